@@ -155,13 +155,13 @@ TEST(ProviderOwner, WithoutProviderAnswersZeroAndDeletesNothing) {
 TEST(ProviderOwner, CopiesNeverShareAProvider) {
     int deletions = 0;
     {
-        CNetDevice original;
-        original.SetProvider(new CountingProvider(&deletions));
-        original.SendProviderMessage(kProviderFirstText, 0, 0, reinterpret_cast<INT_PTR>("kept"));
+        CNetDevice source;
+        source.SetProvider(new CountingProvider(&deletions));
+        source.SendProviderMessage(kProviderFirstText, 0, 0, reinterpret_cast<INT_PTR>("kept"));
 
-        CNetDevice copy(original);
+        CNetDevice copy(source);
         CNetDevice assigned;
-        assigned = original;
+        assigned = source;
 
         EXPECT_EQ(copy.GetProvider(), nullptr);
         EXPECT_EQ(assigned.GetProvider(), nullptr);
