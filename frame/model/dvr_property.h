@@ -130,12 +130,10 @@ public:
         }
     }
 
-    // Observers see the value as it is now; one that adds or removes observers meanwhile is not called
-    // twice and never through a freed list.
+    // Walks the live list by index, so that an observer removed by an earlier one is never called.
     void NotifyObservers(const void* value) override {
-        const std::vector<IDVRProperty*> observers = m_observers;
-        for (IDVRProperty* observer : observers) {
-            observer->SetValue(value);
+        for (std::size_t i = 0; i < m_observers.size(); ++i) {
+            m_observers[i]->SetValue(value);
         }
     }
 
@@ -181,7 +179,9 @@ public:
     using Value = typename dvr_detail::SetterTraits<decltype(Setter)>::Value;
     static constexpr bool kHoldsObject = std::is_pointer_v<Value>;
 
-    TProperty(Owner* owner, const char* name) : m_owner(owner), m_host(owner), m_name(name) {
+    // A value-typed property starts at initial, an object-valued one at null.
+    TProperty(Owner* owner, const char* name, Value initial = Value{})
+        : m_owner(owner), m_host(owner), m_name(name), m_value(kHoldsObject ? Value{} : initial) {
         dvr_detail::RegisterProperty(m_host, name, this);
     }
     TProperty(const TProperty&) = delete;
