@@ -88,3 +88,6 @@ private:
     // Plain, not atomic: an object's references are taken and given up on one thread at a time.
     int m_refCount = 1;
 };
+
+// GetClassObject needs the class object template complete wherever an object class is defined.
+#include "frame/model/class_object.h"

@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/window/cstring.h"
+#include "platform/window/ole_date_time.h"
+#include "platform/window/win32.h"
+
+// The time-line's black-box store: tabs of series of points, held by value. Not thread-safe by
+// itself: the time-line guards it with its own lock.
+
+// One point of a series. An interval point also has its start and end; a plain point has both null.
+struct SChartPoint {
+    COleDateTime time;
+    COleDateTime start;
+    COleDateTime end;
+    double value = 0.0;
+    CString seriesTitle;
+    int breakFlag = 0;  // 1: no line is drawn from the previous point into this one
+};
+
+// One curve or row. Points are keyed by their time text, so they run in time order and one second
+// holds one point.
+struct SChartSeries {
+    CString title;
+    CString unit;
+    int decimals = 0;
+    double maximum = 100.0;
+    double minimum = 0.0;
+    COLORREF colour = 0xFFFFFF;
+    std::vector<COLORREF> stateColours;  // by state value
+    CString key;                         // the black-box field
+    std::map<CString, SChartPoint> points;
+    std::vector<COleDateTime> times;  // in the order the points were made
+
+    // Within one second only the larger value stays; the break flag of the first point stays.
+    void AddSeriesPoint(const COleDateTime& time, double value, int breakFlag);
+    void AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value, int breakFlag);
+    SChartPoint* FindPoint(const COleDateTime& time);
+};
+
+enum class EChartTabType : int {
+    Value = 0,
+    Event = 1,
+    Sensor = 2,
+    State = 3,
+    Train = 4,
+};
+
+// One data tab of the time-line.
+struct SChartTab {
+    CString title;
+    CString id;
+    CString unit;
+    int sameScale = 1;  // all series share the tab's range
+    double currentMaximum = 100.0;
+    double currentMinimum = 0.0;
+    double fullMaximum = 100.0;
+    double fullMinimum = 0.0;
+    int decimals = 2;
+    int type = 0;  // an EChartTabType
+    std::map<CString, SChartSeries> series;
+    std::vector<CString> seriesOrder;  // position i is series i
+
+    SChartSeries* FindSeries(const CString& key);
+    void AddSeries(const CString& key, const SChartSeries& added);
+    // Null when the key at position i names no series.
+    SChartSeries* SeriesAt(int index);
+    void AddPoint(const CString& key, const CString& title, const COleDateTime& time, double value,
+                  int breakFlag);
+    void AddIntervalPoint(const CString& key, const CString& title, const COleDateTime& time,
+                          const COleDateTime& end, double value, int breakFlag);
+    void SetStateSeries(const CString& key, const CString& title, const std::vector<COLORREF>& colours);
+    void SetValueSeries(const CString& key, const CString& title, const CString& unit, int decimals,
+                        COLORREF colour);
+    // Every series loses its points; the series stay.
+    void ClearPoints();
+
+  private:
+    SChartSeries& SeriesFor(const CString& key, const CString& title);
+};
