@@ -9,3 +9,9 @@ if(NOT TARGET GTest::gtest)
   add_library(GTest::gtest ALIAS gtest)
   add_library(GTest::gtest_main ALIAS gtest_main)
 endif()
+
+# pugixml: the theme framework's markup reader, from its Debian source package.
+if(NOT TARGET pugixml AND EXISTS "${KZ_DEPS_DIR}/pugixml/src/pugixml.cpp")
+  add_library(pugixml STATIC "${KZ_DEPS_DIR}/pugixml/src/pugixml.cpp")
+  target_include_directories(pugixml SYSTEM PUBLIC "${KZ_DEPS_DIR}/pugixml/src")
+endif()

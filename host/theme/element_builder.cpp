@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/model/class_object.h"
+#include "frame/model/theme_control.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
@@ -80,7 +81,7 @@ TRefPtr<IThemeElement> BuildNode(const CMarkupDocument& document, const pugi::xm
         return {};
     }
     element->InitElement();
-    if (!BuildInto(*element, document, node)) {
+    if (!BuildInto(*element.Get(), document, node)) {
         return {};
     }
     return element;

@@ -71,7 +71,7 @@ CSize CThemeControlBase::MeasureOverride(CSize available) {
     const CRect padding = GetPadding();
     const int extraX = border.left + border.right + padding.left + padding.right;
     const int extraY = border.top + border.bottom + padding.top + padding.bottom;
-    const CSize inner(std::max(available.cx - extraX, 0), std::max(available.cy - extraY, 0));
+    const CSize inner(std::max<LONG>(available.cx - extraX, 0), std::max<LONG>(available.cy - extraY, 0));
     const CSize children = CThemeElementBase::MeasureOverride(inner);
     const CSize own = MeasureContent(inner);
     return CSize(std::max(children.cx, own.cx) + extraX, std::max(children.cy, own.cy) + extraY);

@@ -5,6 +5,7 @@
 #include "host/theme/element_builder.h"
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
+#include "platform/theme/theme_dispatch.h"
 #include "platform/window/cwnd.h"
 
 namespace {
