@@ -70,7 +70,9 @@ function(kz_host_library name)
   else()
     add_library(${name} SHARED ${ARGN})
     set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
-    target_link_options(${name} PRIVATE -Wl,--export-all-symbols)
+    # Every symbol of its own, none of the static libraries it links: each module keeps its own library
+    # object from frame/model.
+    target_link_options(${name} PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
   endif()
   kz_our_code(${name})
 endfunction()

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/window/cdc.h"
+#include "platform/window/dc.h"
 #include "platform/window/win32.h"
 
 // The one place where the framework reaches through the window layer's device-context class.

@@ -3,7 +3,7 @@
 #include "host/theme/mouse_capture.h"
 
 #include "platform/theme/theme_element_base.h"
-#include "platform/window/cwnd.h"
+#include "platform/window/wnd.h"
 
 namespace {
 // The element that holds the mouse between a button press and its release; UI thread only.

@@ -10,7 +10,7 @@
 #include "host/theme/mouse_capture.h"
 #include "host/theme/theme_event_queue.h"
 #include "platform/theme/theme_manager.h"
-#include "platform/window/cwnd.h"
+#include "platform/window/wnd.h"
 
 layout::SSizing SizingOf(IThemeElement& element) {
     layout::SSizing sizing;

@@ -6,7 +6,7 @@
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
 #include "platform/theme/theme_dispatch.h"
-#include "platform/window/cwnd.h"
+#include "platform/window/wnd.h"
 
 namespace {
 constexpr char kWindowClass[] = "KzThemeWindow";
