@@ -110,7 +110,7 @@ public:
         }
         try {
             uint8_t bytes[4] = {};
-            if (file->Read(bytes, sizeof bytes) != sizeof bytes) {
+            if (!ReadExactly(file, bytes, sizeof bytes)) {
                 return;
             }
             const int32_t count = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
@@ -139,6 +139,10 @@ public:
     }
 
 protected:
+    static bool ReadExactly(CFile* file, void* buffer, UINT size) {
+        return file->Read(buffer, size) == size;
+    }
+
     int DeleteDataSet(CString key) { return m_byKey.erase(key) != 0 ? 1 : 0; }
     int DeleteDataSetId(LONG id) { return m_byId.erase(id) != 0 ? 1 : 0; }
 

@@ -33,11 +33,12 @@ private:
     std::vector<SKzDownloadJob> m_jobs;
 };
 
-class KZ_DATA_API CKzDownloadItemManager : public CBaseDataInfo<CKzDownloadItem> {
+// Exports its own members only (see CDataDeviceInfo).
+class CKzDownloadItemManager : public CBaseDataInfo<CKzDownloadItem> {
 public:
-    static CKzDownloadItemManager* GetData();
+    KZ_DATA_API static CKzDownloadItemManager* GetData();
     // The index of the recorder's download item, made when missing; created (when given) tells whether it
     // was made. -1 for an empty id.
-    int GetDownloadDvr(CString deviceId, CString deviceName, int downloadType, int* created);
-    CKzDownloadItem* GetDownloadItem(int index);
+    KZ_DATA_API int GetDownloadDvr(CString deviceId, CString deviceName, int downloadType, int* created);
+    KZ_DATA_API CKzDownloadItem* GetDownloadItem(int index);
 };

@@ -12,19 +12,21 @@
 #include "platform/window/cstring.h"
 #include "platform/window/export.h"
 
-class KZ_DATA_API CDataDeviceInfo : public CBaseDataInfo<SDataDeviceInfo> {
+// The tables derived from record sets export their own members only: exporting the whole class would
+// instantiate every member of the set in the library.
+class CDataDeviceInfo : public CBaseDataInfo<SDataDeviceInfo> {
 public:
     // The short name of the recorder of that key, its name when it has none, empty when unknown.
-    CString GetNameSimple(CString key);
+    KZ_DATA_API CString GetNameSimple(CString key);
 };
 
-class KZ_DATA_API CDataFileDvrGroup : public CBaseDataInfo<SDataFileDvrGroup> {
+class CDataFileDvrGroup : public CBaseDataInfo<SDataFileDvrGroup> {
 public:
     using CBaseDataInfo<SDataFileDvrGroup>::AddData;
     // The recording folder of that path (compared after normalising, without regard to case), or null.
-    SDataFileDvrGroup* FindPath(CString path);
+    KZ_DATA_API SDataFileDvrGroup* FindPath(CString path);
     // Adds a recording folder under its normalised path as key and name.
-    int AddData(CString path, int dataType);
+    KZ_DATA_API int AddData(CString path, int dataType);
 };
 
 // One line of the operation log.
