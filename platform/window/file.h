@@ -7,7 +7,7 @@
 #include "platform/window/win32.h"
 
 class CFile {
-public:
+  public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -26,7 +26,8 @@ public:
                              : (flags & modeWrite) != 0   ? GENERIC_WRITE
                                                           : GENERIC_READ;
         const DWORD disposition = (flags & modeCreate) != 0 ? CREATE_ALWAYS : OPEN_EXISTING;
-        m_hFile = CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_hFile =
+            CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         return m_hFile != INVALID_HANDLE_VALUE;
     }
 
@@ -40,7 +41,8 @@ public:
 
     virtual void Write(const void* buffer, UINT count) {
         DWORD done = 0;
-        if (m_hFile == INVALID_HANDLE_VALUE || !WriteFile(m_hFile, buffer, count, &done, nullptr) || done != count) {
+        if (m_hFile == INVALID_HANDLE_VALUE || !WriteFile(m_hFile, buffer, count, &done, nullptr) ||
+            done != count) {
             throw std::runtime_error("file write failed");
         }
     }

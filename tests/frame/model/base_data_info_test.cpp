@@ -82,7 +82,7 @@ TEST(BaseDataInfo, RecordsAddedAfterInitNeverShareAnIdWithHeldOnes) {
 
 // A file of a few bytes in memory; reading past them gives fewer bytes, as at the end of a disk file.
 class MemoryFile : public CFile {
-public:
+  public:
     explicit MemoryFile(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
     UINT Read(void* buffer, UINT count) override {
         const UINT available = static_cast<UINT>(m_bytes.size() - m_at);
@@ -92,7 +92,7 @@ public:
         return done;
     }
 
-private:
+  private:
     std::vector<uint8_t> m_bytes;
     size_t m_at = 0;
 };
