@@ -70,3 +70,9 @@ if(NOT KZ_SANITIZER)
   endforeach()
   add_custom_target(kz_runtime_dlls ALL DEPENDS ${kz_runtime_copies})
 endif()
+
+# pugixml: the theme framework's markup reader, from its Debian source package.
+if(NOT TARGET pugixml AND EXISTS "${KZ_DEPS_DIR}/pugixml/src/pugixml.cpp")
+  add_library(pugixml STATIC "${KZ_DEPS_DIR}/pugixml/src/pugixml.cpp")
+  target_include_directories(pugixml SYSTEM PUBLIC "${KZ_DEPS_DIR}/pugixml/src")
+endif()

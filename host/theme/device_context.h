@@ -3,19 +3,23 @@
 #include "platform/window/win32.h"
 
 // The one place where the framework reaches through the window layer's device-context class.
-inline HDC HandleOf(CDC& dc) { return dc.GetSafeHdc(); }
-inline HDC HandleOf(CDC* dc) { return dc != nullptr ? dc->GetSafeHdc() : nullptr; }
+inline HDC HandleOf(CDC& dc) {
+    return dc.GetSafeHdc();
+}
+inline HDC HandleOf(CDC* dc) {
+    return dc != nullptr ? dc->GetSafeHdc() : nullptr;
+}
 
 // A device-context object that borrows a handle for one paint pass.
 class CBorrowedDC {
-public:
+  public:
     explicit CBorrowedDC(HDC handle) { m_dc.Attach(handle); }
     ~CBorrowedDC() { m_dc.Detach(); }
     CBorrowedDC(const CBorrowedDC&) = delete;
     CBorrowedDC& operator=(const CBorrowedDC&) = delete;
     CDC* Get() { return &m_dc; }
 
-private:
+  private:
     CDC m_dc;
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/model/class_object.h"
+#include "frame/model/theme_control.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
@@ -34,7 +35,8 @@ bool ReadAttached(IThemeElement& element, const CMarkupDocument& document, const
             return true;
         }
     }
-    theme_setup::ReportMarkupError(document.Describe(node, std::string("unknown attribute ") + attribute.name()));
+    theme_setup::ReportMarkupError(
+        document.Describe(node, std::string("unknown attribute ") + attribute.name()));
     return false;
 }
 
@@ -55,8 +57,8 @@ bool ReadAttributes(IThemeElement& element, const CMarkupDocument& document, con
         }
         IDVRProperty* property = element.FindProperty(name);
         if (property == nullptr) {
-            theme_setup::ReportMarkupError(document.Describe(
-                node, std::string("<") + node.name() + "> has no property " + name));
+            theme_setup::ReportMarkupError(
+                document.Describe(node, std::string("<") + node.name() + "> has no property " + name));
             return false;
         }
         const std::string before = theme_setup::LastMarkupError();
@@ -71,16 +73,18 @@ bool ReadAttributes(IThemeElement& element, const CMarkupDocument& document, con
 TRefPtr<IThemeElement> BuildNode(const CMarkupDocument& document, const pugi::xml_node& node) {
     IDVRClassObject* classObject = FindClassObject(node.name());
     if (classObject == nullptr) {
-        theme_setup::ReportMarkupError(document.Describe(node, std::string("unknown element <") + node.name() + ">"));
+        theme_setup::ReportMarkupError(
+            document.Describe(node, std::string("unknown element <") + node.name() + ">"));
         return {};
     }
     TRefPtr<IThemeElement> element = CastCreated<IThemeElement>(classObject->CreateInstance());
     if (!element) {
-        theme_setup::ReportMarkupError(document.Describe(node, std::string("<") + node.name() + "> is no element"));
+        theme_setup::ReportMarkupError(
+            document.Describe(node, std::string("<") + node.name() + "> is no element"));
         return {};
     }
     element->InitElement();
-    if (!BuildInto(*element, document, node)) {
+    if (!BuildInto(*element.Get(), document, node)) {
         return {};
     }
     return element;

@@ -4,4 +4,6 @@
 
 // A creatable class of the framework itself over one of its bases, known by interface I.
 template <class T, class Base, class I>
-class THostElement : public CDVRObject<T, Base, 0>, public IThemeEventSenderImp<IThemeElement>, public virtual I {};
+class THostElement : public CDVRObject<T, Base, 0>,
+                     public IThemeEventSenderImp<IThemeElement>,
+                     public virtual I {};

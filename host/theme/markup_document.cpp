@@ -10,7 +10,8 @@ namespace {
 constexpr UINT kClientCodePage = 936;
 
 int LineAtOffset(const std::string& text, std::ptrdiff_t offset) {
-    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
+    const auto end =
+        text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
@@ -67,7 +68,9 @@ std::unique_ptr<CMarkupDocument> CMarkupDocument::Parse(const std::string& text,
     return document;
 }
 
-int CMarkupDocument::LineOf(const pugi::xml_node& node) const { return LineAtOffset(m_text, node.offset_debug()); }
+int CMarkupDocument::LineOf(const pugi::xml_node& node) const {
+    return LineAtOffset(m_text, node.offset_debug());
+}
 
 std::string CMarkupDocument::Describe(const pugi::xml_node& node, const std::string& what) const {
     return m_name + "(" + std::to_string(LineOf(node)) + "): " + what;
@@ -77,4 +80,6 @@ CString MarkupTextToClient(const char* utf8) {
     return CString(Narrow(Widen(utf8, CP_UTF8), kClientCodePage).c_str());
 }
 
-std::string ClientTextToUtf8(const char* text) { return Narrow(Widen(text, kClientCodePage), CP_UTF8); }
+std::string ClientTextToUtf8(const char* text) {
+    return Narrow(Widen(text, kClientCodePage), CP_UTF8);
+}

@@ -10,7 +10,7 @@
 // A markup file read into memory. Texts of the file are UTF-8; what the framework hands on is in the
 // client's code page.
 class CMarkupDocument {
-public:
+  public:
     // Reads and parses path; on failure the error names the file and the line.
     static std::unique_ptr<CMarkupDocument> Load(const std::string& path, std::string& error);
     static std::unique_ptr<CMarkupDocument> Parse(const std::string& text, const std::string& name,
@@ -23,7 +23,7 @@ public:
     // "file(line): what".
     std::string Describe(const pugi::xml_node& node, const std::string& what) const;
 
-private:
+  private:
     std::string m_name;
     std::string m_text;
     pugi::xml_document m_document;
@@ -31,13 +31,14 @@ private:
 
 // A node of a document, as the framework passes it to ThemeReadAttri.
 class CThemeMarkupNode {
-public:
-    CThemeMarkupNode(const CMarkupDocument& document, pugi::xml_node node) : m_document(document), m_node(node) {}
+  public:
+    CThemeMarkupNode(const CMarkupDocument& document, pugi::xml_node node)
+        : m_document(document), m_node(node) {}
 
     const CMarkupDocument& Document() const { return m_document; }
     pugi::xml_node Node() const { return m_node; }
 
-private:
+  private:
     const CMarkupDocument& m_document;
     pugi::xml_node m_node;
 };

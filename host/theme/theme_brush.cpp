@@ -27,7 +27,9 @@ bool ParseColour(const char* text, COLORREF& colour) {
     return true;
 }
 
-void CThemeSolidBrush::FillRect(CDC& dc, const CRect& area) { FillSolid(HandleOf(dc), area, m_colour); }
+void CThemeSolidBrush::FillRect(CDC& dc, const CRect& area) {
+    FillSolid(HandleOf(dc), area, m_colour);
+}
 
 void CThemeImageBrush::FillRect(CDC& dc, const CRect& area) {
     HBITMAP picture = m_picture.GetSafeHandle();
@@ -39,7 +41,8 @@ void CThemeImageBrush::FillRect(CDC& dc, const CRect& area) {
     HGDIOBJ previous = SelectObject(source, picture);
     const SIZE size = m_picture.GetSize();
     SetStretchBltMode(target, HALFTONE);
-    StretchBlt(target, area.left, area.top, area.Width(), area.Height(), source, 0, 0, size.cx, size.cy, SRCCOPY);
+    StretchBlt(target, area.left, area.top, area.Width(), area.Height(), source, 0, 0, size.cx, size.cy,
+               SRCCOPY);
     SelectObject(source, previous);
     DeleteDC(source);
 }

@@ -7,7 +7,7 @@
 
 // A brush of one colour.
 class CThemeSolidBrush final : public CDVRObject<CThemeSolidBrush, IThemeBrush, 0> {
-public:
+  public:
     CThemeSolidBrush() = default;
     explicit CThemeSolidBrush(COLORREF colour) : m_colour(colour) {}
 
@@ -17,13 +17,13 @@ public:
     int ReadDVRData(IDVRStream*) override { return 0; }
     int WriteDVRData(IDVRStream*) override { return 0; }
 
-private:
+  private:
     COLORREF m_colour = 0;
 };
 
 // A brush that stretches a picture over the area; a picture that could not be read paints nothing.
 class CThemeImageBrush final : public CDVRObject<CThemeImageBrush, IThemeBrush, 0> {
-public:
+  public:
     bool Load(const std::string& path) { return m_picture.LoadImageFile(path.c_str()); }
 
     void FillRect(CDC& dc, const CRect& area) override;
@@ -32,7 +32,7 @@ public:
     int ReadDVRData(IDVRStream*) override { return 0; }
     int WriteDVRData(IDVRStream*) override { return 0; }
 
-private:
+  private:
     CEnBitmap m_picture;
 };
 

@@ -15,9 +15,13 @@ int CThemeControlBase::SetTemplate(IThemeTemplateControl* value) {
     return result;
 }
 
-void CThemeControlBase::OnTemplateChanged(IThemeTemplateControl*, IThemeTemplateControl*) { InvalidateMeasure(); }
+void CThemeControlBase::OnTemplateChanged(IThemeTemplateControl*, IThemeTemplateControl*) {
+    InvalidateMeasure();
+}
 
-IDVRObject* CThemeControlBase::GetVisualRoot() { return m_visualRoot.Get(); }
+IDVRObject* CThemeControlBase::GetVisualRoot() {
+    return m_visualRoot.Get();
+}
 
 int CThemeControlBase::SetVisualRoot(IDVRObject* root) {
     m_visualRoot = TRefPtr<IDVRObject>::Share(root);
@@ -30,20 +34,30 @@ int CThemeControlBase::SetIsFocused(bool value) {
     return result;
 }
 
-int CThemeControlBase::LoadConfig(IDVRStream* stream) { return CThemeElementBase::LoadConfig(stream); }
+int CThemeControlBase::LoadConfig(IDVRStream* stream) {
+    return CThemeElementBase::LoadConfig(stream);
+}
 
 int CThemeControlBase::DestroyElement() {
     m_visualRoot.Reset();
     return CThemeElementBase::DestroyElement();
 }
 
-CSize CThemeControlBase::Measure(CSize available) { return CThemeElementBase::Measure(available); }
+CSize CThemeControlBase::Measure(CSize available) {
+    return CThemeElementBase::Measure(available);
+}
 
-void CThemeControlBase::Arrange(CRect rect) { CThemeElementBase::Arrange(rect); }
+void CThemeControlBase::Arrange(CRect rect) {
+    CThemeElementBase::Arrange(rect);
+}
 
-int CThemeControlBase::OnEvent(IThemeEvent*) { return 0; }
+int CThemeControlBase::OnEvent(IThemeEvent*) {
+    return 0;
+}
 
-void CThemeControlBase::OnPropertyChanged(IDVRProperty*) { InvalidateVisual(); }
+void CThemeControlBase::OnPropertyChanged(IDVRProperty*) {
+    InvalidateVisual();
+}
 
 COLORREF CThemeControlBase::GetTextColor() {
     if (!GetIsEnabled()) {
@@ -71,13 +85,15 @@ CSize CThemeControlBase::MeasureOverride(CSize available) {
     const CRect padding = GetPadding();
     const int extraX = border.left + border.right + padding.left + padding.right;
     const int extraY = border.top + border.bottom + padding.top + padding.bottom;
-    const CSize inner(std::max(available.cx - extraX, 0), std::max(available.cy - extraY, 0));
+    const CSize inner(std::max<LONG>(available.cx - extraX, 0), std::max<LONG>(available.cy - extraY, 0));
     const CSize children = CThemeElementBase::MeasureOverride(inner);
     const CSize own = MeasureContent(inner);
     return CSize(std::max(children.cx, own.cx) + extraX, std::max(children.cy, own.cy) + extraY);
 }
 
-void CThemeControlBase::ArrangeOverride(CRect) { CThemeElementBase::ArrangeOverride(ContentRect()); }
+void CThemeControlBase::ArrangeOverride(CRect) {
+    CThemeElementBase::ArrangeOverride(ContentRect());
+}
 
 void CThemeControlBase::RenderSelf(CDC* dc) {
     const CRect rect = GetElementRect();
@@ -95,6 +111,8 @@ void CThemeControlBase::RenderSelf(CDC* dc) {
     RenderContent(dc, ContentRect());
 }
 
-CSize CThemeControlBase::MeasureContent(CSize) { return CSize(0, 0); }
+CSize CThemeControlBase::MeasureContent(CSize) {
+    return CSize(0, 0);
+}
 
 void CThemeControlBase::RenderContent(CDC*, const CRect&) {}

@@ -34,7 +34,9 @@ int CThemeControlContentBase::GetLogicElementCount() {
     return dynamic_cast<IThemeElement*>(GetContent()) != nullptr ? 1 : 0;
 }
 
-int CThemeControlContentBase::CreateElement(IThemeElement* parent) { return CThemeElementBase::CreateElement(parent); }
+int CThemeControlContentBase::CreateElement(IThemeElement* parent) {
+    return CThemeElementBase::CreateElement(parent);
+}
 
 int CThemeControlContentBase::DestroyElement() {
     if (GetContent() != nullptr) {

@@ -2,7 +2,9 @@
 
 #include "host/theme/element_builder.h"
 
-int CThemeControlUserBase::LoadConfig(IDVRStream* stream) { return CThemeControlBase::LoadConfig(stream); }
+int CThemeControlUserBase::LoadConfig(IDVRStream* stream) {
+    return CThemeControlBase::LoadConfig(stream);
+}
 
 int CThemeControlUserBase::CreateElement(IThemeElement* parent) {
     const CString source = GetConfigSource();

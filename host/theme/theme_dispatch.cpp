@@ -34,7 +34,8 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     if (rootBase == nullptr) {
         return 0;
     }
-    IThemeElement* target = g_captured != nullptr ? g_captured : rootBase->ElementAt(CPoint(point.x, point.y));
+    IThemeElement* target =
+        g_captured != nullptr ? g_captured : rootBase->ElementAt(CPoint(point.x, point.y));
     if (message == WM_LBUTTONDOWN) {
         g_captured = target;
         SetCapture(render);
@@ -44,7 +45,8 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     }
     for (IThemeElement* current = target; current != nullptr; current = current->GetParentElement()) {
         auto* base = dynamic_cast<CThemeElementBase*>(current);
-        if (base != nullptr && current->GetIsEnabled() && base->OnMouseInput(message, CPoint(point.x, point.y))) {
+        if (base != nullptr && current->GetIsEnabled() &&
+            base->OnMouseInput(message, CPoint(point.x, point.y))) {
             return 1;
         }
     }

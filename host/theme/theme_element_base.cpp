@@ -26,7 +26,9 @@ layout::SSizing SizingOf(IThemeElement& element) {
     return sizing;
 }
 
-CThemeElementBase::CThemeElementBase() { CThemeEventQueue::Instance().ElementBorn(this); }
+CThemeElementBase::CThemeElementBase() {
+    CThemeEventQueue::Instance().ElementBorn(this);
+}
 
 CThemeElementBase::~CThemeElementBase() {
     CThemeEventQueue::Instance().ElementGone(this);
@@ -36,21 +38,29 @@ CThemeElementBase::~CThemeElementBase() {
     }
 }
 
-int CThemeElementBase::ReadDVRData(IDVRStream*) { return 0; }
-int CThemeElementBase::WriteDVRData(IDVRStream*) { return 0; }
-
-IThemeElement* CThemeElementBase::GetChildElement(int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < m_children.size() ? m_children[index].Get() : nullptr;
+int CThemeElementBase::ReadDVRData(IDVRStream*) {
+    return 0;
+}
+int CThemeElementBase::WriteDVRData(IDVRStream*) {
+    return 0;
 }
 
-int CThemeElementBase::GetChildElementCount() { return static_cast<int>(m_children.size()); }
+IThemeElement* CThemeElementBase::GetChildElement(int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < m_children.size() ? m_children[index].Get()
+                                                                             : nullptr;
+}
+
+int CThemeElementBase::GetChildElementCount() {
+    return static_cast<int>(m_children.size());
+}
 
 int CThemeElementBase::AddChildElement(IThemeElement* child, IThemeElement* before) {
     if (child == nullptr || child == this) {
         return 0;
     }
-    auto position = std::find_if(m_children.begin(), m_children.end(),
-                                 [before](const TRefPtr<IThemeElement>& held) { return held.Get() == before; });
+    auto position =
+        std::find_if(m_children.begin(), m_children.end(),
+                     [before](const TRefPtr<IThemeElement>& held) { return held.Get() == before; });
     m_children.insert(position, TRefPtr<IThemeElement>::Share(child));
     child->SetParentElement(this);
     InvalidateMeasure();
@@ -58,8 +68,9 @@ int CThemeElementBase::AddChildElement(IThemeElement* child, IThemeElement* befo
 }
 
 void CThemeElementBase::DelChildElement(IThemeElement* child) {
-    const auto position = std::find_if(m_children.begin(), m_children.end(),
-                                       [child](const TRefPtr<IThemeElement>& held) { return held.Get() == child; });
+    const auto position =
+        std::find_if(m_children.begin(), m_children.end(),
+                     [child](const TRefPtr<IThemeElement>& held) { return held.Get() == child; });
     if (position == m_children.end()) {
         return;
     }
@@ -80,9 +91,13 @@ CPoint CThemeElementBase::PointToRender(CPoint point) {
     return CPoint(point.x + rect.left, point.y + rect.top);
 }
 
-int CThemeElementBase::SetStyle(IThemeStyle* style) { return StoreStyleProperty(style); }
+int CThemeElementBase::SetStyle(IThemeStyle* style) {
+    return StoreStyleProperty(style);
+}
 
-IDVRObject* CThemeElementBase::GetResources() { return m_resources.Get(); }
+IDVRObject* CThemeElementBase::GetResources() {
+    return m_resources.Get();
+}
 
 int CThemeElementBase::SetResources(IDVRObject* resources) {
     m_resources = TRefPtr<IDVRObject>::Share(resources);
@@ -94,8 +109,12 @@ int CThemeElementBase::InitElement() {
     return 1;
 }
 
-int CThemeElementBase::LoadConfig(IDVRStream*) { return 1; }
-int CThemeElementBase::SaveConfig(IDVRStream*) { return 0; }
+int CThemeElementBase::LoadConfig(IDVRStream*) {
+    return 1;
+}
+int CThemeElementBase::SaveConfig(IDVRStream*) {
+    return 0;
+}
 
 int CThemeElementBase::CreateElement(IThemeElement* parent) {
     if (parent != nullptr && GetParentElement() == nullptr) {
@@ -119,7 +138,9 @@ int CThemeElementBase::DestroyElement() {
     return 1;
 }
 
-int CThemeElementBase::CreateVisulTree() { return 1; }
+int CThemeElementBase::CreateVisulTree() {
+    return 1;
+}
 
 IThemeElement* CThemeElementBase::CreateChildElement(const char* className) {
     IDVRClassObject* classObject = FindClassObject(className);
@@ -135,13 +156,17 @@ IThemeElement* CThemeElementBase::CreateChildElement(const char* className) {
     return child.Get();
 }
 
-int CThemeElementBase::UpdateElement(IDVRStream*, IThemeElement*) { return 1; }
+int CThemeElementBase::UpdateElement(IDVRStream*, IThemeElement*) {
+    return 1;
+}
 
 IDVRObject* CThemeElementBase::GetLogicElement(int index) {
     return dynamic_cast<IDVRObject*>(GetChildElement(index));
 }
 
-int CThemeElementBase::GetLogicElementCount() { return GetChildElementCount(); }
+int CThemeElementBase::GetLogicElementCount() {
+    return GetChildElementCount();
+}
 
 IThemeElement* CThemeElementBase::FindElement(const char* name) {
     if (name == nullptr || *name == '\0') {
@@ -172,7 +197,8 @@ void CThemeElementBase::UpdateLayout() {
     }
     const CRect area = root->GetElementRect();
     const CRect margin = root->GetMargin();
-    root->Measure(CSize(area.Width() + margin.left + margin.right, area.Height() + margin.top + margin.bottom));
+    root->Measure(
+        CSize(area.Width() + margin.left + margin.right, area.Height() + margin.top + margin.bottom));
     root->Arrange(CRect(area.left - margin.left, area.top - margin.top, area.right + margin.right,
                         area.bottom + margin.bottom));
     root->InvalidateVisual();
@@ -238,7 +264,9 @@ void CThemeElementBase::Render(CDC* dc) {
 
 void CThemeElementBase::RenderSelf(CDC*) {}
 
-void CThemeElementBase::InvalidateArrange() { SetIsArrangeValid(false); }
+void CThemeElementBase::InvalidateArrange() {
+    SetIsArrangeValid(false);
+}
 
 void CThemeElementBase::InvalidateMeasure() {
     SetIsMeasureValid(false);
@@ -274,9 +302,13 @@ bool CThemeElementBase::GetIsVisible() {
     return parent == nullptr || parent->GetIsVisible();
 }
 
-int CThemeElementBase::SetIsFocused(bool value) { return StoreIsFocused(value); }
+int CThemeElementBase::SetIsFocused(bool value) {
+    return StoreIsFocused(value);
+}
 
-void CThemeElementBase::SetElementWnd(CWnd* wnd) { StoreElementWnd(wnd); }
+void CThemeElementBase::SetElementWnd(CWnd* wnd) {
+    StoreElementWnd(wnd);
+}
 
 CWnd* CThemeElementBase::GetRenderWnd() {
     if (CWnd* own = GetElementWnd()) {
@@ -286,11 +318,17 @@ CWnd* CThemeElementBase::GetRenderWnd() {
     return parent != nullptr ? parent->GetRenderWnd() : nullptr;
 }
 
-void CThemeElementBase::SetParentElement(IThemeElement* parent) { StoreParentElement(parent); }
+void CThemeElementBase::SetParentElement(IThemeElement* parent) {
+    StoreParentElement(parent);
+}
 
-void CThemeElementBase::SetParentAttachData(IThemeData* data) { StoreParentAttachData(data); }
+void CThemeElementBase::SetParentAttachData(IThemeData* data) {
+    StoreParentAttachData(data);
+}
 
-CWnd* CThemeElementBase::GetParentWnd() { return GetRenderWnd(); }
+CWnd* CThemeElementBase::GetParentWnd() {
+    return GetRenderWnd();
+}
 
 CLayoutAttachData& CThemeElementBase::LayoutAttachData() {
     if (!m_layoutAttach) {
@@ -300,10 +338,13 @@ CLayoutAttachData& CThemeElementBase::LayoutAttachData() {
     return *m_layoutAttach;
 }
 
-bool CThemeElementBase::OnMouseInput(UINT, CPoint) { return false; }
+bool CThemeElementBase::OnMouseInput(UINT, CPoint) {
+    return false;
+}
 
 IThemeElement* CThemeElementBase::ElementAt(CPoint point) {
-    if (GetVisibility() != VisibilityType::Visible || !GetIsHitTestVisible() || HitTestElement(point.x, point.y) == 0) {
+    if (GetVisibility() != VisibilityType::Visible || !GetIsHitTestVisible() ||
+        HitTestElement(point.x, point.y) == 0) {
         return nullptr;
     }
     // Later children are painted on top, so they are asked first.

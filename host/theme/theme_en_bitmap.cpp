@@ -2,14 +2,17 @@
 
 CEnBitmap::CEnBitmap(DWORD background) : m_background(background) {}
 
-CEnBitmap::~CEnBitmap() { DeleteObject(); }
+CEnBitmap::~CEnBitmap() {
+    DeleteObject();
+}
 
 bool CEnBitmap::LoadImageFile(const char* path) {
     DeleteObject();
     if (path == nullptr) {
         return false;
     }
-    m_bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    m_bitmap = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     return m_bitmap != nullptr;
 }
 

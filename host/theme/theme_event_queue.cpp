@@ -124,15 +124,23 @@ LRESULT CALLBACK CThemeEventQueue::WindowProc(HWND window, UINT message, WPARAM 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int PostThemeEvent(IThemeEvent* event, IThemeElement* target) { return CThemeEventQueue::Instance().Post(event, target); }
+int PostThemeEvent(IThemeEvent* event, IThemeElement* target) {
+    return CThemeEventQueue::Instance().Post(event, target);
+}
 
 CThemeDispatcherTimer::CThemeDispatcherTimer() = default;
 
-CThemeDispatcherTimer::~CThemeDispatcherTimer() { Stop(); }
+CThemeDispatcherTimer::~CThemeDispatcherTimer() {
+    Stop();
+}
 
-void CThemeDispatcherTimer::SetHander(IThemeEventHander* handler) { m_handler = handler; }
+void CThemeDispatcherTimer::SetHander(IThemeEventHander* handler) {
+    m_handler = handler;
+}
 
-void CThemeDispatcherTimer::SetID(int id) { m_id = id; }
+void CThemeDispatcherTimer::SetID(int id) {
+    m_id = id;
+}
 
 void CThemeDispatcherTimer::SetInterval(int milliseconds) {
     m_intervalMs = milliseconds > 0 ? milliseconds : kDefaultIntervalMs;

@@ -13,7 +13,7 @@ class CThemeDispatcherTimer;
 // loop, any loop, a modal one included, dispatches the wake-up message of a hidden window. The queue
 // knows which elements are alive, so an event for an element that went meanwhile is deleted unread.
 class CThemeEventQueue {
-public:
+  public:
     static CThemeEventQueue& Instance();
 
     // Elements tell the queue when they come and go; UI thread.
@@ -30,7 +30,7 @@ public:
     UINT_PTR StartTimer(CThemeDispatcherTimer* timer, UINT intervalMs);
     void StopTimer(UINT_PTR cookie);
 
-private:
+  private:
     struct SPosted {
         IThemeEvent* event;
         IThemeElement* target;

@@ -6,7 +6,7 @@
 namespace {
 // Fonts by height, kept until the process ends; the UI thread asks for them.
 class CFontCache {
-public:
+  public:
     ~CFontCache() {
         for (const auto& [height, font] : m_fonts) {
             DeleteObject(font);
@@ -15,14 +15,14 @@ public:
     HFONT Get(int height) {
         HFONT& font = m_fonts[height];
         if (font == nullptr) {
-            font = CreateFontA(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                               dark_theme::kFontFace);
+            font = CreateFontA(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS, dark_theme::kFontFace);
         }
         return font;
     }
 
-private:
+  private:
     std::map<int, HFONT> m_fonts;
 };
 }  // namespace

@@ -14,13 +14,13 @@ namespace {
 
 // A language text of the current table; its value is the text object.
 class CLanguageText final : public IThemeResource {
-public:
+  public:
     explicit CLanguageText(const CString& text) : m_text(TRefPtr<IDVRObject>::Adopt(new CThemeString())) {
         dynamic_cast<IThemeString*>(m_text.Get())->SetString(text);
     }
     IDVRObject* GetValue() override { return m_text.Get(); }
 
-private:
+  private:
     TRefPtr<IDVRObject> m_text;
 };
 
@@ -74,7 +74,9 @@ CThemeResourceMgr* CThemeResourceMgr::GetThemeResourceMgr() {
     return &manager;
 }
 
-CString CThemeResourceMgr::GetResourcesPath() { return CString(State().resourcesFolder.c_str()); }
+CString CThemeResourceMgr::GetResourcesPath() {
+    return CString(State().resourcesFolder.c_str());
+}
 
 namespace theme_setup {
 
@@ -110,7 +112,9 @@ bool SetLanguage(const std::string& language) {
     return true;
 }
 
-std::string LastMarkupError() { return State().lastError; }
+std::string LastMarkupError() {
+    return State().lastError;
+}
 
 void ReportMarkupError(const std::string& error) {
     State().lastError = error;

@@ -186,7 +186,8 @@ int ThemeReadAttri(CThemeMarkupNode* node, const char* attribute, void* value, i
         case EAttributeType::ResizeMode:
             return ConvertName<ResizeModeType>(*node, attribute, text, value, kResizeModeNames);
         case EAttributeType::WindowStartupLocation:
-            return ConvertName<WindowStartupLocationType>(*node, attribute, text, value, kStartupLocationNames);
+            return ConvertName<WindowStartupLocationType>(*node, attribute, text, value,
+                                                          kStartupLocationNames);
         case EAttributeType::HorizontalAlignment:
             return ConvertName<HorizontalAlignmentType>(*node, attribute, text, value, kHorizontalNames);
         case EAttributeType::VerticalAlignment:
@@ -200,8 +201,8 @@ int ThemeReadAttri(CThemeMarkupNode* node, const char* attribute, void* value, i
         case EAttributeType::Brush:
             *static_cast<IDVRObject**>(value) = MakeBrush(text);
             if (*static_cast<IDVRObject**>(value) == nullptr) {
-                theme_setup::ReportMarkupError(
-                    node->Document().Describe(node->Node(), std::string("no colour or picture \"") + text + "\""));
+                theme_setup::ReportMarkupError(node->Document().Describe(
+                    node->Node(), std::string("no colour or picture \"") + text + "\""));
             }
             return 1;
         case EAttributeType::Element:

@@ -4,10 +4,10 @@
 
 // The text object of the class "sysString": a theme text that holds its text itself.
 class CThemeString final : public CDVRObject<CThemeString, IDVRObject, 0>, public virtual IThemeString {
-public:
+  public:
     void GetString(CString& text) override { text = m_text; }
     void SetString(const char* text) override { m_text = text != nullptr ? text : ""; }
 
-private:
+  private:
     CString m_text;
 };

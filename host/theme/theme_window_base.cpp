@@ -5,6 +5,7 @@
 #include "host/theme/element_builder.h"
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
+#include "platform/theme/theme_dispatch.h"
 #include "platform/window/cwnd.h"
 
 namespace {
@@ -24,13 +25,21 @@ struct CThemeWindowBase::SWindowState {
 CThemeWindowBase::CThemeWindowBase(int templateId, CWnd* parent)
     : m_templateId(templateId), m_owner(parent), m_state(std::make_unique<SWindowState>()) {}
 
-CThemeWindowBase::~CThemeWindowBase() { DestroyWindow(); }
+CThemeWindowBase::~CThemeWindowBase() {
+    DestroyWindow();
+}
 
-HWND CThemeWindowBase::GetSafeHwnd() const { return m_state->window; }
+HWND CThemeWindowBase::GetSafeHwnd() const {
+    return m_state->window;
+}
 
-int CThemeWindowBase::InitElement() { return CThemeElementBase::InitElement(); }
+int CThemeWindowBase::InitElement() {
+    return CThemeElementBase::InitElement();
+}
 
-int CThemeWindowBase::LoadConfig(IDVRStream* stream) { return CThemeControlBase::LoadConfig(stream); }
+int CThemeWindowBase::LoadConfig(IDVRStream* stream) {
+    return CThemeControlBase::LoadConfig(stream);
+}
 
 int CThemeWindowBase::CreateElement(IThemeElement* parent) {
     const CString file = GetMarkupFile();
@@ -48,9 +57,13 @@ int CThemeWindowBase::CreateElement(IThemeElement* parent) {
     return CThemeControlContentBase::CreateElement(parent);
 }
 
-int CThemeWindowBase::DestroyElement() { return CThemeControlContentBase::DestroyElement(); }
+int CThemeWindowBase::DestroyElement() {
+    return CThemeControlContentBase::DestroyElement();
+}
 
-CSize CThemeWindowBase::Measure(CSize available) { return CThemeControlBase::Measure(available); }
+CSize CThemeWindowBase::Measure(CSize available) {
+    return CThemeControlBase::Measure(available);
+}
 
 // The window fills its client area whatever its own sizes say; those size the frame.
 void CThemeWindowBase::Arrange(CRect rect) {
@@ -58,7 +71,9 @@ void CThemeWindowBase::Arrange(CRect rect) {
     ArrangeOverride(rect);
 }
 
-int CThemeWindowBase::OnEvent(IThemeEvent* event) { return CThemeControlBase::OnEvent(event); }
+int CThemeWindowBase::OnEvent(IThemeEvent* event) {
+    return CThemeControlBase::OnEvent(event);
+}
 
 int CThemeWindowBase::SetWindowState(WindowStateType value) {
     const int result = StoreWindowState(value);
@@ -105,9 +120,9 @@ bool CThemeWindowBase::EnsureWindow() {
     if (IThemeString* themeTitle = GetTitle()) {
         themeTitle->GetString(title);
     }
-    m_state->window = CreateWindowExA(0, kWindowClass, title.GetString(), style, left, top,
-                                      frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                                      windowClass.hInstance, this);
+    m_state->window =
+        CreateWindowExA(0, kWindowClass, title.GetString(), style, left, top, frame.right - frame.left,
+                        frame.bottom - frame.top, owner, nullptr, windowClass.hInstance, this);
     if (m_state->window == nullptr) {
         return false;
     }
@@ -187,7 +202,9 @@ void CThemeWindowBase::DragMove() {
     }
 }
 
-CWnd* CThemeWindowBase::GetParentWnd() { return m_state->window != nullptr ? &m_state->windowObject : m_owner; }
+CWnd* CThemeWindowBase::GetParentWnd() {
+    return m_state->window != nullptr ? &m_state->windowObject : m_owner;
+}
 
 BOOL CThemeWindowBase::PreTranslateMessage(MSG* message) {
     if (message->message == WM_KEYDOWN && (message->hwnd == m_state->window)) {
@@ -203,16 +220,22 @@ BOOL CThemeWindowBase::PreTranslateMessage(MSG* message) {
     return FALSE;
 }
 
-BOOL CThemeWindowBase::OnInitDialog() { return TRUE; }
+BOOL CThemeWindowBase::OnInitDialog() {
+    return TRUE;
+}
 
 void CThemeWindowBase::OnOK() {
     SetDialogResult(1);
     Close();
 }
 
-void CThemeWindowBase::OnCancel() { Close(); }
+void CThemeWindowBase::OnCancel() {
+    Close();
+}
 
-void CThemeWindowBase::OnSize(UINT, int, int) { LayoutToClient(); }
+void CThemeWindowBase::OnSize(UINT, int, int) {
+    LayoutToClient();
+}
 
 BOOL CThemeWindowBase::DestroyWindow() {
     if (m_state->window == nullptr) {
@@ -226,12 +249,18 @@ BOOL CThemeWindowBase::DestroyWindow() {
     return ::DestroyWindow(window);
 }
 
-int CThemeWindowBase::OnLoaded() { return 1; }
+int CThemeWindowBase::OnLoaded() {
+    return 1;
+}
 void CThemeWindowBase::OnStateChanged() {}
 void CThemeWindowBase::OnActivated() {}
 void CThemeWindowBase::OnDeactivated() {}
-int CThemeWindowBase::OnClosing() { return 0; }
-void CThemeWindowBase::OnClosed() { Close(); }
+int CThemeWindowBase::OnClosing() {
+    return 0;
+}
+void CThemeWindowBase::OnClosed() {
+    Close();
+}
 void CThemeWindowBase::OnUnloaded() {}
 
 void CThemeWindowBase::SetTitle(const char* title) {

@@ -4,7 +4,7 @@
 
 // A bitmap owned by the framework's class, loaded from a file as a device-independent section.
 class KZ_THEME_API CEnBitmap {
-public:
+  public:
     // background is the colour that fills where the picture is transparent, 0x00BBGGRR.
     explicit CEnBitmap(DWORD background = 0);
     ~CEnBitmap();
@@ -17,7 +17,7 @@ public:
     HBITMAP GetSafeHandle() const { return m_bitmap; }
     SIZE GetSize() const;
 
-private:
+  private:
     DWORD m_background;
     HBITMAP m_bitmap = nullptr;
 };

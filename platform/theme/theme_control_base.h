@@ -5,7 +5,7 @@
 // The framework's half of a control: padding, borders and background, template changes and the
 // control's handling of events.
 class KZ_THEME_API CThemeControlBase : public CThemeElementBase, public virtual IThemeControl {
-public:
+  public:
     int SetTemplate(IThemeTemplateControl* value) override;
     void OnTemplateChanged(IThemeTemplateControl* oldTemplate, IThemeTemplateControl* newTemplate) override;
     IDVRObject* GetVisualRoot() override;
@@ -25,7 +25,7 @@ public:
     // The font of the control: the theme's default at the control's "FontSize"; owned by the theme.
     HFONT GetControlFont();
 
-protected:
+  protected:
     // Adds padding and border to what the content wants, and takes them off again when arranging.
     CSize MeasureOverride(CSize available) override;
     void ArrangeOverride(CRect inner) override;
@@ -36,6 +36,6 @@ protected:
     virtual void RenderContent(CDC* dc, const CRect& inner);
     CRect ContentRect();
 
-private:
+  private:
     TRefPtr<IDVRObject> m_visualRoot;
 };

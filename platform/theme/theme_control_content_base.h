@@ -4,7 +4,7 @@
 // A control with one content object. Content that is an element becomes the control's only child; a
 // theme text is drawn as the control's caption.
 class KZ_THEME_API CThemeControlContentBase : public CThemeControlBase, public virtual IThemeControlContent {
-public:
+  public:
     int SetContent(IDVRObject* content) override;
     void OnContentChanged(IDVRObject* oldContent, IDVRObject* newContent) override;
     IDVRObject* GetLogicElement(int index) override;
@@ -16,7 +16,7 @@ public:
     // The caption when the content is a text; empty otherwise.
     CString GetContentText();
 
-protected:
+  protected:
     CSize MeasureContent(CSize available) override;
     void RenderContent(CDC* dc, const CRect& inner) override;
 };

@@ -5,7 +5,7 @@
 
 // A line or a few lines of text; its "Text" property comes from the markup.
 class IThemeEleTextBlock : public virtual IThemeControl {
-public:
+  public:
     virtual CString GetText() = 0;
     virtual int SetText(CString text) = 0;
 };
@@ -17,7 +17,7 @@ class IThemeButton : public virtual IThemeControlContent {};
 // A push, check or radio button. A click raises a CThemeEventButton named after the button. The check
 // state is 0 or 1; a push button keeps whatever it is given.
 class IThemeControlButton : public virtual IThemeButton {
-public:
+  public:
     virtual int GetCheckState() = 0;
     virtual int SetCheckState(int state) = 0;
 };
@@ -25,7 +25,7 @@ public:
 // A horizontal slider or scroll bar over [minimum, maximum]; the page is the visible span of a scroll
 // bar. Moving it raises a CThemeEventSlider.
 class IThemeControlSlider : public virtual IThemeControl {
-public:
+  public:
     virtual double GetMinimum() = 0;
     virtual int SetMinimum(double value) = 0;
     virtual double GetMaximum() = 0;
@@ -39,7 +39,7 @@ public:
 
 // A drop-down choice of texts.
 class IThemeControlComboBox : public virtual IThemeControl {
-public:
+  public:
     virtual int AddString(const char* text) = 0;
     virtual int GetCurSel() = 0;
     virtual int SetCurSel(int index) = 0;
@@ -47,14 +47,14 @@ public:
 
 // A one-line edit field.
 class IThemeControlEdit : public virtual IThemeControl {
-public:
+  public:
     virtual CString GetEditText() = 0;
     virtual int SetEditText(CString text) = 0;
 };
 
 // A pop-up that shows its content in a window of its own, below the element it is placed at.
 class IThemeControlPopup : public virtual IThemeControlContent {
-public:
+  public:
     virtual void PlaceAt(IThemeElement* anchor) = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;
@@ -63,7 +63,7 @@ public:
 
 // Pages with a header each; the children of the tab control are its pages.
 class IThemeControlTab : public virtual IThemeControl {
-public:
+  public:
     virtual int GetSelectedIndex() = 0;
     virtual int SetSelectedIndex(int index) = 0;
     virtual int GetPageCount() = 0;

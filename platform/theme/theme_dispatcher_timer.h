@@ -5,7 +5,7 @@
 // A timer of the UI thread: while started, its handler receives events named "Timer" with the
 // timer's id in the first integer. Made, started and stopped on the UI thread.
 class KZ_THEME_API CThemeDispatcherTimer {
-public:
+  public:
     static constexpr int kDefaultIntervalMs = 1000;
 
     CThemeDispatcherTimer();
@@ -25,7 +25,7 @@ public:
     // Called by the framework on each tick.
     void Tick();
 
-private:
+  private:
     IThemeEventHander* m_handler = nullptr;
     int m_id = 0;
     int m_intervalMs = kDefaultIntervalMs;

@@ -11,7 +11,7 @@ class CLayoutAttachData;
 // The framework's half of every element: children, layout, rendering, resources and the element's place
 // in a window. Children belong to their parent, which holds one reference to each. UI thread only.
 class KZ_THEME_API CThemeElementBase : public virtual IThemeElement {
-public:
+  public:
     CThemeElementBase();
     ~CThemeElementBase() override;
     CThemeElementBase(const CThemeElementBase&) = delete;
@@ -84,7 +84,7 @@ public:
     // The deepest visible, hit-test-visible element under the point, or null.
     IThemeElement* ElementAt(CPoint point);
 
-protected:
+  protected:
     // What an element wants inside its margins, and how it fills its arranged area; panels and controls
     // override these instead of Measure and Arrange, which add margins, sizes, limits and alignment.
     virtual CSize MeasureOverride(CSize available);
@@ -94,7 +94,7 @@ protected:
     // Raises an event from this element: this element's handlers first, then each parent's.
     void RaiseEvent(IThemeEvent* event);
 
-private:
+  private:
     std::vector<TRefPtr<IThemeElement>> m_children;
     TRefPtr<IDVRObject> m_resources;
     std::unique_ptr<CLayoutAttachData> m_layoutAttach;

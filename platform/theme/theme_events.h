@@ -5,13 +5,13 @@
 
 // A click of a button; the first integer is the button's check state after the click.
 class CThemeEventButton : public IThemeEvent {
-public:
+  public:
     CThemeEventButton() { SetEventType("CThemeEventButton"); }
 };
 
 // A slider moved: the first integer is one of the codes below, the second the value truncated.
 class CThemeEventSlider : public IThemeEvent {
-public:
+  public:
     static constexpr int kValueChanged = 1;
     static constexpr int kDragEnded = 2;
     CThemeEventSlider() { SetEventType("CThemeEventSlider"); }
@@ -19,7 +19,7 @@ public:
 
 // A mouse action on an element, first integer the code, second the packed client point.
 class CThemeEventMouse : public IThemeEvent {
-public:
+  public:
     static constexpr int kDoubleClick = 1001;
     CThemeEventMouse() { SetEventType("CThemeEventMouse"); }
 };

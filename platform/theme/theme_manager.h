@@ -4,7 +4,7 @@
 
 // The theme: its resources (language texts first) and the factory of dialog windows.
 class KZ_THEME_API CThemeManager {
-public:
+  public:
     static CThemeManager* GetThemeManger();
 
     // The resource of key, or null. searchKind 1 looks in the current language's texts, then in the
@@ -14,7 +14,7 @@ public:
     // unknown or is no window.
     virtual IThemeControl* InstanceThemeWindow(const char* className);
 
-protected:
+  protected:
     CThemeManager() = default;
     virtual ~CThemeManager() = default;
 };

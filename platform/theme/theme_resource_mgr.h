@@ -5,7 +5,7 @@
 
 // Where the theme's files are, and its fonts.
 class KZ_THEME_API CThemeResourceMgr {
-public:
+  public:
     static CThemeResourceMgr* GetThemeResourceMgr();
 
     // The theme's resource folder, ending in a backslash: <client folder>theme\<theme name>\.
@@ -14,7 +14,7 @@ public:
     // font; callers copy it with GetObjectA when they change it.
     virtual HFONT GetDefaultFont(int height);
 
-protected:
+  protected:
     CThemeResourceMgr() = default;
     virtual ~CThemeResourceMgr() = default;
 };

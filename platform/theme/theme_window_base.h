@@ -7,9 +7,9 @@
 // window names, its message handling, and modal showing. The markup's root node describes the window
 // itself; its child becomes the window's content.
 class KZ_THEME_API CThemeWindowBase : public CThemeControlContentBase, public virtual IThemeWindow {
-public:
+  public:
     // templateId is kept for the client; parent is the owner of the window, or null.
-    CThemeWindowBase(int templateId, CWnd* parent);
+    explicit CThemeWindowBase(int templateId = 0, CWnd* parent = nullptr);
     ~CThemeWindowBase() override;
 
     int InitElement() override;
@@ -54,7 +54,7 @@ public:
 
     HWND GetSafeHwnd() const;
 
-private:
+  private:
     struct SWindowState;
     bool EnsureWindow();
     void LayoutToClient();

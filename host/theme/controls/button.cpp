@@ -98,7 +98,8 @@ void CThemeButton::RenderSelf(CDC* dc) {
         const int top = rect.top + (rect.Height() - kMarkSize) / 2;
         const CRect mark(rect.left, top, rect.left + kMarkSize, top + kMarkSize);
         FillSolid(handle, mark, enabled ? dark_theme::kText : dark_theme::kTextDisabled);
-        FillSolid(handle, CRect(mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1), dark_theme::kSurface);
+        FillSolid(handle, CRect(mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1),
+                  dark_theme::kSurface);
         if (m_checkState == 1) {
             FillSolid(handle, CRect(mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3),
                       enabled ? dark_theme::kAccent : dark_theme::kTextDisabled);

@@ -7,7 +7,7 @@
 // a CThemeEventButton named after the button; a check box toggles, a radio button checks itself and
 // unchecks the radio buttons beside it.
 class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase, IThemeControlButton> {
-public:
+  public:
     enum class EKind { Push, Check, Radio };
 
     CThemeButton() : CThemeButton(EKind::Push) {}
@@ -15,12 +15,12 @@ public:
     int SetCheckState(int state) override;
     bool OnMouseInput(UINT message, CPoint point) override;
 
-protected:
+  protected:
     explicit CThemeButton(EKind kind);
     CSize MeasureContent(CSize available) override;
     void RenderSelf(CDC* dc) override;
 
-private:
+  private:
     void Click();
 
     EKind m_kind;
@@ -29,11 +29,11 @@ private:
 };
 
 class CThemeCheckBox final : public CThemeButton {
-public:
+  public:
     CThemeCheckBox() : CThemeButton(EKind::Check) {}
 };
 
 class CThemeRadioButton final : public CThemeButton {
-public:
+  public:
     CThemeRadioButton() : CThemeButton(EKind::Radio) {}
 };

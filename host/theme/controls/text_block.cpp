@@ -10,7 +10,9 @@ int CThemeTextBlock::SetText(CString text) {
     return result;
 }
 
-CSize CThemeTextBlock::MeasureContent(CSize) { return text_painter::Measure(GetControlFont(), m_text.Get()); }
+CSize CThemeTextBlock::MeasureContent(CSize) {
+    return text_painter::Measure(GetControlFont(), m_text.Get());
+}
 
 void CThemeTextBlock::RenderContent(CDC* dc, const CRect& inner) {
     text_painter::Draw(HandleOf(dc), GetControlFont(), GetTextColor(), m_text.Get(), inner,

@@ -4,15 +4,16 @@
 #include "platform/theme/theme_controls.h"
 
 // A line of text, from its "Text" property. Registered as "TextBlock".
-class CThemeTextBlock final : public THostElement<CThemeTextBlock, CThemeControlContentBase, IThemeEleTextBlock> {
-public:
+class CThemeTextBlock final
+    : public THostElement<CThemeTextBlock, CThemeControlContentBase, IThemeEleTextBlock> {
+  public:
     CString GetText() override { return m_text.Get(); }
     int SetText(CString text) override;
 
-protected:
+  protected:
     CSize MeasureContent(CSize available) override;
     void RenderContent(CDC* dc, const CRect& inner) override;
 
-private:
+  private:
     TProperty<&IThemeEleTextBlock::SetText> m_text{this, "Text"};
 };
