@@ -13,7 +13,9 @@
 
 // Key order of the record sets: byte-wise, case-sensitive.
 struct CDataKeyLess {
-    bool operator()(const CString& a, const CString& b) const { return std::strcmp(a.GetString(), b.GetString()) < 0; }
+    bool operator()(const CString& a, const CString& b) const {
+        return std::strcmp(a.GetString(), b.GetString()) < 0;
+    }
 };
 
 // Records by text key (the set owns them), by numeric id and in order of addition. Every record T begins
@@ -22,7 +24,7 @@ struct CDataKeyLess {
 // and the key view always name the same records.
 template <class T>
 class KZ_SHARED_API CBaseDataInfo {
-public:
+  public:
     CBaseDataInfo() = default;
     // The views point into the key map, so a set is never copied.
     CBaseDataInfo(const CBaseDataInfo&) = delete;
@@ -33,7 +35,7 @@ public:
         m_byKey.clear();
     }
 
-protected:
+  protected:
     // Removes the first entry of the order view whose record has the key; the id is not consulted.
     virtual int DeleteDataSetVector(LONG /*id*/, CString key) {
         for (auto it = m_inOrder.begin(); it != m_inOrder.end(); ++it) {
@@ -45,7 +47,7 @@ protected:
         return 0;
     }
 
-public:
+  public:
     // Stores a copy under the next free id. An empty key becomes the id as decimal text, then an empty
     // name becomes the key. A key that is already present is refused with 0 and uses up no id.
     virtual int AddData(const T& record) {
@@ -110,13 +112,12 @@ public:
         }
         try {
             uint8_t bytes[4] = {};
-            if (file->Read(bytes, sizeof bytes) != sizeof bytes) {
+            if (!ReadExactly(file, bytes, sizeof bytes)) {
                 return;
             }
-            const int32_t count = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
-                                                       static_cast<uint32_t>(bytes[1]) << 8 |
-                                                       static_cast<uint32_t>(bytes[2]) << 16 |
-                                                       static_cast<uint32_t>(bytes[3]) << 24);
+            const int32_t count = static_cast<int32_t>(
+                static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
             for (int32_t i = 0; i < count; ++i) {
                 T record{};
                 Read(file, &record);
@@ -138,7 +139,9 @@ public:
         return index >= 0 && index < GetCount() ? m_inOrder[static_cast<size_t>(index)] : nullptr;
     }
 
-protected:
+  protected:
+    static bool ReadExactly(CFile* file, void* buffer, UINT size) { return file->Read(buffer, size) == size; }
+
     int DeleteDataSet(CString key) { return m_byKey.erase(key) != 0 ? 1 : 0; }
     int DeleteDataSetId(LONG id) { return m_byId.erase(id) != 0 ? 1 : 0; }
 

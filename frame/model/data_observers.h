@@ -10,20 +10,20 @@
 
 // Told before and after a change of the shared data. Before: 0 vetoes the change.
 class KZ_SHARED_API CKzDataInfoObserver {
-public:
+  public:
     virtual int DataChange(EKzDataType /*type*/, EKzDataCmdType /*command*/, CString /*text*/) { return 0; }
     virtual int DataChangeBefore(EKzDataType /*type*/, EKzDataCmdType /*command*/, CString /*text*/) {
         return 1;
     }
 
-protected:
+  protected:
     // Observers are never deleted through this class, so the destructor is protected and not virtual.
     ~CKzDataInfoObserver() = default;
 };
 
 // Observers in order of registration, not owned. Each one must be removed before it is destroyed.
 class KZ_SHARED_API CKzDataInfoSubject {
-public:
+  public:
     int AddObject(CKzDataInfoObserver* observer) {
         m_observers.push_back(observer);
         return 1;
@@ -56,18 +56,18 @@ public:
         return 1;
     }
 
-protected:
+  protected:
     std::vector<CKzDataInfoObserver*> m_observers;
 };
 
 // Receiver of the messages of the data library's message window.
 class KZ_SHARED_API CFMessageObserver {
-public:
+  public:
     virtual ~CFMessageObserver() = default;
 };
 
 class KZ_SHARED_API CFMessageSubject {
-public:
+  public:
     int AddObject(CFMessageObserver* observer) {
         if (observer == nullptr) {
             return 0;
@@ -84,13 +84,13 @@ public:
     // What the library's message window walks when it delivers a message.
     const std::vector<CFMessageObserver*>& GetObjects() const { return m_observers; }
 
-protected:
+  protected:
     std::vector<CFMessageObserver*> m_observers;
 };
 
 // Messages about the recorders on the network. Every default answers 1 and does nothing else.
 class KZ_SHARED_API IKzNetDeviceObserver : public CFMessageObserver {
-public:
+  public:
     virtual int OnNetDeviceChange(CString /*device*/) { return 1; }
     virtual int OnNetDeviceLogin(CString /*device*/) { return 1; }
     virtual int OnNetDeviceLogout(CString /*device*/) { return 1; }
@@ -102,13 +102,13 @@ public:
 
 // Root of the plain listener interfaces of the client's components.
 class KZ_SHARED_API IFObserver {
-public:
+  public:
     virtual ~IFObserver() = default;
 };
 
 // Told by the client's device tree. Every default does nothing.
 class KZ_SHARED_API IKzDataTree_Observer : public IFObserver {
-public:
+  public:
     virtual void OnTreeLoaded() {}
     virtual void OnSelectItem(CString /*nodeName*/, int /*nodeType*/) {}
     virtual void OnCheckItem(CString /*nodeName*/, int /*nodeType*/, int /*checked*/) {}

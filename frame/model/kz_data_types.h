@@ -4,12 +4,12 @@
 
 enum EKzDataType : int {
     KzData_None = 0,
-    KzData_Car = 1,             // vehicle; stands for its recorder
-    KzData_Device = 2,          // recorder
+    KzData_Car = 1,     // vehicle; stands for its recorder
+    KzData_Device = 2,  // recorder
     KzData_Group = 3,
     KzData_Channel = 4,
     KzData_UserPermission = 5,
-    KzData_FileDvrItem = 6,     // item of the first recording-folder table
+    KzData_FileDvrItem = 6,  // item of the first recording-folder table
     KzData_ChannelGroup = 7,
     KzData_Patrol = 8,
     KzData_FileDvrGroup = 9,    // recording folder

@@ -14,7 +14,9 @@ constexpr uint64_t kNoSample = 0x7FF8DEADBEEF0001ull;
 constexpr int kYearDigits = 10000;
 constexpr int kMonthDigits = 100;
 
-int DayCode(int year, int month, int day) { return year * kYearDigits + month * kMonthDigits + day; }
+int DayCode(int year, int month, int day) {
+    return year * kYearDigits + month * kMonthDigits + day;
+}
 
 struct UnitOfKind {
     EUnitQuantity quantity;
@@ -135,13 +137,17 @@ int CBlackBoxData::GetIdByName(const char* name) const {
     return -1;
 }
 
-int CBlackBoxData::GetDataFieldCount() const { return m_fieldCount.load(std::memory_order_acquire); }
+int CBlackBoxData::GetDataFieldCount() const {
+    return m_fieldCount.load(std::memory_order_acquire);
+}
 
 SBlackBoxField* CBlackBoxData::GetDataField(int id) const {
     return id >= 0 && id < GetDataFieldCount() ? &m_fields[static_cast<size_t>(id)]->field : nullptr;
 }
 
-SBlackBoxField* CBlackBoxData::GetDataField(const char* name) const { return GetDataField(GetIdByName(name)); }
+SBlackBoxField* CBlackBoxData::GetDataField(const char* name) const {
+    return GetDataField(GetIdByName(name));
+}
 
 int CBlackBoxData::GetDataCount() const {
     int total = 0;
@@ -178,8 +184,8 @@ COleDateTime CBlackBoxData::GetTimeByTimeIndex(int index) const {
         time.SetStatus(COleDateTime::null);
         return time;
     }
-    time.SetDateTime(code / kYearDigits, code / kMonthDigits % kMonthDigits, code % kMonthDigits, index / 3600,
-                     index / 60 % 60, index % 60);
+    time.SetDateTime(code / kYearDigits, code / kMonthDigits % kMonthDigits, code % kMonthDigits,
+                     index / 3600, index / 60 % 60, index % 60);
     return time;
 }
 
@@ -291,7 +297,8 @@ void CBlackBoxData::ClearData() {
 }
 
 int CBlackBoxData::SetSample(int year, int month, int day, int index, int id, double value) {
-    if (id < 0 || id >= GetDataFieldCount() || index < 0 || index >= kBlackBoxSecondsPerDay || !std::isfinite(value)) {
+    if (id < 0 || id >= GetDataFieldCount() || index < 0 || index >= kBlackBoxSecondsPerDay ||
+        !std::isfinite(value)) {
         return 0;
     }
     const int code = DayCode(year, month, day);
@@ -327,4 +334,6 @@ CString CBlackBoxData::GetUnitName(int id) const {
     return CFUnitChange::GetUnitName(shown.quantity, shown.unit);
 }
 
-CString CBlackBoxData::GetUnitName(const char* name) const { return GetUnitName(GetIdByName(name)); }
+CString CBlackBoxData::GetUnitName(const char* name) const {
+    return GetUnitName(GetIdByName(name));
+}

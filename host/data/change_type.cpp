@@ -4,7 +4,9 @@
 
 namespace {
 
-bool HasCalendarParts(const COleDateTime& time) { return time.GetStatus() == COleDateTime::valid; }
+bool HasCalendarParts(const COleDateTime& time) {
+    return time.GetStatus() == COleDateTime::valid;
+}
 
 constexpr int kMaxDecimals = 9;
 
@@ -13,8 +15,8 @@ constexpr int kMaxDecimals = 9;
 CString CFChangeType::FAllChangeType(const COleDateTime& time) {
     CString text;
     if (HasCalendarParts(time)) {
-        text.Format("%04d-%02d-%02d %02d:%02d:%02d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
-                    time.GetMinute(), time.GetSecond());
+        text.Format("%04d-%02d-%02d %02d:%02d:%02d", time.GetYear(), time.GetMonth(), time.GetDay(),
+                    time.GetHour(), time.GetMinute(), time.GetSecond());
     }
     return text;
 }
@@ -70,7 +72,8 @@ int CFChangeType::ParseDateTime(const char* text, COleDateTime& time) {
         }
     }
     COleDateTime parsed;
-    if (parsed.SetDateTime(year, month, day, hour, minute, second) != 0 || parsed.GetStatus() != COleDateTime::valid) {
+    if (parsed.SetDateTime(year, month, day, hour, minute, second) != 0 ||
+        parsed.GetStatus() != COleDateTime::valid) {
         return 0;
     }
     time = parsed;

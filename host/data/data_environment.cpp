@@ -12,7 +12,8 @@ void ApplyChosenUnits(const CFIniFile& ini) {
     constexpr struct {
         const char* key;
         EUnitQuantity quantity;
-    } kChosenUnits[] = {{"Speed", UnitQuantity_Speed}, {"Temp", UnitQuantity_Temp}, {"Length", UnitQuantity_Length}};
+    } kChosenUnits[] = {
+        {"Speed", UnitQuantity_Speed}, {"Temp", UnitQuantity_Temp}, {"Length", UnitQuantity_Length}};
     for (const auto& unit : kChosenUnits) {
         const int chosen = ini.GetData("Unit", unit.key, -1);
         if (chosen >= 0) {
@@ -100,6 +101,10 @@ int CDataEnvironment::SetIniDataUser(const char* section, const char* key, const
     return m_userIni.SetData(section, key, value);
 }
 
-int CDataEnvironment::GetIsProgramExit() const { return m_programExit.load(); }
+int CDataEnvironment::GetIsProgramExit() const {
+    return m_programExit.load();
+}
 
-void CDataEnvironment::SetIsProgramExit(int exiting) { m_programExit.store(exiting); }
+void CDataEnvironment::SetIsProgramExit(int exiting) {
+    m_programExit.store(exiting);
+}

@@ -17,14 +17,16 @@ int CKzDownloadItem::Add(const COleDateTime& start, const COleDateTime& end, con
     std::string bytes;
     const CString day = CFChangeType::FAllChangeTypeDay(start);
     if (!day.IsEmpty() && !job.folder.IsEmpty() &&
-        data_files::ReadAll(CFSystemApi::DirNameFormat(source) + "files.txt", bytes) && table.Init(bytes.c_str()) >= 0) {
+        data_files::ReadAll(CFSystemApi::DirNameFormat(source) + "files.txt", bytes) &&
+        table.Init(bytes.c_str()) >= 0) {
         CStringSplit chosen;
         chosen.Init("Channel,Start,End,Type,Size,File;");
         for (int row = 0; row < table.GetRowCount(); ++row) {
             const int channel = table.GetData(row, table.GetColoum("Channel"), -1);
             const COleDateTime from = table.GetData(row, table.GetColoum("Start"), COleDateTime());
             const COleDateTime to = table.GetData(row, table.GetColoum("End"), COleDateTime());
-            const bool wanted = channels.empty() || std::find(channels.begin(), channels.end(), channel) != channels.end();
+            const bool wanted =
+                channels.empty() || std::find(channels.begin(), channels.end(), channel) != channels.end();
             if (wanted && !(to < start) && !(end < from)) {
                 chosen.AddRecord({table.GetData(row, "Channel", ""), table.GetData(row, "Start", ""),
                                   table.GetData(row, "End", ""), table.GetData(row, "Type", ""),
@@ -46,7 +48,8 @@ CKzDownloadItemManager* CKzDownloadItemManager::GetData() {
     return &manager;
 }
 
-int CKzDownloadItemManager::GetDownloadDvr(CString deviceId, CString deviceName, int downloadType, int* created) {
+int CKzDownloadItemManager::GetDownloadDvr(CString deviceId, CString deviceName, int downloadType,
+                                           int* created) {
     if (created != nullptr) {
         *created = 0;
     }
@@ -73,4 +76,6 @@ int CKzDownloadItemManager::GetDownloadDvr(CString deviceId, CString deviceName,
     return GetCount() - 1;
 }
 
-CKzDownloadItem* CKzDownloadItemManager::GetDownloadItem(int index) { return GetAt(index); }
+CKzDownloadItem* CKzDownloadItemManager::GetDownloadItem(int index) {
+    return GetAt(index);
+}

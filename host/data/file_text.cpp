@@ -9,7 +9,7 @@ namespace data_files {
 namespace {
 
 class FileHandle {
-public:
+  public:
     explicit FileHandle(HANDLE handle) : m_handle(handle) {}
     ~FileHandle() {
         if (m_handle != INVALID_HANDLE_VALUE) {
@@ -21,7 +21,7 @@ public:
     HANDLE get() const { return m_handle; }
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
 
-private:
+  private:
     HANDLE m_handle;
 };
 
@@ -42,13 +42,14 @@ bool WriteBytes(HANDLE file, const std::string& bytes) {
 
 bool ReadAll(const char* path, std::string& bytes, size_t limit) {
     bytes.clear();
-    FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         return false;
     }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || static_cast<uint64_t>(size.QuadPart) > limit) {
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+        static_cast<uint64_t>(size.QuadPart) > limit) {
         return false;
     }
     bytes.resize(static_cast<size_t>(size.QuadPart));

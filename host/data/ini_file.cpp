@@ -18,7 +18,9 @@ struct Section {
     std::vector<Entry> entries;
 };
 
-bool SameNoCase(const std::string& a, const char* b) { return CString(a.c_str()).CompareNoCase(b) == 0; }
+bool SameNoCase(const std::string& a, const char* b) {
+    return CString(a.c_str()).CompareNoCase(b) == 0;
+}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -80,7 +82,9 @@ struct CFIniFile::Content {
             }
             if (line[0] == '[') {
                 const size_t close = line.find(']');
-                sections.push_back({Trimmed(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
+                sections.push_back(
+                    {Trimmed(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)),
+                     {}});
                 current = &sections.back();
                 continue;
             }
@@ -88,7 +92,8 @@ struct CFIniFile::Content {
             if (current == nullptr || equals == std::string::npos) {
                 continue;  // a line outside a section or without a value means nothing
             }
-            current->entries.push_back({Trimmed(line.substr(0, equals)), Unquoted(Trimmed(line.substr(equals + 1)))});
+            current->entries.push_back(
+                {Trimmed(line.substr(0, equals)), Unquoted(Trimmed(line.substr(equals + 1)))});
         }
     }
 
@@ -111,12 +116,15 @@ CFIniFile::~CFIniFile() = default;
 int CFIniFile::SetPathName(const char* path) {
     m_content->path = path != nullptr ? path : "";
     std::string bytes;
-    const bool read = !m_content->path.IsEmpty() && data_files::ReadAll(m_content->path, bytes, size_t{16} << 20);
+    const bool read =
+        !m_content->path.IsEmpty() && data_files::ReadAll(m_content->path, bytes, size_t{16} << 20);
     m_content->Parse(read ? bytes : std::string());
     return read ? 1 : 0;
 }
 
-CString CFIniFile::GetPathName() const { return m_content->path; }
+CString CFIniFile::GetPathName() const {
+    return m_content->path;
+}
 
 int CFIniFile::GetData(const char* section, const char* key, int defaultValue) const {
     const Entry* entry = m_content->Find(section, key);
@@ -161,12 +169,15 @@ COLORREF CFIniFile::GetDataColor(const char* section, const char* key, COLORREF 
     int blue = 0;
     char rest = 0;
     if (std::sscanf(entry->value.c_str(), "%d,%d,%d%c", &red, &green, &blue, &rest) == 3) {
-        const auto byte = [](int channel) { return static_cast<BYTE>(channel < 0 ? 0 : channel > 255 ? 255 : channel); };
+        const auto byte = [](int channel) {
+            return static_cast<BYTE>(channel < 0 ? 0 : channel > 255 ? 255 : channel);
+        };
         return RGB(byte(red), byte(green), byte(blue));
     }
     char* end = nullptr;
     const unsigned long value = std::strtoul(entry->value.c_str(), &end, 0);
-    return end == entry->value.c_str() || *end != '\0' ? defaultValue : static_cast<COLORREF>(value & 0xFFFFFF);
+    return end == entry->value.c_str() || *end != '\0' ? defaultValue
+                                                       : static_cast<COLORREF>(value & 0xFFFFFF);
 }
 
 int CFIniFile::SetData(const char* section, const char* key, const char* value) {

@@ -131,7 +131,8 @@ int CKzDataInfo::RefreshDir() {
             item.m_key = item.m_path;
             item.m_name = name;
             item.m_groupKey = folder->m_key;
-            item.m_dataType = folder->m_dataType == KzData_FileDvrItemEx ? KzData_FileDvrItemEx : KzData_FileDvrItem;
+            item.m_dataType =
+                folder->m_dataType == KzData_FileDvrItemEx ? KzData_FileDvrItemEx : KzData_FileDvrItem;
             CFIniFile settings;
             settings.SetPathName(item.m_path + "device.ini");
             item.m_channelCount = settings.GetData("Device", "Channels", 0);

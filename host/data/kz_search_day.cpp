@@ -84,7 +84,8 @@ struct BlackBoxRows {
 
 // Columns after "Time" are fields, each "name" or "name:unit kind". Times are "HH:MM:SS" on the day
 // given as "YYYY-MM-DD", or full times when the day is empty. False for a damaged table.
-bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString& dayText, BlackBoxRows& parsed) {
+bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString& dayText,
+                   BlackBoxRows& parsed) {
     parsed = {};
     if (table.GetColoum("Time") != 0) {
         return false;
@@ -97,7 +98,8 @@ bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString
         parsed.fieldIds.push_back(data.AddField(name, unit));
     }
     for (int row = 0; row < table.GetRowCount(); ++row) {
-        const CString timeText = dayText.IsEmpty() ? table.GetData(row, 0, "") : dayText + " " + table.GetData(row, 0, "");
+        const CString timeText =
+            dayText.IsEmpty() ? table.GetData(row, 0, "") : dayText + " " + table.GetData(row, 0, "");
         BlackBoxRows::Row parsedRow;
         if (!CFChangeType::ParseDateTime(timeText, parsedRow.time)) {
             return false;
@@ -116,7 +118,9 @@ bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString
     return true;
 }
 
-int SecondOfDay(const COleDateTime& time) { return time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond(); }
+int SecondOfDay(const COleDateTime& time) {
+    return time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond();
+}
 
 }  // namespace
 
@@ -182,7 +186,8 @@ struct CKzSearchDay::State {
     // Waits the stand-in's delay; false when the download was stopped meanwhile.
     bool WaitStep(uint64_t ticket, int ms) {
         std::unique_lock guard(stopLock);
-        return !stopped.wait_for(guard, std::chrono::milliseconds(ms), [&] { return stoppedTicket == ticket; });
+        return !stopped.wait_for(guard, std::chrono::milliseconds(ms),
+                                 [&] { return stoppedTicket == ticket; });
     }
 };
 
@@ -212,7 +217,8 @@ int CKzSearchDay::SearchFile(std::vector<SKzSearchFile>& records, int& count, in
         return 0;
     }
     CStringSplit table;
-    const CString listPath = m_state->SourceIsFile() ? source : m_state->DayFolder(year, month, day) + kRecordingsFile;
+    const CString listPath =
+        m_state->SourceIsFile() ? source : m_state->DayFolder(year, month, day) + kRecordingsFile;
     if (ReadTable(listPath, table)) {
         if (!ReadRecordings(table, found)) {
             return 0;
@@ -243,7 +249,9 @@ int CKzSearchDay::SearchFile(std::vector<SKzSearchFile>& records, int& count, in
     return 1;
 }
 
-std::vector<SKzSearchFile>* CKzSearchDay::GetSearchFileChannelInfo() { return &m_state->files; }
+std::vector<SKzSearchFile>* CKzSearchDay::GetSearchFileChannelInfo() {
+    return &m_state->files;
+}
 
 int CKzSearchDay::EventLog_Start() {
     m_state->eventState.store(Searching_Running);
@@ -309,7 +317,8 @@ int CKzSearchDay::UserLog_Start() {
         const int detail = table.GetColoum("Detail");
         ok = time >= 0 && code >= 0;
         for (int row = 0; ok && row < table.GetRowCount(); ++row) {
-            log.AddRecord({table.GetData(row, time, ""), table.GetData(row, code, ""), table.GetData(row, detail, "")});
+            log.AddRecord(
+                {table.GetData(row, time, ""), table.GetData(row, code, ""), table.GetData(row, detail, "")});
         }
     } else if (!folder.IsEmpty() && CFSystemApi::FileExists(folder + kUserLogFile)) {
         ok = false;
@@ -331,9 +340,13 @@ ESearchingState CKzSearchDay::UserLog_GetPos() const {
     return static_cast<ESearchingState>(m_state->userLogState.load());
 }
 
-std::vector<SSearchEventDataIo>* CKzSearchDay::GetEventDataIo() { return &m_state->events; }
+std::vector<SSearchEventDataIo>* CKzSearchDay::GetEventDataIo() {
+    return &m_state->events;
+}
 
-CStringSplit* CKzSearchDay::UserLog_GetData() { return &m_state->userLog; }
+CStringSplit* CKzSearchDay::UserLog_GetData() {
+    return &m_state->userLog;
+}
 
 namespace {
 
@@ -417,7 +430,8 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
                 state.blackBox.SetSample(year, month, day, second, rows.fieldIds[field], row.values[field]);
             }
         }
-        if (listener != nullptr && rows.rows.size() >= kProgressSteps && i % (rows.rows.size() / kProgressSteps) == 0) {
+        if (listener != nullptr && rows.rows.size() >= kProgressSteps &&
+            i % (rows.rows.size() / kProgressSteps) == 0) {
             listener->OnAnalyseProgress(static_cast<int>(i * 100 / rows.rows.size()));
         }
     }
@@ -432,8 +446,8 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     std::lock_guard download(state.downloadLock);
     CStringSplit table;
     BlackBoxRows rows;
-    if (path == nullptr || !ReadTable(path, table) || !ParseBlackBox(table, state.blackBox, CString(), rows) ||
-        rows.rows.empty()) {
+    if (path == nullptr || !ReadTable(path, table) ||
+        !ParseBlackBox(table, state.blackBox, CString(), rows) || rows.rows.empty()) {
         return kDownloadFailed;
     }
     const COleDateTime& firstTime = rows.rows.front().time;
@@ -447,7 +461,8 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
         }
         for (size_t field = 0; field < rows.fieldIds.size(); ++field) {
             if (!std::isnan(row.values[field])) {
-                state.blackBox.SetSample(year, month, day, SecondOfDay(row.time), rows.fieldIds[field], row.values[field]);
+                state.blackBox.SetSample(year, month, day, SecondOfDay(row.time), rows.fieldIds[field],
+                                         row.values[field]);
             }
         }
     }
@@ -471,7 +486,9 @@ int CKzSearchDay::HaveBlackFile(int year, int month, int day) {
     return !folder.IsEmpty() && CFSystemApi::FileExists(folder + kBlackBoxFile) ? 1 : 0;
 }
 
-CBlackBoxData* CKzSearchDay::GetBlackBoxData() { return &m_state->blackBox; }
+CBlackBoxData* CKzSearchDay::GetBlackBoxData() {
+    return &m_state->blackBox;
+}
 
 CString CKzSearchDay::GetSearchData(int year, int month, int day) {
     return m_state->SourceIsFile() ? m_state->SourcePath() : m_state->DayFolder(year, month, day);
@@ -497,7 +514,8 @@ std::vector<SKzSearchDay>* CKzSearchDay::SearchDay(int year, int month) {
                 SKzSearchDay day;
                 char rest = 0;
                 if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-                    std::sscanf(found.cFileName, "%4d-%2d-%2d%c", &day.m_year, &day.m_month, &day.m_day, &rest) == 3 &&
+                    std::sscanf(found.cFileName, "%4d-%2d-%2d%c", &day.m_year, &day.m_month, &day.m_day,
+                                &rest) == 3 &&
                     CFSystemApi::FileExists(source + found.cFileName + "\\" + kRecordingsFile)) {
                     days.push_back(day);
                 }
@@ -506,16 +524,22 @@ std::vector<SKzSearchDay>* CKzSearchDay::SearchDay(int year, int month) {
         }
     }
     std::erase_if(days, [&](const SKzSearchDay& day) { return !wanted(day.m_year, day.m_month); });
-    const auto key = [](const SKzSearchDay& day) { return day.m_year * 10000 + day.m_month * 100 + day.m_day; };
-    std::sort(days.begin(), days.end(), [&](const SKzSearchDay& a, const SKzSearchDay& b) { return key(a) < key(b); });
-    days.erase(std::unique(days.begin(), days.end(), [&](const SKzSearchDay& a, const SKzSearchDay& b) { return key(a) == key(b); }),
+    const auto key = [](const SKzSearchDay& day) {
+        return day.m_year * 10000 + day.m_month * 100 + day.m_day;
+    };
+    std::sort(days.begin(), days.end(),
+              [&](const SKzSearchDay& a, const SKzSearchDay& b) { return key(a) < key(b); });
+    days.erase(std::unique(days.begin(), days.end(),
+                           [&](const SKzSearchDay& a, const SKzSearchDay& b) { return key(a) == key(b); }),
                days.end());
     std::lock_guard guard(m_state->lock);
     m_state->days = std::move(days);
     return &m_state->days;
 }
 
-std::vector<SKzSearchDay>* CKzSearchDay::GetDay() { return &m_state->days; }
+std::vector<SKzSearchDay>* CKzSearchDay::GetDay() {
+    return &m_state->days;
+}
 
 int CKzSearchDay::SearchOpenFile(const char* path, SSearchFileRes* result) {
     CStringSplit table;
@@ -537,20 +561,24 @@ int CKzSearchDay::SearchOpenFile(const char* path, SSearchFileRes* result) {
 
 int CKzSearchDay::SearchOpenFileZip(const char* path, CString& folder) {
     // Unpacking archives is not part of the stand-in yet: every archive is refused.
-    CFSystemApi::Trace("CKzSearchDay::SearchOpenFileZip: archives are not supported (%s)", path != nullptr ? path : "");
+    CFSystemApi::Trace("CKzSearchDay::SearchOpenFileZip: archives are not supported (%s)",
+                       path != nullptr ? path : "");
     folder.Empty();
     return 0;
 }
 
 int CKzSearchDay::IsSupport(int feature) {
     constexpr int kTimeRangeDownload = 1;
-    return feature == kTimeRangeDownload && !m_state->SourceIsFile() && !m_state->SourcePath().IsEmpty() ? 1 : 0;
+    return feature == kTimeRangeDownload && !m_state->SourceIsFile() && !m_state->SourcePath().IsEmpty() ? 1
+                                                                                                         : 0;
 }
 
 int CKzSearchDay::GetCodeType() {
     CFIniFile device;
     const CString source = m_state->SourceIsFile() ? CString() : m_state->SourcePath();
-    return !source.IsEmpty() && device.SetPathName(source + kDeviceSettings) ? device.GetData("Device", "CodeType", 0) : 0;
+    return !source.IsEmpty() && device.SetPathName(source + kDeviceSettings)
+               ? device.GetData("Device", "CodeType", 0)
+               : 0;
 }
 
 int CKzSearchDay::CombineTimeRange(const std::vector<SKzSearchFile>& records,
@@ -558,8 +586,8 @@ int CKzSearchDay::CombineTimeRange(const std::vector<SKzSearchFile>& records,
     ranges.clear();
     std::vector<std::pair<COleDateTime, COleDateTime>> spans;
     for (const SKzSearchFile& record : records) {
-        if (record.m_start.GetStatus() == COleDateTime::valid && record.m_end.GetStatus() == COleDateTime::valid &&
-            !(record.m_end < record.m_start)) {
+        if (record.m_start.GetStatus() == COleDateTime::valid &&
+            record.m_end.GetStatus() == COleDateTime::valid && !(record.m_end < record.m_start)) {
             spans.emplace_back(record.m_start, record.m_end);
         }
     }

@@ -6,7 +6,9 @@ constexpr const char* kWindowClass = "KzDataMessageWnd";
 
 CFMessageWnd::CFMessageWnd() = default;
 
-CFMessageWnd::~CFMessageWnd() { Destroy(); }
+CFMessageWnd::~CFMessageWnd() {
+    Destroy();
+}
 
 int CFMessageWnd::Create(IFMessageWndMsg* callback) {
     if (m_window != nullptr || callback == nullptr) {
@@ -65,7 +67,8 @@ LRESULT CALLBACK CFMessageWnd::WindowProc(HWND window, UINT message, WPARAM wPar
         return 0;
     }
     if (message >= WM_USER) {
-        return self->m_callback->OnWndMessage(message, static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
+        return self->m_callback->OnWndMessage(message, static_cast<uint32_t>(wParam),
+                                              static_cast<uint32_t>(lParam));
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

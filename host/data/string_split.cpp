@@ -77,8 +77,12 @@ void CStringSplit::SetFlag(char fieldSeparator, char recordSeparator) {
     }
 }
 
-int CStringSplit::GetRowCount() const { return static_cast<int>(m_rows.size()); }
-int CStringSplit::GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+int CStringSplit::GetRowCount() const {
+    return static_cast<int>(m_rows.size());
+}
+int CStringSplit::GetColumnCount() const {
+    return static_cast<int>(m_columns.size());
+}
 
 CString CStringSplit::GetColumnName(int column) const {
     return column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)] : CString();
@@ -183,7 +187,9 @@ CString CStringSplit::GetText() const {
     return text;
 }
 
-void CStringSplit::ClearData() { m_rows.clear(); }
+void CStringSplit::ClearData() {
+    m_rows.clear();
+}
 
 void CStringSplit::ClearAll() {
     m_rows.clear();

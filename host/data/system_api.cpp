@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kPathLimit = 10240;  // callers keep paths in buffers of this size, with the terminating zero
 
-bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
+bool IsSeparator(char ch) {
+    return ch == '\\' || ch == '/';
+}
 
 CString WithoutTrailingSeparator(const CString& folder) {
     CString text = folder;

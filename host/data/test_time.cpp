@@ -4,10 +4,14 @@
 #include "platform/window/win32.h"
 
 namespace {
-int64_t NowMs() { return static_cast<int64_t>(GetTickCount64()); }
+int64_t NowMs() {
+    return static_cast<int64_t>(GetTickCount64());
+}
 }  // namespace
 
-CFTestTime::CFTestTime() { Start(); }
+CFTestTime::CFTestTime() {
+    Start();
+}
 
 void CFTestTime::Start() {
     m_startMs = NowMs();
@@ -21,5 +25,6 @@ void CFTestTime::TraceTime(const char* text) {
 }
 
 void CFTestTime::TraceAllTime(const char* text) {
-    CFSystemApi::Trace("%s  %d ms in all", text != nullptr ? text : "", static_cast<int>(NowMs() - m_startMs));
+    CFSystemApi::Trace("%s  %d ms in all", text != nullptr ? text : "",
+                       static_cast<int>(NowMs() - m_startMs));
 }

@@ -48,12 +48,17 @@ const UnitInfo* Unit(EUnitQuantity quantity, int unit) {
     return nullptr;
 }
 
-bool KnownQuantity(EUnitQuantity quantity) { return quantity >= 0 && quantity < kQuantities; }
+bool KnownQuantity(EUnitQuantity quantity) {
+    return quantity >= 0 && quantity < kQuantities;
+}
 
 CString ValueWithUnit(EUnitQuantity quantity, double value, int decimals, int fromUnit, int toUnit) {
     const int target = toUnit < 0 ? CFUnitChange::GetUnitTarget(quantity) : toUnit;
     CString text;
-    text.Format("%.*f %s", decimals < 0 ? 0 : decimals > 9 ? 9 : decimals,
+    text.Format("%.*f %s",
+                decimals < 0   ? 0
+                : decimals > 9 ? 9
+                               : decimals,
                 CFUnitChange::Convert(quantity, value, fromUnit, target),
                 CFUnitChange::GetUnitName(quantity, target).GetString());
     return text;
@@ -76,8 +81,12 @@ CString CFUnitChange::GetUnitName(EUnitQuantity quantity, int unit) {
     return info != nullptr ? info->name : "";
 }
 
-CString CFUnitChange::GetUnitSpeed() { return GetUnitName(UnitQuantity_Speed, GetUnitTarget(UnitQuantity_Speed)); }
-CString CFUnitChange::GetUnitTemp() { return GetUnitName(UnitQuantity_Temp, GetUnitTarget(UnitQuantity_Temp)); }
+CString CFUnitChange::GetUnitSpeed() {
+    return GetUnitName(UnitQuantity_Speed, GetUnitTarget(UnitQuantity_Speed));
+}
+CString CFUnitChange::GetUnitTemp() {
+    return GetUnitName(UnitQuantity_Temp, GetUnitTarget(UnitQuantity_Temp));
+}
 CString CFUnitChange::GetUnitLength() {
     return GetUnitName(UnitQuantity_Length, GetUnitTarget(UnitQuantity_Length));
 }

@@ -37,7 +37,7 @@ constexpr int kBlackBoxMaxFields = 256;
 
 struct SBlackBoxField {
     int m_id = -1;
-    CString m_name;   // "gpsx", "speed"...
+    CString m_name;  // "gpsx", "speed"...
     int m_unitKind = BlackBoxUnit_None;
     std::atomic<int> m_valueCount{0};
     // The unit the values are read in (an EBlackBoxUnit of the same quantity); the own unit until the
@@ -46,7 +46,7 @@ struct SBlackBoxField {
 };
 
 class KZ_DATA_API CBlackBoxDataUint {
-public:
+  public:
     virtual ~CBlackBoxDataUint() = default;
     // Reads the values of speed, temperature and length fields in the current unit targets
     // (CFUnitChange) from now on; the stored samples stay in their own units.
@@ -57,7 +57,7 @@ public:
 };
 
 class KZ_DATA_API CBlackBoxData : public CBlackBoxDataUint {
-public:
+  public:
     CBlackBoxData();
     ~CBlackBoxData() override;
     CBlackBoxData(const CBlackBoxData&) = delete;
@@ -103,7 +103,7 @@ public:
     CString GetUnitName(int id) const override;
     CString GetUnitName(const char* name) const override;
 
-private:
+  private:
     struct FieldStore;
     double ToShownUnit(const SBlackBoxField& field, double stored) const;
     std::atomic<uint64_t>* SamplesOf(int id) const;

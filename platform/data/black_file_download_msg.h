@@ -2,9 +2,9 @@
 // Told by the quarter-hour black-box scheduler, on its thread, when every slot of a run is finished.
 
 class CBlackFileDownloadMsg {
-public:
+  public:
     virtual void OnDownloadEnd() = 0;
 
-protected:
+  protected:
     ~CBlackFileDownloadMsg() = default;
 };

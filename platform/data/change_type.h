@@ -6,7 +6,7 @@
 #include "platform/window/ole_date_time.h"
 
 class KZ_DATA_API CFChangeType {
-public:
+  public:
     // "YYYY-MM-DD HH:MM:SS"; empty for a null or invalid time.
     static CString FAllChangeType(const COleDateTime& time);
     static CString FAllChangeType(int value);

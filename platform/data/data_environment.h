@@ -17,7 +17,7 @@ struct SDataEnvironmentPaths {
 };
 
 class KZ_DATA_API CDataEnvironment {
-public:
+  public:
     static CDataEnvironment* GetData();
 
     // Sets the folders (each made to end with a separator and created) and reads the user's
@@ -40,7 +40,7 @@ public:
     int GetIsProgramExit() const;
     void SetIsProgramExit(int exiting);
 
-private:
+  private:
     CDataEnvironment();
     void ApplyPaths(const SDataEnvironmentPaths& paths);
 

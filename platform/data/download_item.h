@@ -22,22 +22,23 @@ struct SKzDownloadJob {
 };
 
 class KZ_DATA_API CKzDownloadItem : public SKzDownload {
-public:
+  public:
     // Copies the recordings of the channels within the range from the source to the folder, as a
     // recording folder of its own; non-zero when the recordings were written.
     int Add(const COleDateTime& start, const COleDateTime& end, const std::vector<int>& channels,
             CString source, CString folder);
     const std::vector<SKzDownloadJob>& GetJobs() const { return m_jobs; }
 
-private:
+  private:
     std::vector<SKzDownloadJob> m_jobs;
 };
 
-class KZ_DATA_API CKzDownloadItemManager : public CBaseDataInfo<CKzDownloadItem> {
-public:
-    static CKzDownloadItemManager* GetData();
+// Exports its own members only (see CDataDeviceInfo).
+class CKzDownloadItemManager : public CBaseDataInfo<CKzDownloadItem> {
+  public:
+    KZ_DATA_API static CKzDownloadItemManager* GetData();
     // The index of the recorder's download item, made when missing; created (when given) tells whether it
     // was made. -1 for an empty id.
-    int GetDownloadDvr(CString deviceId, CString deviceName, int downloadType, int* created);
-    CKzDownloadItem* GetDownloadItem(int index);
+    KZ_DATA_API int GetDownloadDvr(CString deviceId, CString deviceName, int downloadType, int* created);
+    KZ_DATA_API CKzDownloadItem* GetDownloadItem(int index);
 };

@@ -11,7 +11,7 @@
 #include "platform/window/win32.h"
 
 class KZ_DATA_API CFIniFile {
-public:
+  public:
     CFIniFile();
     ~CFIniFile();
     CFIniFile(const CFIniFile&) = delete;
@@ -34,7 +34,7 @@ public:
     int SetData(const char* section, const char* key, const char* value);
     int SetData(const char* section, const char* key, int value);
 
-private:
+  private:
     struct Content;
     std::unique_ptr<Content> m_content;
 };

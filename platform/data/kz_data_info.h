@@ -12,19 +12,21 @@
 #include "platform/window/cstring.h"
 #include "platform/window/export.h"
 
-class KZ_DATA_API CDataDeviceInfo : public CBaseDataInfo<SDataDeviceInfo> {
-public:
+// The tables derived from record sets export their own members only: exporting the whole class would
+// instantiate every member of the set in the library.
+class CDataDeviceInfo : public CBaseDataInfo<SDataDeviceInfo> {
+  public:
     // The short name of the recorder of that key, its name when it has none, empty when unknown.
-    CString GetNameSimple(CString key);
+    KZ_DATA_API CString GetNameSimple(CString key);
 };
 
-class KZ_DATA_API CDataFileDvrGroup : public CBaseDataInfo<SDataFileDvrGroup> {
-public:
+class CDataFileDvrGroup : public CBaseDataInfo<SDataFileDvrGroup> {
+  public:
     using CBaseDataInfo<SDataFileDvrGroup>::AddData;
     // The recording folder of that path (compared after normalising, without regard to case), or null.
-    SDataFileDvrGroup* FindPath(CString path);
+    KZ_DATA_API SDataFileDvrGroup* FindPath(CString path);
     // Adds a recording folder under its normalised path as key and name.
-    int AddData(CString path, int dataType);
+    KZ_DATA_API int AddData(CString path, int dataType);
 };
 
 // One line of the operation log.
@@ -38,17 +40,17 @@ struct SKzOperationLogEntry {
 
 // The operations the signed-in user did, appended to "OperationLog.txt" in the user's folder.
 class KZ_DATA_API CKzOperationLog {
-public:
+  public:
     int AddLog(const char* operation, const char* device, const char* detail, int result);
     std::vector<SKzOperationLogEntry> GetEntries() const;
 
-private:
+  private:
     mutable std::mutex m_lock;
     std::vector<SKzOperationLogEntry> m_entries;
 };
 
 class KZ_DATA_API CKzDataInfo {
-public:
+  public:
     static CKzDataInfo* GetData();
 
     CBaseDataInfo<SDataCarInfo>& GetCars() { return m_cars; }
@@ -92,7 +94,7 @@ public:
 
     static constexpr int KzData_FileSingle = -1;
 
-private:
+  private:
     CKzDataInfo() = default;
 
     CBaseDataInfo<SDataCarInfo> m_cars;

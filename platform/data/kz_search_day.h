@@ -62,11 +62,11 @@ struct SKzSearchDay {
 
 // Progress of a whole-day black-box download, in percent, told on the download's thread.
 class IKzSearchDayMsg {
-public:
+  public:
     virtual void OnSearchProgress(int percent) = 0;
     virtual void OnAnalyseProgress(int percent) = 0;
 
-protected:
+  protected:
     ~IKzSearchDayMsg() = default;
 };
 
@@ -76,7 +76,7 @@ constexpr int kDownloadInterrupted = -1;
 constexpr int kDownloadFailed = 0;
 
 class KZ_DATA_API CKzSearchDay {
-public:
+  public:
     CKzSearchDay();
     ~CKzSearchDay();
     CKzSearchDay(const CKzSearchDay&) = delete;
@@ -144,7 +144,7 @@ public:
     static int CombineTimeRange(const std::vector<SKzSearchFile>& records,
                                 std::vector<std::pair<COleDateTime, COleDateTime>>& ranges);
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> m_state;
 };

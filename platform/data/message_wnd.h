@@ -7,17 +7,17 @@
 #include "platform/window/win32.h"
 
 class IFMessageWndMsg {
-public:
+  public:
     // A message posted to the window (message, two parameters); answers 1 when handled.
     virtual int OnWndMessage(uint32_t message, uint32_t wParam, uint32_t lParam) = 0;
     virtual void OnWndTimer(uint32_t timerId) = 0;
 
-protected:
+  protected:
     ~IFMessageWndMsg() = default;
 };
 
 class KZ_DATA_API CFMessageWnd {
-public:
+  public:
     CFMessageWnd();
     ~CFMessageWnd();
     CFMessageWnd(const CFMessageWnd&) = delete;
@@ -32,7 +32,7 @@ public:
     int KillTimer(uint32_t timerId);
     int PostMessage(uint32_t message, uint32_t wParam, uint32_t lParam);
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_window = nullptr;

@@ -12,7 +12,7 @@
 #include "platform/window/ole_date_time.h"
 
 class KZ_DATA_API CStringSplit {
-public:
+  public:
     CStringSplit();
     ~CStringSplit();
 
@@ -51,7 +51,7 @@ public:
     // Header and rows removed.
     void ClearAll();
 
-private:
+  private:
     std::vector<std::vector<CString>> ParseRecords(const char* text) const;
 
     char m_fieldSeparator = ',';

@@ -8,7 +8,7 @@
 #include "platform/window/win32.h"
 
 class KZ_DATA_API CFSystemApi {
-public:
+  public:
     // Creates the folder and every missing folder above it; non-zero when it exists afterwards.
     static int DirCreate(const char* path);
     // Deletes the folder with everything in it; non-zero when it is gone afterwards.

@@ -6,7 +6,7 @@
 #include "platform/window/export.h"
 
 class KZ_DATA_API CFTestTime {
-public:
+  public:
     CFTestTime();
     // Restarts both the lap and the total.
     void Start();
@@ -15,7 +15,7 @@ public:
     // Writes the text with the milliseconds since Start.
     void TraceAllTime(const char* text);
 
-private:
+  private:
     int64_t m_startMs = 0;
     int64_t m_lapMs = 0;
 };

@@ -13,7 +13,7 @@ enum EUnitQuantity : int {
 };
 
 class KZ_DATA_API CFUnitChange {
-public:
+  public:
     static void SetUnitTarget(EUnitQuantity quantity, int unit);
     static int GetUnitTarget(EUnitQuantity quantity);
 
