@@ -47,8 +47,9 @@ function(kz_module_library name)
   kz_our_code(${name})
 endfunction()
 
-# The module DLL: its own sources (the entry, the exports) and every module library, whole, so that
-# nothing is dropped for being unreferenced. In the sanitizer build it is one more static library.
+# The module DLL: its own sources (the entry, the registration of its classes, the exports) and the
+# module libraries, from which the registrations pull what they need. In the sanitizer build it is one
+# more static library.
 function(kz_module_dll name)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
   if(KZ_SANITIZER)
@@ -57,7 +58,7 @@ function(kz_module_dll name)
   else()
     add_library(${name} SHARED ${M_SOURCES})
     set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
-    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${M_LIBS}>")
+    target_link_libraries(${name} PRIVATE ${M_LIBS})
   endif()
   kz_our_code(${name})
 endfunction()

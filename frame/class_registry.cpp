@@ -30,9 +30,10 @@
 // 26 "UserPlaybackMain"                 "IKzPlayBackMain"
 // 27 "UserPlaybackSpeedPop"             "0"
 #include "frame/model/class_object.h"
+#include "playback/players/kz_playback_timer.h"
 
 namespace {
 
-constexpr char kNoInterface[] = "0";
+IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
 
 }  // namespace

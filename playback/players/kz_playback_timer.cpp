@@ -7,7 +7,7 @@
 #include "contracts/kz_video_playback_subject.h"
 #include "contracts/thread_events.h"
 #include "platform/data/black_box_data.h"
-#include "platform/theme/theme_services.h"
+#include "platform/theme/theme_dispatch.h"
 
 namespace {
 
