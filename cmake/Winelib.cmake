@@ -28,6 +28,9 @@ list(JOIN kz_runtime " " kz_runtime)
 set(CMAKE_CXX_LINK_EXECUTABLE
     "${KZ_WINEGXX} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> <LINK_FLAGS> ${kz_runtime}")
 set(CMAKE_EXECUTABLE_SUFFIX .exe)
+# The Windows libraries every MinGW program gets by default, so that targets name only the others.
+set(CMAKE_CXX_STANDARD_LIBRARIES
+    "-lkernel32 -luser32 -lgdi32 -lwinspool -lshell32 -lole32 -loleaut32 -luuid -lcomdlg32 -ladvapi32")
 
 set(kz_preload "")
 foreach(library IN LISTS KZ_SANITIZER_PRELOAD_${KZ_SANITIZER})

@@ -68,10 +68,15 @@ kz_lock_build_folder() {
 
 KZ_XVFB_PID=
 KZ_WINE_STARTED=
+KZ_CHILD_PID=
 
 kz_cleanup() {
     local status=$?
     trap - EXIT INT TERM
+    if [[ -n $KZ_CHILD_PID ]]; then
+        kill "$KZ_CHILD_PID" 2>/dev/null
+        wait "$KZ_CHILD_PID" 2>/dev/null
+    fi
     if [[ -n $KZ_WINE_STARTED ]]; then
         WINEPREFIX="$KZ_WINEPREFIX" wineserver -k 2>/dev/null
         WINEPREFIX="$KZ_WINEPREFIX" wineserver -w 2>/dev/null
@@ -85,7 +90,7 @@ kz_cleanup() {
 
 kz_install_cleanup() {
     trap kz_cleanup EXIT
-    trap 'exit 130' INT
+    trap 'printf "interrupted\n" >&2; exit 130' INT
     trap 'exit 143' TERM
 }
 
