@@ -15,18 +15,18 @@ int LineAtOffset(const std::string& text, std::ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
-std::wstring Widen(const char* text, UINT codePage) {
+std::basic_string<WCHAR> Widen(const char* text, UINT codePage) {
     const int length = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
     if (length <= 0) {
         return {};
     }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    std::basic_string<WCHAR> wide(static_cast<std::size_t>(length), WCHAR{0});
     MultiByteToWideChar(codePage, 0, text, -1, wide.data(), length);
     wide.resize(static_cast<std::size_t>(length - 1));
     return wide;
 }
 
-std::string Narrow(const std::wstring& wide, UINT codePage) {
+std::string Narrow(const std::basic_string<WCHAR>& wide, UINT codePage) {
     const int length = WideCharToMultiByte(codePage, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (length <= 0) {
         return {};

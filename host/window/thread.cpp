@@ -30,6 +30,7 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
         return FALSE;
     }
     // Suspended first, so that m_hThread and m_nThreadID are set before the thread can end.
+    const std::lock_guard started(m_startLock);
     DWORD id = 0;
     m_hThread = ::CreateThread(security, stack_size, &CWinThread::Entry, this, CREATE_SUSPENDED, &id);
     if (m_hThread == nullptr) {
@@ -37,12 +38,14 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
     }
     m_nThreadID = id;
     if ((flags & CREATE_SUSPENDED) == 0) {
-        ResumeThread();
+        ::ResumeThread(m_hThread);
     }
     return TRUE;
 }
 
+// Under the start lock: an auto-deleting thread may free this object as soon as it runs.
 DWORD CWinThread::ResumeThread() {
+    const std::lock_guard started(m_startLock);
     return ::ResumeThread(m_hThread);
 }
 
@@ -81,6 +84,7 @@ void CWinThread::MarkEnded(UINT exit_code) {
 
 DWORD WINAPI CWinThread::Entry(LPVOID self) {
     auto* thread = static_cast<CWinThread*>(self);
+    { const std::lock_guard started(thread->m_startLock); }
     UINT exit_code = kExitCodeAfterException;
     try {
         exit_code = thread->m_pfnThreadProc(thread->m_pThreadParams);

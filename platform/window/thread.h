@@ -47,6 +47,9 @@ class KZ_WINDOW_API CWinThread {
     static DWORD WINAPI Entry(LPVOID self);
     void MarkEnded(UINT exit_code);
 
+    // Held while the thread is made and its fields are set; the thread takes it once before it runs, so
+    // that what the creator wrote is visible to it (a resumed thread is no ordering the sanitizer sees).
+    std::mutex m_startLock;
     mutable std::mutex m_endLock;
     std::condition_variable m_endChanged;
     bool m_ended = false;

@@ -22,7 +22,7 @@ int main() {
     }
     HMODULE module = LoadLibraryA("Kz_Playback.dll");
     if (module == nullptr) {
-        std::printf("LoadLibrary failed: %lu\n", GetLastError());
+        std::printf("LoadLibrary failed: %u\n", static_cast<unsigned>(GetLastError()));
         return ModuleNotLoaded;
     }
     auto entry = reinterpret_cast<IVOVIZA* (*)()>(reinterpret_cast<void*>(GetProcAddress(module, "DVRGetLIB")));

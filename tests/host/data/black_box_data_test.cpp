@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
+#include "tests/support/worker_thread.h"
 
 #include "platform/data/black_box_data.h"
 #include "platform/data/unit_change.h"
@@ -73,7 +73,7 @@ TEST(BlackBoxData, AReaderNeverSeesATornSampleWhileADownloadMerges) {
     const int field = data.AddField("value", BlackBoxUnit_None);
     constexpr double kPattern[] = {1.0000000000000002, -123456789.125};
     std::atomic<bool> done{false};
-    std::thread writer([&] {
+    test_support::WorkerThread writer([&] {
         for (int round = 0; round < 40; ++round) {
             for (int index = 0; index < kBlackBoxSecondsPerDay; index += 7) {
                 data.SetSample(2024, 1, 1, index, field, kPattern[round % 2]);

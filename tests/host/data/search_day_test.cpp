@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
+#include "tests/support/worker_thread.h"
 
 #include "host/data/file_text.h"
 #include "host/data/stand_in_settings.h"
@@ -123,7 +123,7 @@ TEST_F(SearchDay, DownloadsASlotIntoTheDaysData) {
 TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
     SetDataStandInSettings({60000, 0});
     std::atomic<int> result{0};
-    std::thread download([&] {
+    test_support::WorkerThread download([&] {
         result = m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0),
                                          COleDateTime(2024, 5, 6, 23, 59, 59), 0);
     });

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <thread>
+#include "tests/support/worker_thread.h"
 
 #include "host/theme/controls/text_block.h"
 #include "host/theme/element_builder.h"
@@ -96,7 +96,7 @@ TEST(ThemeEvents, AnEventForADestroyedElementIsDroppedAndFreed) {
     std::atomic<int> freed = 0;
     auto* window = new CRecordingWindow();
     // Posted from another thread, as workers do, then the element goes before the UI thread looks.
-    std::thread worker([&] { EXPECT_EQ(PostThemeEvent(new CCountedEvent(freed), window), 1); });
+    test_support::WorkerThread worker([&] { EXPECT_EQ(PostThemeEvent(new CCountedEvent(freed), window), 1); });
     worker.join();
     window->Release();
     EXPECT_EQ(CThemeEventQueue::Instance().DeliverPending(), 0);
@@ -110,7 +110,7 @@ TEST(ThemeEvents, AModalLoopKeepsDeliveringPostedEvents) {
     auto* window = new CRecordingWindow();
     window->SetWidth(200);
     window->SetHeight(100);
-    std::thread worker([window] {
+    test_support::WorkerThread worker([window] {
         for (int i = 0; i < 3; ++i) {
             PostThemeEvent(new IThemeEvent(), window);
         }
