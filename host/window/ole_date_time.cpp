@@ -431,8 +431,8 @@ CString COleDateTime::Format(DWORD flags, LCID locale) const {
     }
     VARIANT date;
     VariantInit(&date);
-    date.vt = VT_DATE;
-    date.date = m_dt;
+    V_VT(&date) = VT_DATE;
+    V_DATE(&date) = m_dt;
     VARIANT text;
     VariantInit(&text);
     const HRESULT changed =
@@ -440,12 +440,12 @@ CString COleDateTime::Format(DWORD flags, LCID locale) const {
             ? VariantChangeType(&text, &date, static_cast<USHORT>(flags), VT_BSTR)
             : VariantChangeTypeEx(&text, &date, locale, static_cast<USHORT>(flags), VT_BSTR);
     CString result;
-    if (SUCCEEDED(changed) && text.vt == VT_BSTR && text.bstrVal) {
-        const int wide_length = static_cast<int>(SysStringLen(text.bstrVal));
+    if (SUCCEEDED(changed) && V_VT(&text) == VT_BSTR && V_BSTR(&text) != nullptr) {
+        const int wide_length = static_cast<int>(SysStringLen(V_BSTR(&text)));
         const int length =
-            WideCharToMultiByte(CP_ACP, 0, text.bstrVal, wide_length, nullptr, 0, nullptr, nullptr);
+            WideCharToMultiByte(CP_ACP, 0, V_BSTR(&text), wide_length, nullptr, 0, nullptr, nullptr);
         if (length > 0) {
-            WideCharToMultiByte(CP_ACP, 0, text.bstrVal, wide_length, result.GetBufferSetLength(length),
+            WideCharToMultiByte(CP_ACP, 0, V_BSTR(&text), wide_length, result.GetBufferSetLength(length),
                                 length, nullptr, nullptr);
         }
     }

@@ -43,7 +43,16 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
 }
 
 DWORD CWinThread::ResumeThread() {
-    return ::ResumeThread(m_hThread);
+    // Nothing of this object is touched after the lock is let go: an auto-deleting thread may end and free
+    // it as soon as it runs.
+    HANDLE thread = nullptr;
+    {
+        const std::lock_guard lock(m_endLock);
+        m_released = true;
+        thread = m_hThread;
+        m_endChanged.notify_all();
+    }
+    return ::ResumeThread(thread);
 }
 
 DWORD CWinThread::SuspendThread() {
@@ -81,6 +90,12 @@ void CWinThread::MarkEnded(UINT exit_code) {
 
 DWORD WINAPI CWinThread::Entry(LPVOID self) {
     auto* thread = static_cast<CWinThread*>(self);
+    {
+        // The thread is resumed only after this is set; taking the lock orders what the starter wrote
+        // before (handle, id, m_bAutoDelete) for race checkers, which do not see ResumeThread.
+        std::unique_lock lock(thread->m_endLock);
+        thread->m_endChanged.wait(lock, [thread] { return thread->m_released; });
+    }
     UINT exit_code = kExitCodeAfterException;
     try {
         exit_code = thread->m_pfnThreadProc(thread->m_pThreadParams);

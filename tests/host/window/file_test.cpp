@@ -8,7 +8,7 @@ CString TempPath(const char* name) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
     CString path;
-    path.Format("%skz_file_test_%lu_%s", folder, GetCurrentProcessId(), name);
+    path.Format("%skz_file_test_%u_%s", folder, static_cast<unsigned>(GetCurrentProcessId()), name);
     return path;
 }
 
