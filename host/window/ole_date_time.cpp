@@ -440,7 +440,7 @@ CString COleDateTime::Format(DWORD flags, LCID locale) const {
             ? VariantChangeType(&text, &date, static_cast<USHORT>(flags), VT_BSTR)
             : VariantChangeTypeEx(&text, &date, locale, static_cast<USHORT>(flags), VT_BSTR);
     CString result;
-    if (SUCCEEDED(changed) && V_VT(&text) == VT_BSTR && V_BSTR(&text)) {
+    if (SUCCEEDED(changed) && V_VT(&text) == VT_BSTR && V_BSTR(&text) != nullptr) {
         const int wide_length = static_cast<int>(SysStringLen(V_BSTR(&text)));
         const int length =
             WideCharToMultiByte(CP_ACP, 0, V_BSTR(&text), wide_length, nullptr, 0, nullptr, nullptr);

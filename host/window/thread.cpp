@@ -30,7 +30,6 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
         return FALSE;
     }
     // Suspended first, so that m_hThread and m_nThreadID are set before the thread can end.
-    const std::lock_guard started(m_startLock);
     DWORD id = 0;
     m_hThread = ::CreateThread(security, stack_size, &CWinThread::Entry, this, CREATE_SUSPENDED, &id);
     if (m_hThread == nullptr) {
@@ -38,15 +37,22 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stack_size, LPSECURITY_ATTRIBUTE
     }
     m_nThreadID = id;
     if ((flags & CREATE_SUSPENDED) == 0) {
-        ::ResumeThread(m_hThread);
+        ResumeThread();
     }
     return TRUE;
 }
 
-// Under the start lock: an auto-deleting thread may free this object as soon as it runs.
 DWORD CWinThread::ResumeThread() {
-    const std::lock_guard started(m_startLock);
-    return ::ResumeThread(m_hThread);
+    // Nothing of this object is touched after the lock is let go: an auto-deleting thread may end and free
+    // it as soon as it runs.
+    HANDLE thread = nullptr;
+    {
+        const std::lock_guard lock(m_endLock);
+        m_released = true;
+        thread = m_hThread;
+        m_endChanged.notify_all();
+    }
+    return ::ResumeThread(thread);
 }
 
 DWORD CWinThread::SuspendThread() {
@@ -84,7 +90,12 @@ void CWinThread::MarkEnded(UINT exit_code) {
 
 DWORD WINAPI CWinThread::Entry(LPVOID self) {
     auto* thread = static_cast<CWinThread*>(self);
-    { const std::lock_guard started(thread->m_startLock); }
+    {
+        // The thread is resumed only after this is set; taking the lock orders what the starter wrote
+        // before (handle, id, m_bAutoDelete) for race checkers, which do not see ResumeThread.
+        std::unique_lock lock(thread->m_endLock);
+        thread->m_endChanged.wait(lock, [thread] { return thread->m_released; });
+    }
     UINT exit_code = kExitCodeAfterException;
     try {
         exit_code = thread->m_pfnThreadProc(thread->m_pThreadParams);

@@ -25,6 +25,7 @@ class KZ_WINDOW_API CWinThread {
 
     // Starts the thread; with CREATE_SUSPENDED it waits for ResumeThread.
     BOOL CreateThread(DWORD flags = 0, UINT stack_size = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+    // Resume through this member, not the system call: the thread waits for it before it runs.
     DWORD ResumeThread();
     DWORD SuspendThread();
     BOOL SetThreadPriority(int priority);
@@ -47,11 +48,9 @@ class KZ_WINDOW_API CWinThread {
     static DWORD WINAPI Entry(LPVOID self);
     void MarkEnded(UINT exit_code);
 
-    // Held while the thread is made and its fields are set; the thread takes it once before it runs, so
-    // that what the creator wrote is visible to it (a resumed thread is no ordering the sanitizer sees).
-    std::mutex m_startLock;
     mutable std::mutex m_endLock;
     std::condition_variable m_endChanged;
+    bool m_released = false;
     bool m_ended = false;
     UINT m_exitCode = 0;
 };
