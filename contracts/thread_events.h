@@ -103,3 +103,19 @@ class Event_Thread_End : public IThemeEvent {
     int m_result;
     ThreadEventData m_data;
 };
+
+// A tick of a timer-driven player's worker: its source name and a value.
+class Event_Thread_Info : public IThemeEvent {
+  public:
+    Event_Thread_Info(CString sourceName, int value) : m_sourceName(std::move(sourceName)), m_value(value) {
+        SetEventType("Event_Thread_Info");
+    }
+    virtual CString GetSourceName() { return m_sourceName; }
+    virtual void SetSourceName(CString name) { m_sourceName = std::move(name); }
+    virtual int GetValue() { return m_value; }
+    virtual void SetValue(int value) { m_value = value; }
+
+  private:
+    CString m_sourceName;
+    int m_value;
+};

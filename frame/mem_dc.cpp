@@ -21,7 +21,7 @@ bool CMemDC::CreateOffScreen() {
     if (m_area.Width() <= 0 || m_area.Height() <= 0) {
         return false;
     }
-    HDC memory = CreateCompatibleDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(nullptr);
     if (memory == nullptr) {
         return false;
     }
@@ -36,7 +36,7 @@ bool CMemDC::CreateOffScreen() {
     void* pixels = nullptr;
     m_bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (m_bitmap == nullptr) {
-        DeleteDC(memory);
+        ::DeleteDC(memory);
         return false;
     }
     m_previousBitmap = ::SelectObject(memory, m_bitmap);
@@ -56,5 +56,5 @@ CMemDC::~CMemDC() {
     HDC memory = Detach();
     ::SelectObject(memory, m_previousBitmap);
     DeleteObject(m_bitmap);
-    DeleteDC(memory);
+    ::DeleteDC(memory);
 }

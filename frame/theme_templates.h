@@ -3,7 +3,9 @@
 // operation the parts leave open, which framework base answers it; a class overrides what its own
 // behaviour needs and usually calls the same base member first.
 #include "frame/model/dvr_object.h"
-#include "platform/theme/theme_bases.h"
+#include "frame/model/theme_element.h"
+#include "platform/theme/theme_control_user_base.h"
+#include "platform/theme/theme_window_base.h"
 
 #define KZ_FORWARD_ELEMENT_BASE(BASE)                                                                 \
     int SaveConfig(IDVRStream* stream) override { return BASE::SaveConfig(stream); }                  \
@@ -58,7 +60,8 @@
 
 // A user control: markup of its own, children found by name.
 template <class T>
-class CThemeControlUserImp : public CDVRObject<T, CThemeControlUserBase, 0> {
+class CThemeControlUserImp : public CDVRObject<T, CThemeControlUserBase, 0>,
+                             public IThemeEventSenderImp<IThemeElement> {
 public:
     int InitElement() override { return CThemeElementBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeControlUserBase::LoadConfig(stream); }
@@ -74,7 +77,9 @@ public:
 
 // A content control: the module's controls that keep a window of their own inside the page.
 template <class T, class I>
-class CThemeControlContent : public CDVRObject<T, CThemeControlContentBase, 0> {
+class CThemeControlContent : public CDVRObject<T, CThemeControlContentBase, 0>,
+                             public IThemeEventSenderImp<IThemeElement>,
+                             public virtual I {
 public:
     int InitElement() override { return CThemeElementBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeControlBase::LoadConfig(stream); }
@@ -92,7 +97,9 @@ public:
 
 // A dialog window, made by class name through the framework's window factory.
 template <class T, class I>
-class CThemeWindow : public CDVRObject<T, CThemeWindowBase, 0> {
+class CThemeWindow : public CDVRObject<T, CThemeWindowBase, 0>,
+                     public IThemeEventSenderImp<IThemeElement>,
+                     public virtual I {
 public:
     int InitElement() override { return CThemeWindowBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeWindowBase::LoadConfig(stream); }

@@ -46,3 +46,11 @@
 #undef EnumFonts
 #undef UpdateResource
 #undef FindWindow
+#undef DefWindowProc
+#undef CreateFontIndirect
+#undef GetTextMetrics
+#undef GetWindowTextLength
+#undef AppendMenu
+#undef InsertMenu
+#undef ModifyMenu
+#undef GetMenuString

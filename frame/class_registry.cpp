@@ -1,0 +1,39 @@
+// The module's creatable classes, registered with its library object while the module loads. The
+// order is fixed: it is the order of enumeration and decides which class a find by interface name
+// returns, so every class takes its own place in this list, whenever it is added.
+//
+//  1 "CPlaybackClip"                    "IPlaybackClip"
+//  2 "CPlaybackCtrls"                   "IPlaybackCtrls"
+//  3 "CPlaybackCtrlSpeed"               "IPlaybackScrollBarSpeed"
+//  4 "CPlaybackImageBuffer"             "IPlaybackImageBuffer"
+//  5 "CPlaybackSaveImage"               "IPlaybackSaveImage"
+//  6 "CPlaybackScrollBarTime"           "IPlaybackScrollBarTime"
+//  7 "CKzDlgConfigQrt"                  "0"
+//  8 "CKzDlgLogListFilter"              "0"
+//  9 "CKzDlgMosaicConfig"               "0"
+// 10 "CKzDlgMosaicConfigMORVA"          "0"
+// 11 "CKzPlaybackTimer"                 "IKzVideoPlayback"
+// 12 "KzMosaic"                         "IThemeButton"
+// 13 "KzThemeDlgMosaicMORVA"            "IKzMosaicCtrl"
+// 14 "CKzVideoPlaybackBlackFile"        "IKzVideoPlayback"
+// 15 "UserFrameInfo"                    "IThemeControlFrameInfo"
+// 16 "SliderKz"                         "IThemeButton"
+// 17 "UserCanState"                     "0"
+// 18 "UserCapturesetPan"                "0"
+// 19 "UserMosaicPan"                    "0"
+// 20 "UserPlayBackBar"                  "IThemeButton"
+// 21 "UserPlaybackEventList_Alarm"      "IUserPlaybackEventList"
+// 22 "UserPlaybackEventList_File"       "IUserPlaybackEventList"
+// 23 "UserPlaybackEventList_Log"        "IUserPlaybackEventList"
+// 24 "UserPlaybackEventList_Range"      "IUserPlaybackEventList"
+// 25 "UserPlaybackEventList_UserExdata" "IThemeButton"
+// 26 "UserPlaybackMain"                 "IKzPlayBackMain"
+// 27 "UserPlaybackSpeedPop"             "0"
+#include "frame/model/class_object.h"
+#include "playback/players/kz_playback_timer.h"
+
+namespace {
+
+IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// Observers and subjects of the shared data library that every module compiles from this header.
+
+#include <cstdint>
+#include <vector>
+
+#include "frame/model/kz_data_types.h"
+#include "platform/window/cstring.h"
+#include "platform/window/export.h"
+
+// Told before and after a change of the shared data. Before: 0 vetoes the change.
+class KZ_SHARED_API CKzDataInfoObserver {
+  public:
+    virtual int DataChange(EKzDataType /*type*/, EKzDataCmdType /*command*/, CString /*text*/) { return 0; }
+    virtual int DataChangeBefore(EKzDataType /*type*/, EKzDataCmdType /*command*/, CString /*text*/) {
+        return 1;
+    }
+
+  protected:
+    // Observers are never deleted through this class, so the destructor is protected and not virtual.
+    ~CKzDataInfoObserver() = default;
+};
+
+// Observers in order of registration, not owned. Each one must be removed before it is destroyed.
+class KZ_SHARED_API CKzDataInfoSubject {
+  public:
+    int AddObject(CKzDataInfoObserver* observer) {
+        m_observers.push_back(observer);
+        return 1;
+    }
+
+    // Removes every entry of the observer.
+    int DelObject(CKzDataInfoObserver* observer) {
+        std::erase(m_observers, observer);
+        return 0;
+    }
+
+    // The first observer that answers 0 ends the round and vetoes the change.
+    int DataChangeBefore(EKzDataType type, EKzDataCmdType command, CString text) {
+        const size_t count = m_observers.size();
+        for (size_t i = 0; i < count && i < m_observers.size(); ++i) {
+            if (m_observers[i] != nullptr && m_observers[i]->DataChangeBefore(type, command, text) == 0) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+
+    int DataChange(EKzDataType type, EKzDataCmdType command, CString text) {
+        const size_t count = m_observers.size();
+        for (size_t i = 0; i < count && i < m_observers.size(); ++i) {
+            if (m_observers[i] != nullptr) {
+                m_observers[i]->DataChange(type, command, text);
+            }
+        }
+        return 1;
+    }
+
+  protected:
+    std::vector<CKzDataInfoObserver*> m_observers;
+};
+
+// Receiver of the messages of the data library's message window.
+class KZ_SHARED_API CFMessageObserver {
+  public:
+    virtual ~CFMessageObserver() = default;
+};
+
+class KZ_SHARED_API CFMessageSubject {
+  public:
+    int AddObject(CFMessageObserver* observer) {
+        if (observer == nullptr) {
+            return 0;
+        }
+        m_observers.push_back(observer);
+        return 1;
+    }
+
+    int DelObject(CFMessageObserver* observer) {
+        std::erase(m_observers, observer);
+        return 0;
+    }
+
+    // What the library's message window walks when it delivers a message.
+    const std::vector<CFMessageObserver*>& GetObjects() const { return m_observers; }
+
+  protected:
+    std::vector<CFMessageObserver*> m_observers;
+};
+
+// Messages about the recorders on the network. Every default answers 1 and does nothing else.
+class KZ_SHARED_API IKzNetDeviceObserver : public CFMessageObserver {
+  public:
+    virtual int OnNetDeviceChange(CString /*device*/) { return 1; }
+    virtual int OnNetDeviceLogin(CString /*device*/) { return 1; }
+    virtual int OnNetDeviceLogout(CString /*device*/) { return 1; }
+    virtual int OnNetDeviceInfo(CString /*text*/) { return 1; }
+    virtual int OnNetDeviceNotify(int32_t /*code*/, int32_t /*value*/) { return 1; }
+    virtual int OnNetDeviceRefresh() { return 1; }
+    virtual int OnNetDeviceClose() { return 1; }
+};
+
+// Root of the plain listener interfaces of the client's components.
+class KZ_SHARED_API IFObserver {
+  public:
+    virtual ~IFObserver() = default;
+};
+
+// Told by the client's device tree. Every default does nothing.
+class KZ_SHARED_API IKzDataTree_Observer : public IFObserver {
+  public:
+    virtual void OnTreeLoaded() {}
+    virtual void OnSelectItem(CString /*nodeName*/, int /*nodeType*/) {}
+    virtual void OnCheckItem(CString /*nodeName*/, int /*nodeType*/, int /*checked*/) {}
+    // The first two values are the menu's own (item index and flags).
+    virtual void OnMenuCommand(int /*item*/, int /*flags*/, int /*nodeType*/, CString /*nodeName*/,
+                               CString /*command*/) {}
+};

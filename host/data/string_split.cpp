@@ -1,0 +1,197 @@
+#include "platform/data/string_split.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/data/change_type.h"
+
+CStringSplit::CStringSplit() = default;
+CStringSplit::~CStringSplit() = default;
+
+std::vector<std::vector<CString>> CStringSplit::ParseRecords(const char* text) const {
+    std::vector<std::vector<CString>> records;
+    if (text == nullptr) {
+        return records;
+    }
+    std::vector<CString> record;
+    std::string field;
+    bool fieldStarted = false;  // a record of nothing but its separator is still a record
+    const char* at = text;
+    while (*at != '\0') {
+        if (field.empty() && *at == '"') {
+            // A quoted field runs to the quote that is not doubled.
+            ++at;
+            while (*at != '\0') {
+                if (*at == '"' && at[1] == '"') {
+                    field += '"';
+                    at += 2;
+                } else if (*at == '"') {
+                    ++at;
+                    break;
+                } else {
+                    field += *at++;
+                }
+            }
+            fieldStarted = true;
+            continue;
+        }
+        if (*at == m_fieldSeparator) {
+            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+            field.clear();
+            fieldStarted = true;
+        } else if (*at == m_recordSeparator) {
+            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+            records.push_back(std::move(record));
+            record.clear();
+            field.clear();
+            fieldStarted = false;
+        } else if (*at != '\r' && *at != '\n') {
+            field += *at;
+            fieldStarted = true;
+        }
+        ++at;
+    }
+    if (fieldStarted || !field.empty() || !record.empty()) {
+        record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+int CStringSplit::Init(const char* text) {
+    ClearAll();
+    std::vector<std::vector<CString>> records = ParseRecords(text);
+    if (records.empty()) {
+        return 0;
+    }
+    m_columns = std::move(records.front());
+    m_rows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
+    return GetRowCount();
+}
+
+void CStringSplit::SetFlag(char fieldSeparator, char recordSeparator) {
+    if (fieldSeparator != '\0' && recordSeparator != '\0' && fieldSeparator != recordSeparator &&
+        fieldSeparator != '"' && recordSeparator != '"') {
+        m_fieldSeparator = fieldSeparator;
+        m_recordSeparator = recordSeparator;
+    }
+}
+
+int CStringSplit::GetRowCount() const {
+    return static_cast<int>(m_rows.size());
+}
+int CStringSplit::GetColumnCount() const {
+    return static_cast<int>(m_columns.size());
+}
+
+CString CStringSplit::GetColumnName(int column) const {
+    return column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)] : CString();
+}
+
+int CStringSplit::GetColoum(const char* name) const {
+    if (name == nullptr) {
+        return -1;
+    }
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+CString CStringSplit::GetData(int row, int column, const char* defaultValue) const {
+    const std::vector<CString>* record = GetRecordData(row);
+    if (record == nullptr || column < 0 || column >= static_cast<int>(record->size())) {
+        return defaultValue != nullptr ? defaultValue : "";
+    }
+    return (*record)[static_cast<size_t>(column)];
+}
+
+CString CStringSplit::GetData(int row, const char* column, const char* defaultValue) const {
+    return GetData(row, GetColoum(column), defaultValue);
+}
+
+int CStringSplit::GetData(int row, int column, int defaultValue) const {
+    const CString cell = GetData(row, column, "");
+    char* end = nullptr;
+    const long value = std::strtol(cell.GetString(), &end, 10);
+    return cell.IsEmpty() || end == cell.GetString() ? defaultValue : static_cast<int>(value);
+}
+
+COleDateTime CStringSplit::GetData(int row, int column, const COleDateTime& defaultValue) const {
+    COleDateTime time;
+    return CFChangeType::ParseDateTime(GetData(row, column, ""), time) ? time : defaultValue;
+}
+
+const std::vector<CString>* CStringSplit::GetRecordData(int row) const {
+    return row >= 0 && row < GetRowCount() ? &m_rows[static_cast<size_t>(row)] : nullptr;
+}
+
+CString CStringSplit::GetRecordDataCString(int row) const {
+    const std::vector<CString>* record = GetRecordData(row);
+    CString text;
+    if (record == nullptr) {
+        return text;
+    }
+    for (size_t i = 0; i < record->size(); ++i) {
+        if (i != 0) {
+            text += m_fieldSeparator;
+        }
+        text += EscapeField((*record)[i]);
+    }
+    return text;
+}
+
+int CStringSplit::AddRecord(const std::vector<CString>& fields) {
+    m_rows.push_back(fields);
+    return GetRowCount();
+}
+
+CString CStringSplit::EscapeField(const char* field) const {
+    const CString text = field != nullptr ? field : "";
+    const bool quote = !text.IsEmpty() && (text.GetAt(0) == '"' || text.Find(m_fieldSeparator) >= 0 ||
+                                           text.Find(m_recordSeparator) >= 0);
+    if (!quote) {
+        return text;
+    }
+    CString quoted = "\"";
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text.GetAt(i) == '"') {
+            quoted += '"';
+        }
+        quoted += text.GetAt(i);
+    }
+    quoted += '"';
+    return quoted;
+}
+
+CString CStringSplit::GetText() const {
+    CString text;
+    if (m_columns.empty() && m_rows.empty()) {
+        return text;
+    }
+    const auto append = [&](const std::vector<CString>& record) {
+        for (size_t i = 0; i < record.size(); ++i) {
+            if (i != 0) {
+                text += m_fieldSeparator;
+            }
+            text += EscapeField(record[i]);
+        }
+        text += m_recordSeparator;
+    };
+    append(m_columns);
+    for (const std::vector<CString>& row : m_rows) {
+        append(row);
+    }
+    return text;
+}
+
+void CStringSplit::ClearData() {
+    m_rows.clear();
+}
+
+void CStringSplit::ClearAll() {
+    m_rows.clear();
+    m_columns.clear();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "host/theme/host_control.h"
+#include "platform/theme/theme_control_content_base.h"
+#include "platform/theme/theme_controls.h"
+
+// A push button ("Button"), a check box ("CheckBox") or a radio button ("RadioButton"): a click raises
+// a CThemeEventButton named after the button; a check box toggles, a radio button checks itself and
+// unchecks the radio buttons beside it.
+class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase, IThemeControlButton> {
+  public:
+    enum class EKind { Push, Check, Radio };
+
+    CThemeButton() : CThemeButton(EKind::Push) {}
+    int GetCheckState() override { return m_checkState; }
+    int SetCheckState(int state) override;
+    bool OnMouseInput(UINT message, CPoint point) override;
+
+  protected:
+    explicit CThemeButton(EKind kind);
+    CSize MeasureContent(CSize available) override;
+    void RenderSelf(CDC* dc) override;
+
+  private:
+    void Click();
+
+    EKind m_kind;
+    int m_checkState = 0;
+    bool m_pressed = false;
+};
+
+class CThemeCheckBox final : public CThemeButton {
+  public:
+    CThemeCheckBox() : CThemeButton(EKind::Check) {}
+};
+
+class CThemeRadioButton final : public CThemeButton {
+  public:
+    CThemeRadioButton() : CThemeButton(EKind::Radio) {}
+};

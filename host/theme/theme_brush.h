@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "frame/model/dvr_object.h"
+#include "frame/model/theme_resources.h"
+#include "platform/theme/en_bitmap.h"
+
+// A brush of one colour.
+class CThemeSolidBrush final : public CDVRObject<CThemeSolidBrush, IThemeBrush, 0> {
+  public:
+    CThemeSolidBrush() = default;
+    explicit CThemeSolidBrush(COLORREF colour) : m_colour(colour) {}
+
+    void FillRect(CDC& dc, const CRect& area) override;
+    COLORREF GetColor() override { return m_colour; }
+    void SetColor(COLORREF colour) { m_colour = colour; }
+    int ReadDVRData(IDVRStream*) override { return 0; }
+    int WriteDVRData(IDVRStream*) override { return 0; }
+
+  private:
+    COLORREF m_colour = 0;
+};
+
+// A brush that stretches a picture over the area; a picture that could not be read paints nothing.
+class CThemeImageBrush final : public CDVRObject<CThemeImageBrush, IThemeBrush, 0> {
+  public:
+    bool Load(const std::string& path) { return m_picture.LoadImageFile(path.c_str()); }
+
+    void FillRect(CDC& dc, const CRect& area) override;
+    // The picture's centre pixel, for lines and text drawn with this brush.
+    COLORREF GetColor() override;
+    int ReadDVRData(IDVRStream*) override { return 0; }
+    int WriteDVRData(IDVRStream*) override { return 0; }
+
+  private:
+    CEnBitmap m_picture;
+};
+
+// "#RRGGBB", "#AARRGGBB" (alpha ignored) as 0x00BBGGRR; false for anything else.
+bool ParseColour(const char* text, COLORREF& colour);

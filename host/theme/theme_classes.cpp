@@ -1,0 +1,17 @@
+// The creatable classes of the framework, registered with this library's own library object in this
+// order when the library loads.
+#include "frame/model/class_object.h"
+#include "host/theme/controls/button.h"
+#include "host/theme/controls/panels.h"
+#include "host/theme/controls/text_block.h"
+#include "host/theme/theme_string.h"
+
+namespace {
+IDVRClassObjectImp<CThemeString> g_themeString("sysString", "IThemeString");
+IDVRClassObjectImp<CThemeTextBlock> g_textBlock("TextBlock", "IThemeEleTextBlock");
+IDVRClassObjectImp<CThemeButton> g_button("Button", "IThemeControlButton");
+IDVRClassObjectImp<CThemeCheckBox> g_checkBox("CheckBox", "IThemeControlButton");
+IDVRClassObjectImp<CThemeRadioButton> g_radioButton("RadioButton", "IThemeControlButton");
+IDVRClassObjectImp<CThemeGrid> g_grid("Grid", "0");
+IDVRClassObjectImp<CThemeStackPanel> g_stackPanel("StackPanel", "0");
+}  // namespace

@@ -1,0 +1,54 @@
+#include "platform/theme/theme_dispatch.h"
+
+#include "host/theme/mouse_capture.h"
+
+#include "platform/theme/theme_element_base.h"
+#include "platform/window/wnd.h"
+
+namespace {
+// The element that holds the mouse between a button press and its release; UI thread only.
+IThemeElement* g_captured = nullptr;
+}  // namespace
+
+void ForgetMouseCapture(IThemeElement* gone) {
+    if (g_captured == gone) {
+        g_captured = nullptr;
+    }
+}
+
+int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPARAM, LPARAM lParam) {
+    if (element == nullptr) {
+        return 0;
+    }
+    CWnd* renderWindow = element->GetRenderWnd();
+    HWND render = renderWindow != nullptr ? renderWindow->GetSafeHwnd() : window;
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (window != nullptr && render != nullptr && window != render) {
+        MapWindowPoints(window, render, &point, 1);
+    }
+    IThemeElement* root = element;
+    while (root->GetParentElement() != nullptr) {
+        root = root->GetParentElement();
+    }
+    auto* rootBase = dynamic_cast<CThemeElementBase*>(root);
+    if (rootBase == nullptr) {
+        return 0;
+    }
+    IThemeElement* target =
+        g_captured != nullptr ? g_captured : rootBase->ElementAt(CPoint(point.x, point.y));
+    if (message == WM_LBUTTONDOWN) {
+        g_captured = target;
+        SetCapture(render);
+    } else if (message == WM_LBUTTONUP) {
+        g_captured = nullptr;
+        ReleaseCapture();
+    }
+    for (IThemeElement* current = target; current != nullptr; current = current->GetParentElement()) {
+        auto* base = dynamic_cast<CThemeElementBase*>(current);
+        if (base != nullptr && current->GetIsEnabled() &&
+            base->OnMouseInput(message, CPoint(point.x, point.y))) {
+            return 1;
+        }
+    }
+    return 0;
+}

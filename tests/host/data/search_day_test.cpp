@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "host/data/file_text.h"
+#include "host/data/stand_in_settings.h"
+#include "platform/data/data_environment.h"
+#include "platform/data/kz_data_info.h"
+#include "platform/data/kz_search_day.h"
+#include "platform/data/system_api.h"
+
+namespace {
+
+// A recorder "bus" with one day, 2024-05-06, in the folder layout of the stand-in library.
+class SearchDay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = CDataEnvironment::GetData()->GetPathTemp() + "tests\\search\\";
+        CFSystemApi::DirDelete(m_root);
+        const CString day = m_root + "bus\\2024-05-06\\";
+        ASSERT_EQ(CFSystemApi::DirCreate(day), 1);
+        Write(m_root + "bus\\device.ini", "[Device]\r\nName=Bus\r\nChannels=8\r\nCodeType=3\r\n");
+        Write(day + "files.txt",
+              "Channel,Start,End,Type,Size,File;\r\n"
+              "2,2024-05-06 09:00:00,2024-05-06 09:30:00,1,2097152,;\r\n"
+              "0,2024-05-06 08:00:00,2024-05-06 08:30:00,0,1048576,;\r\n");
+        Write(day + "events.txt",
+              "Time,EndTime,Type,Name,Detail,Input,Text2;\r\n"
+              "2024-05-06 08:10:00,2024-05-06 08:10:05,SensorEvent,Door,3,0,;\r\n");
+        Write(day + "userlog.txt", "Time,Code,Detail;\r\n2024-05-06 08:00:05,poweron,;\r\n");
+        Write(day + "blackbox.txt", "Time,speed:1,gpsx;\r\n08:00:00,10,113.5;\r\n08:20:00,20,113.6;\r\n");
+
+        SDataDeviceInfo device;
+        device.m_key = "bus";
+        device.m_name = "Bus";
+        device.m_path = m_root + "bus\\";
+        CKzDataInfo::GetData()->GetDevices().DeleteData("bus");
+        CKzDataInfo::GetData()->GetDevices().AddData(device);
+        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "bus");
+        SetDataStandInSettings({});
+    }
+    void TearDown() override { SetDataStandInSettings({}); }
+
+    static void Write(const CString& path, const char* text) {
+        ASSERT_TRUE(data_files::WriteAll(path, text));
+    }
+
+    CString m_root;
+    CKzSearchDay m_search;
+};
+
+TEST_F(SearchDay, FindsTheDaysRecordingsInTimeOrderAndItsLogs) {
+    std::vector<SKzSearchFile> files;
+    int count = -1;
+    ASSERT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 1);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].m_channel, 0);
+    EXPECT_EQ(files[1].m_fileType, 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(m_search.GetSearchFileChannelInfo()->size(), 2u);
+    EXPECT_EQ(m_search.GetSearchData(2024, 5, 6), m_root + "bus\\2024-05-06\\");
+    EXPECT_EQ(m_search.GetCodeType(), 3);
+
+    ASSERT_EQ(m_search.EventLog_Start(), 1);
+    EXPECT_EQ(m_search.EventLog_GetPos(), Searching_Done);
+    ASSERT_EQ(m_search.GetEventDataIo()->size(), 1u);
+    EXPECT_EQ(m_search.GetEventDataIo()->front().m_detail, "3");
+    EXPECT_EQ(m_search.GetEventDataIo()->front().m_time2, COleDateTime(2024, 5, 6, 8, 10, 5));
+
+    ASSERT_EQ(m_search.UserLog_Start(), 1);
+    const CStringSplit* log = m_search.UserLog_GetData();
+    ASSERT_EQ(log->GetRowCount(), 2);  // the entry and the closing row
+    EXPECT_EQ(log->GetData(0, 1, ""), "poweron");
+
+    const std::vector<SKzSearchDay>* days = m_search.SearchDay(-1, -1);
+    ASSERT_EQ(days->size(), 1u);
+    EXPECT_EQ(days->front().m_day, 6);
+    EXPECT_EQ(m_search.SearchDay(2024, 4)->size(), 0u);
+}
+
+TEST_F(SearchDay, ADayWithoutRecordingsIsFoundEmptyAndADamagedListFails) {
+    std::vector<SKzSearchFile> files;
+    int count = -1;
+    EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 7), 1);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(count, 0);
+
+    Write(m_root + "bus\\2024-05-06\\files.txt", "Channel,Start,End;0,yesterday,\"unclosed");
+    EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
+    Write(m_root + "bus\\2024-05-06\\events.txt", "Time;not a time;");
+    Write(m_root + "bus\\2024-05-06\\files.txt", "Channel,Start,End;");
+    ASSERT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 1);
+    EXPECT_EQ(m_search.EventLog_Start(), 0);
+    EXPECT_EQ(m_search.EventLog_GetPos(), Searching_Failed);
+
+    CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "unknown");
+    EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
+}
+
+TEST_F(SearchDay, DownloadsASlotIntoTheDaysData) {
+    EXPECT_EQ(m_search.HaveBlackFile(2024, 5, 6), 1);
+    EXPECT_EQ(m_search.HaveBlackFile(2024, 5, 7), 0);
+    ASSERT_EQ(
+        m_search.NewStartThread(COleDateTime(2024, 5, 6, 8, 0, 0), COleDateTime(2024, 5, 6, 8, 14, 59), 0),
+        kDownloadDone);
+    CBlackBoxData* data = m_search.GetBlackBoxData();
+    const int speed = data->GetIdByName("speed");
+    double value = 0;
+    EXPECT_EQ(data->GetDataByTime(COleDateTime(2024, 5, 6, 8, 0, 0), speed, value), 1);
+    EXPECT_EQ(data->GetDataByTime(COleDateTime(2024, 5, 6, 8, 20, 0), speed, value), 0);
+    EXPECT_EQ(data->GetDataField("speed")->m_unitKind, BlackBoxUnit_KmPerHour);
+
+    EXPECT_EQ(
+        m_search.NewStartThread(COleDateTime(2024, 5, 7, 0, 0, 0), COleDateTime(2024, 5, 7, 23, 59, 59), 1),
+        kDownloadFailed);
+    SetDataStandInSettings({0, 1});
+    EXPECT_EQ(
+        m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0), COleDateTime(2024, 5, 6, 23, 59, 59), 1),
+        kDownloadFailed);
+}
+
+TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
+    SetDataStandInSettings({60000, 0});
+    std::atomic<int> result{0};
+    std::thread download([&] {
+        result = m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0),
+                                         COleDateTime(2024, 5, 6, 23, 59, 59), 0);
+    });
+    // Stop until the download has taken the stop: one that comes before it starts is for nobody.
+    const DWORD started = GetTickCount();
+    while (result == 0 && GetTickCount() - started < 10000) {
+        m_search.NewStopThread(0);
+        Sleep(1);
+    }
+    download.join();
+    EXPECT_EQ(result, kDownloadInterrupted);
+    SetDataStandInSettings({});
+    EXPECT_EQ(
+        m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0), COleDateTime(2024, 5, 6, 23, 59, 59), 0),
+        kDownloadDone);
+}
+
+TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFileAndRefusesArchives) {
+    const CString single = m_root + "clip.264";
+    Write(single, "Channel,Start,End,Type,Size;1,2023-12-31 23:00:00,2023-12-31 23:10:00,0,10;");
+    SSearchFileRes result;
+    ASSERT_EQ(m_search.SearchOpenFile(single, &result), 1);
+    EXPECT_EQ(result.m_name, "clip.264");
+    EXPECT_EQ(result.m_year, 2023);
+    std::vector<SKzSearchFile> files;
+    int count = 0;
+    ASSERT_EQ(m_search.SearchFile(files, count, 2023, 12, 31), 1);
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_EQ(m_search.GetSearchData(2023, 12, 31), single);
+
+    Write(m_root + "broken.264", "\x01\x02garbage");
+    EXPECT_EQ(m_search.SearchOpenFile(m_root + "broken.264", &result), 0);
+
+    const CString gps = m_root + "track.gps";
+    Write(gps, "Time,gpsx,gpsy;2024-05-06 10:00:00,113.1,22.5;2024-05-06 10:00:01,113.2,22.6;");
+    ASSERT_EQ(m_search.NewStartThread(COleDateTime(1990, 1, 1, 0, 0, 0),
+                                      COleDateTime(2999, 12, 31, 23, 59, 59), static_cast<const char*>(gps)),
+              kDownloadDone);
+    const CBlackBoxData* data = m_search.GetBlackBoxData();
+    EXPECT_EQ(data->GetSuoyinFirst(data->GetIdByName("gpsx")), 36000);
+    EXPECT_EQ(data->GetSuoyinLast(data->GetIdByName("gpsy")), 36001);
+
+    CString folder = "unchanged";
+    EXPECT_EQ(m_search.SearchOpenFileZip(m_root + "days.zip", folder), 0);
+    EXPECT_TRUE(folder.IsEmpty());
+}
+
+}  // namespace

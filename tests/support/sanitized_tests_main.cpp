@@ -1,0 +1,28 @@
+// The entry of the sanitizer build's one test program. The tests run on a thread of their own, started
+// with CreateThread: the leak checker never sees what Wine's initial thread allocates, so tests run
+// there would leak unseen.
+
+#include "platform/window/win32.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DWORD WINAPI RunAllTests(LPVOID) {
+    return static_cast<DWORD>(RUN_ALL_TESTS());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    HANDLE tests = CreateThread(nullptr, 0, RunAllTests, nullptr, 0, nullptr);
+    if (tests == nullptr) {
+        return 1;
+    }
+    WaitForSingleObject(tests, INFINITE);
+    DWORD result = 1;
+    GetExitCodeThread(tests, &result);
+    CloseHandle(tests);
+    return static_cast<int>(result);
+}
