@@ -13,6 +13,24 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
+// The place of the last separator, walking the text character by character: in code page 936 the
+// second byte of a double-byte character may have the value of a backslash.
+size_t LastSeparator(const std::string& path) {
+    size_t found = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            ++i;
+        } else if (IsSeparator(path[i])) {
+            found = i;
+        }
+    }
+    return found;
+}
+
+bool EndsWithSeparator(const std::string& path) {
+    return !path.empty() && LastSeparator(path) == path.size() - 1;
+}
+
 void CollectFiles(const std::string& root, const std::string& relativeFolder,
                   std::vector<SFoundFile>& found) {
     WIN32_FIND_DATAA entry{};
@@ -49,7 +67,7 @@ bool IsFile(const std::string& path) {
 
 bool CreateFolders(const std::string& path) {
     std::string folder = path;
-    while (!folder.empty() && IsSeparator(folder.back())) {
+    while (EndsWithSeparator(folder)) {
         folder.pop_back();
     }
     if (folder.empty() || IsFolder(folder)) {
@@ -71,19 +89,19 @@ std::vector<SFoundFile> ListFiles(const std::string& folder) {
 }
 
 std::string WithBackslash(std::string folder) {
-    while (!folder.empty() && IsSeparator(folder.back())) {
+    while (EndsWithSeparator(folder)) {
         folder.pop_back();
     }
     return folder + "\\";
 }
 
 std::string FileName(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/");
+    const size_t separator = LastSeparator(path);
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 std::string FolderOf(const std::string& path) {
-    const size_t separator = path.find_last_of("\\/");
+    const size_t separator = LastSeparator(path);
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 

@@ -11,6 +11,10 @@ using ::testing::Not;
 
 namespace {
 
+// A device name in double-byte text, with a blank, whose last character ends in the byte of a
+// backslash in code page 936: folder and switch value must pass unchanged.
+const std::string kVehicle = "京A 12乗";
+
 class FileChange : public ToolFixture {
   protected:
     void SetUp() override {
@@ -21,8 +25,8 @@ class FileChange : public ToolFixture {
 
     // The parameter text of the clip controller, with the switches that a case changes.
     std::string Parameters(const std::string& deleteChoice = "Yes", const std::string& window = "0") const {
-        return "/src:\"" + m_source + "\" /dest:\"" + m_output +
-               "\" /Vehicle:\"Bus 12\" /Date:2013-06-08 /Ui:Hide" + " /Delete:" + deleteChoice +
+        return "/src:\"" + m_source + "\" /dest:\"" + m_output + "\" /Vehicle:\"" + kVehicle +
+               "\" /Date:2013-06-08 /Ui:Hide" + " /Delete:" + deleteChoice +
                " /Lang:eng /Audio:8000|16|1 /Msgwnd:" + window;
     }
 
@@ -31,8 +35,8 @@ class FileChange : public ToolFixture {
     }
 
     void CutTwoFiles() {
-        WriteFile(m_source + "Bus 12\\ch01_080005.264", "first cut");
-        WriteFile(m_source + "Bus 12\\ch02_080005.264", "second cut");
+        WriteFile(m_source + kVehicle + "\\ch01_080005.264", "first cut");
+        WriteFile(m_source + kVehicle + "\\ch02_080005.264", "second cut");
     }
 
     std::string m_source;
@@ -70,10 +74,10 @@ TEST_F(FileChange, WritesOnePlaceholderAviPerCutFileAndDeletesTheCutFiles) {
     EXPECT_EQ(avi.substr(0, 4), "RIFF");
     EXPECT_EQ(avi.substr(8, 4), "AVI ");
     EXPECT_THAT(avi, HasSubstr("No real video"));
-    EXPECT_THAT(avi, HasSubstr("Bus 12\\ch01_080005.264"));
+    EXPECT_THAT(avi, HasSubstr(kVehicle + "\\ch01_080005.264"));
 
     const std::string log = ReadFile(m_output + "YwFileChange.log");
-    EXPECT_THAT(log, HasSubstr("/Vehicle:\"Bus 12\" /Date:2013-06-08"));
+    EXPECT_THAT(log, HasSubstr("/Vehicle:\"" + kVehicle + "\" /Date:2013-06-08"));
     EXPECT_THAT(log, HasSubstr("done: 2 file(s) written"));
 }
 
@@ -84,7 +88,8 @@ TEST_F(FileChange, KeepsTheCutFilesAndNeverOverwritesAnEarlierOutput) {
 
     EXPECT_EQ(ReadFile(m_output + "ch01_080005.avi"), "an earlier clip");
     EXPECT_TRUE(Exists(m_output + "ch01_080005_1.avi"));
-    EXPECT_THAT(FilesBelow(m_source), ElementsAre("Bus 12\\ch01_080005.264", "Bus 12\\ch02_080005.264"));
+    EXPECT_THAT(FilesBelow(m_source),
+                ElementsAre(kVehicle + "\\ch01_080005.264", kVehicle + "\\ch02_080005.264"));
 }
 
 TEST_F(FileChange, RefusesMalformedCommandLinesAndWritesNothing) {
