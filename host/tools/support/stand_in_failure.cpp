@@ -1,0 +1,44 @@
+#include "host/tools/support/stand_in_failure.h"
+
+#include <string>
+
+#include "platform/window/win32.h"
+
+namespace {
+
+bool SameNoCase(const std::string& a, const char* b) {
+    return lstrcmpiA(a.c_str(), b) == 0;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+bool IsMadeToFail(const char* toolName) {
+    char value[1024] = {};
+    const DWORD length = GetEnvironmentVariableA(kSiblingFailVariable, value, sizeof value);
+    if (length == 0 || length >= sizeof value) {
+        return false;
+    }
+    const std::string names = value;
+    size_t start = 0;
+    while (start <= names.size()) {
+        const size_t comma = names.find(',', start);
+        const std::string name =
+            Trimmed(names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (SameNoCase(name, toolName) || SameNoCase(name, "all")) {
+            return true;
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
