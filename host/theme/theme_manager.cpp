@@ -35,6 +35,40 @@ SThemeState& State() {
     return state;
 }
 
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    LARGE_INTEGER size{};
+    constexpr LONGLONG kLargestTable = 16 * 1024 * 1024;
+    bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestTable;
+    if (read) {
+        content.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD got = 0;
+        read = content.empty() ||
+               (ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &got, nullptr) &&
+                got == content.size());
+    }
+    CloseHandle(file);
+    return read;
+}
+
+CString UnescapeLineBreaks(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return CString(result.c_str(), static_cast<int>(result.size()));
+}
+
 class CHostThemeManager final : public CThemeManager {};
 class CHostThemeResourceMgr final : public CThemeResourceMgr {};
 
@@ -92,21 +126,47 @@ std::string ResolveThemeFile(const std::string& file) {
     return absolute ? file : State().resourcesFolder + file;
 }
 
+// A language table is "lang\<language>.ini" in the client's code page: a [Strings] heading, then one
+// key=text a line. The text runs to the end of the line, blanks included; "\n" stands for a line break.
+// Lines that begin with ";" are comments.
 bool SetLanguage(const std::string& language) {
-    std::string error;
-    const auto document = CMarkupDocument::Load(ResolveThemeFile("lang\\" + language + ".xml"), error);
-    if (!document) {
-        ReportMarkupError(error);
+    const std::string path = ResolveThemeFile("lang\\" + language + ".ini");
+    std::string content;
+    if (!ReadWholeFile(path, content)) {
+        ReportMarkupError(path + ": cannot be read");
         return false;
     }
     std::map<std::string, std::unique_ptr<CLanguageText>> texts;
-    for (const pugi::xml_node entry : document->Root().children("Text")) {
-        const char* key = entry.attribute("Key").value();
-        if (*key == '\0') {
-            ReportMarkupError(document->Describe(entry, "a text without a key"));
+    bool inStrings = false;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) {
+            end = content.size();
+        }
+        std::string line = content.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == ';') {
+            continue;
+        }
+        if (line[0] == '[') {
+            inStrings = line == "[Strings]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inStrings) {
+            continue;
+        }
+        if (equals == std::string::npos || equals == 0) {
+            ReportMarkupError(path + "(" + std::to_string(lineNumber) + "): a line without key=text");
             return false;
         }
-        texts[key] = std::make_unique<CLanguageText>(MarkupTextToClient(entry.text().get()));
+        texts[line.substr(0, equals)] = std::make_unique<CLanguageText>(UnescapeLineBreaks(line.substr(equals + 1)));
     }
     State().texts = std::move(texts);
     return true;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "frame/element_helpers.h"
@@ -9,37 +7,43 @@
 #include "frame/model/theme_resources.h"
 #include "frame/theme_text.h"
 #include "host/theme/theme_setup.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A theme folder of its own with an English table of two keys.
-class ThemeText : public ::testing::Test {
+class LanguageText : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("kz-theme-text-" + std::to_string(GetCurrentProcessId()));
-        fs::create_directories(m_folder / "lang");
-        std::ofstream(m_folder / "lang" / "en.xml") << "<Strings>\n"
-                                                      "  <Text Key=\"PlaybackMain_5\">Finish the clip first</Text>\n"
-                                                      "  <Text Key=\"Empty\"></Text>\n"
-                                                      "</Strings>\n";
-        theme_setup::SetResourcesFolder(m_folder.string());
+        m_folder = test_support::MakeTempFolder("kz-theme-text");
+        CreateDirectoryA((m_folder + "lang").c_str(), nullptr);
+        ASSERT_TRUE(test_support::WriteTextFile(m_folder + "lang\\en.ini",
+                                                "; the page\r\n"
+                                                "[Strings]\r\n"
+                                                "PlaybackMain_5=Finish the clip first \r\n"
+                                                "Empty=\n"
+                                                "TwoLines=first\\nsecond\n"));
+        theme_setup::SetResourcesFolder(m_folder);
         ASSERT_TRUE(theme_setup::SetLanguage("en")) << theme_setup::LastMarkupError();
     }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void TearDown() override {
+        DeleteFileA((m_folder + "lang\\en.ini").c_str());
+        RemoveDirectoryA((m_folder + "lang").c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
 
-    fs::path m_folder;
+    std::string m_folder;
 };
 
-TEST_F(ThemeText, FindsTheKeyOrFallsBackToTheDefaultOrTheKey) {
-    EXPECT_EQ(GetThemeText("PlaybackMain_5", "default"), "Finish the clip first");
+TEST_F(LanguageText, FindsTheKeyOrFallsBackToTheDefaultOrTheKey) {
+    EXPECT_EQ(GetThemeText("PlaybackMain_5", "default"), "Finish the clip first ") << "blanks are kept";
+    EXPECT_EQ(GetThemeText("TwoLines"), "first\nsecond");
     EXPECT_EQ(GetThemeText("Missing_Key", "默认"), "默认");
     EXPECT_EQ(GetThemeText("Missing_Key"), "Missing_Key");
     EXPECT_EQ(GetThemeText("Empty", "unused"), "") << "a text that is there but empty is still the text";
 }
 
-TEST_F(ThemeText, ThemeStringsComeFromTheFrameworksTextClass) {
+TEST_F(LanguageText, ThemeStringsComeFromTheFrameworksTextClass) {
     const TRefPtr<IThemeString> text = TRefPtr<IThemeString>::Adopt(CreateThemeString("通道 1"));
     ASSERT_TRUE(text);
     CString read;
