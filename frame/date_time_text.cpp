@@ -31,4 +31,6 @@ COleDateTime GetSplitDateTime(const SEventListColumn& column, int row) {
     return column.table->GetData(row, column.keyColumnIndex, fallback);
 }
 
-bool IsDateTimeChanged(const COleDateTime& first, const COleDateTime& second) { return first != second; }
+bool IsDateTimeChanged(const COleDateTime& first, const COleDateTime& second) {
+    return first != second;
+}

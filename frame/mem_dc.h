@@ -7,7 +7,7 @@
 // into in the target's own coordinates, and copied to the target when it goes out of scope. A printer,
 // or an area too small for a bitmap, is drawn on directly.
 class CMemDC : public CDC {
-public:
+  public:
     // An empty area stands for the target's clip box.
     CMemDC(CDC* target, const CRect& area = CRect(0, 0, 0, 0));
     CMemDC(const CMemDC&) = delete;
@@ -16,7 +16,7 @@ public:
 
     bool IsOffScreen() const { return m_offScreen; }
 
-private:
+  private:
     bool CreateOffScreen();
 
     HBITMAP m_bitmap = nullptr;

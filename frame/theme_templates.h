@@ -7,62 +7,123 @@
 #include "platform/theme/theme_control_user_base.h"
 #include "platform/theme/theme_window_base.h"
 
-#define KZ_FORWARD_ELEMENT_BASE(BASE)                                                                 \
-    int SaveConfig(IDVRStream* stream) override { return BASE::SaveConfig(stream); }                  \
-    int CreateVisulTree() override { return BASE::CreateVisulTree(); }                                 \
-    IThemeElement* CreateChildElement(const char* name) override { return BASE::CreateChildElement(name); } \
-    int UpdateElement(IDVRStream* stream, IThemeElement* parent) override {                            \
-        return BASE::UpdateElement(stream, parent);                                                    \
-    }                                                                                                  \
-    IThemeElement* FindElement(const char* name) override { return BASE::FindElement(name); }         \
-    IThemeResource* FindResource(const char* key, int searchParents) override {                        \
-        return BASE::FindResource(key, searchParents);                                                 \
-    }                                                                                                  \
-    void UpdateLayout() override { BASE::UpdateLayout(); }                                             \
-    void Render(CDC* dc) override { BASE::Render(dc); }                                                \
-    void InvalidateArrange() override { BASE::InvalidateArrange(); }                                  \
-    void InvalidateMeasure() override { BASE::InvalidateMeasure(); }                                   \
-    void InvalidateVisual() override { BASE::InvalidateVisual(); }                                     \
-    int HitTestElement(int x, int y) override { return BASE::HitTestElement(x, y); }                   \
-    int SetVisibility(VisibilityType value) override { return BASE::SetVisibility(value); }            \
-    bool GetIsVisible() override { return BASE::GetIsVisible(); }                                      \
-    void SetElementWnd(CWnd* wnd) override { BASE::SetElementWnd(wnd); }                               \
-    CWnd* GetRenderWnd() override { return BASE::GetRenderWnd(); }                                     \
-    void SetParentElement(IThemeElement* parent) override { BASE::SetParentElement(parent); }          \
-    void SetParentAttachData(IThemeData* data) override { BASE::SetParentAttachData(data); }           \
-    int SetStyle(IThemeStyle* style) override { return BASE::SetStyle(style); }                        \
-    IThemeElement* GetChildElement(int index) override { return BASE::GetChildElement(index); }       \
-    int GetChildElementCount() override { return BASE::GetChildElementCount(); }                      \
-    int AddChildElement(IThemeElement* child, IThemeElement* before) override {                        \
-        return BASE::AddChildElement(child, before);                                                   \
-    }                                                                                                  \
-    void DelChildElement(IThemeElement* child) override { BASE::DelChildElement(child); }              \
-    CPoint RenderToPoint(CPoint point) override { return BASE::RenderToPoint(point); }                 \
-    CPoint PointToRender(CPoint point) override { return BASE::PointToRender(point); }                 \
-    int ReadDVRData(IDVRStream* stream) override { return BASE::ReadDVRData(stream); }                 \
-    int WriteDVRData(IDVRStream* stream) override { return BASE::WriteDVRData(stream); }
-
-#define KZ_FORWARD_CONTENT_BASE(BASE)                                                                  \
-    IDVRObject* GetLogicElement(int index) override { return BASE::GetLogicElement(index); }          \
-    int GetLogicElementCount() override { return BASE::GetLogicElementCount(); }                      \
-    int SetContent(IDVRObject* content) override { return BASE::SetContent(content); }                 \
-    void OnContentChanged(IDVRObject* oldContent, IDVRObject* newContent) override {                   \
-        BASE::OnContentChanged(oldContent, newContent);                                                \
+#define KZ_FORWARD_ELEMENT_BASE(BASE)                                           \
+    int SaveConfig(IDVRStream* stream) override {                               \
+        return BASE::SaveConfig(stream);                                        \
+    }                                                                           \
+    int CreateVisulTree() override {                                            \
+        return BASE::CreateVisulTree();                                         \
+    }                                                                           \
+    IThemeElement* CreateChildElement(const char* name) override {              \
+        return BASE::CreateChildElement(name);                                  \
+    }                                                                           \
+    int UpdateElement(IDVRStream* stream, IThemeElement* parent) override {     \
+        return BASE::UpdateElement(stream, parent);                             \
+    }                                                                           \
+    IThemeElement* FindElement(const char* name) override {                     \
+        return BASE::FindElement(name);                                         \
+    }                                                                           \
+    IThemeResource* FindResource(const char* key, int searchParents) override { \
+        return BASE::FindResource(key, searchParents);                          \
+    }                                                                           \
+    void UpdateLayout() override {                                              \
+        BASE::UpdateLayout();                                                   \
+    }                                                                           \
+    void Render(CDC* dc) override {                                             \
+        BASE::Render(dc);                                                       \
+    }                                                                           \
+    void InvalidateArrange() override {                                         \
+        BASE::InvalidateArrange();                                              \
+    }                                                                           \
+    void InvalidateMeasure() override {                                         \
+        BASE::InvalidateMeasure();                                              \
+    }                                                                           \
+    void InvalidateVisual() override {                                          \
+        BASE::InvalidateVisual();                                               \
+    }                                                                           \
+    int HitTestElement(int x, int y) override {                                 \
+        return BASE::HitTestElement(x, y);                                      \
+    }                                                                           \
+    int SetVisibility(VisibilityType value) override {                          \
+        return BASE::SetVisibility(value);                                      \
+    }                                                                           \
+    bool GetIsVisible() override {                                              \
+        return BASE::GetIsVisible();                                            \
+    }                                                                           \
+    void SetElementWnd(CWnd* wnd) override {                                    \
+        BASE::SetElementWnd(wnd);                                               \
+    }                                                                           \
+    CWnd* GetRenderWnd() override {                                             \
+        return BASE::GetRenderWnd();                                            \
+    }                                                                           \
+    void SetParentElement(IThemeElement* parent) override {                     \
+        BASE::SetParentElement(parent);                                         \
+    }                                                                           \
+    void SetParentAttachData(IThemeData* data) override {                       \
+        BASE::SetParentAttachData(data);                                        \
+    }                                                                           \
+    int SetStyle(IThemeStyle* style) override {                                 \
+        return BASE::SetStyle(style);                                           \
+    }                                                                           \
+    IThemeElement* GetChildElement(int index) override {                        \
+        return BASE::GetChildElement(index);                                    \
+    }                                                                           \
+    int GetChildElementCount() override {                                       \
+        return BASE::GetChildElementCount();                                    \
+    }                                                                           \
+    int AddChildElement(IThemeElement* child, IThemeElement* before) override { \
+        return BASE::AddChildElement(child, before);                            \
+    }                                                                           \
+    void DelChildElement(IThemeElement* child) override {                       \
+        BASE::DelChildElement(child);                                           \
+    }                                                                           \
+    CPoint RenderToPoint(CPoint point) override {                               \
+        return BASE::RenderToPoint(point);                                      \
+    }                                                                           \
+    CPoint PointToRender(CPoint point) override {                               \
+        return BASE::PointToRender(point);                                      \
+    }                                                                           \
+    int ReadDVRData(IDVRStream* stream) override {                              \
+        return BASE::ReadDVRData(stream);                                       \
+    }                                                                           \
+    int WriteDVRData(IDVRStream* stream) override {                             \
+        return BASE::WriteDVRData(stream);                                      \
     }
 
-#define KZ_FORWARD_CONTROL_BASE(BASE)                                                                  \
-    int SetTemplate(IThemeTemplateControl* value) override { return BASE::SetTemplate(value); }        \
-    void OnTemplateChanged(IThemeTemplateControl* oldTemplate, IThemeTemplateControl* newTemplate) override { \
-        BASE::OnTemplateChanged(oldTemplate, newTemplate);                                             \
-    }                                                                                                  \
-    int SetIsFocused(bool value) override { return BASE::SetIsFocused(value); }                        \
-    void OnPropertyChanged(IDVRProperty* property) override { BASE::OnPropertyChanged(property); }
+#define KZ_FORWARD_CONTENT_BASE(BASE)                                                \
+    IDVRObject* GetLogicElement(int index) override {                                \
+        return BASE::GetLogicElement(index);                                         \
+    }                                                                                \
+    int GetLogicElementCount() override {                                            \
+        return BASE::GetLogicElementCount();                                         \
+    }                                                                                \
+    int SetContent(IDVRObject* content) override {                                   \
+        return BASE::SetContent(content);                                            \
+    }                                                                                \
+    void OnContentChanged(IDVRObject* oldContent, IDVRObject* newContent) override { \
+        BASE::OnContentChanged(oldContent, newContent);                              \
+    }
+
+#define KZ_FORWARD_CONTROL_BASE(BASE)                                                              \
+    int SetTemplate(IThemeTemplateControl* value) override {                                       \
+        return BASE::SetTemplate(value);                                                           \
+    }                                                                                              \
+    void OnTemplateChanged(IThemeTemplateControl* oldTemplate, IThemeTemplateControl* newTemplate) \
+        override {                                                                                 \
+        BASE::OnTemplateChanged(oldTemplate, newTemplate);                                         \
+    }                                                                                              \
+    int SetIsFocused(bool value) override {                                                        \
+        return BASE::SetIsFocused(value);                                                          \
+    }                                                                                              \
+    void OnPropertyChanged(IDVRProperty* property) override {                                      \
+        BASE::OnPropertyChanged(property);                                                         \
+    }
 
 // A user control: markup of its own, children found by name.
 template <class T>
 class CThemeControlUserImp : public CDVRObject<T, CThemeControlUserBase, 0>,
                              public IThemeEventSenderImp<IThemeElement> {
-public:
+  public:
     int InitElement() override { return CThemeElementBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeControlUserBase::LoadConfig(stream); }
     int CreateElement(IThemeElement* parent) override { return CThemeControlUserBase::CreateElement(parent); }
@@ -80,7 +141,7 @@ template <class T, class I>
 class CThemeControlContent : public CDVRObject<T, CThemeControlContentBase, 0>,
                              public IThemeEventSenderImp<IThemeElement>,
                              public virtual I {
-public:
+  public:
     int InitElement() override { return CThemeElementBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeControlBase::LoadConfig(stream); }
     int CreateElement(IThemeElement* parent) override {
@@ -100,7 +161,7 @@ template <class T, class I>
 class CThemeWindow : public CDVRObject<T, CThemeWindowBase, 0>,
                      public IThemeEventSenderImp<IThemeElement>,
                      public virtual I {
-public:
+  public:
     int InitElement() override { return CThemeWindowBase::InitElement(); }
     int LoadConfig(IDVRStream* stream) override { return CThemeWindowBase::LoadConfig(stream); }
     int CreateElement(IThemeElement* parent) override { return CThemeWindowBase::CreateElement(parent); }

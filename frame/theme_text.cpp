@@ -31,7 +31,8 @@ int ShowThemedBox(const char* text, const char* caption, IMessageBox::EKind kind
 
 CString GetThemeText(const char* key, const char* defaultText) {
     CThemeManager* manager = CThemeManager::GetThemeManger();
-    IThemeResource* resource = manager != nullptr ? manager->FindResource(key, kSearchLanguageTexts) : nullptr;
+    IThemeResource* resource =
+        manager != nullptr ? manager->FindResource(key, kSearchLanguageTexts) : nullptr;
     auto* text = resource != nullptr ? dynamic_cast<IThemeString*>(resource->GetValue()) : nullptr;
     if (text != nullptr) {
         CString found;

@@ -9,7 +9,7 @@
 
 // One per creatable class: makes new instances and the one shared instance of its class.
 class IDVRClassObject {
-public:
+  public:
     // A new object with one reference, which belongs to the caller; null when memory runs out.
     virtual IDVRObject* CreateInstance() = 0;
     // The process-wide shared instance, made on first use; no reference is added for the caller.
@@ -18,7 +18,7 @@ public:
     virtual const char* GetClassName() = 0;
     virtual const char* GetInterfaceName() = 0;
 
-protected:
+  protected:
     ~IDVRClassObject() = default;
 };
 
@@ -26,7 +26,7 @@ protected:
 // one, a static object of the registration file; interfaceName is "0" for a class that declares none.
 template <class T>
 class IDVRClassObjectImp final : public IDVRClassObject {
-public:
+  public:
     IDVRClassObjectImp(const char* className, const char* interfaceName);
     IDVRClassObjectImp(const IDVRClassObjectImp&) = delete;
     IDVRClassObjectImp& operator=(const IDVRClassObjectImp&) = delete;
@@ -55,7 +55,7 @@ public:
     // The class object of T in this module, or null before it was constructed.
     static IDVRClassObjectImp* Registered() { return s_registered; }
 
-private:
+  private:
     IVOVIZA* m_library = nullptr;
     CDVRString m_className;
     CDVRString m_interfaceName;

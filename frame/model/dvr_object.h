@@ -6,7 +6,7 @@ class IDVRClassObject;
 // The object part of everything made through a class object: its class, an id kept for the client,
 // and a reference count. It is a root of its own, apart from IDVRInterface.
 class IDVRObject {
-public:
+  public:
     virtual IDVRClassObject* GetClassObject() = 0;
     virtual int GetId() = 0;
     virtual int SetId(int id) = 0;
@@ -39,7 +39,7 @@ using ObjectBase = std::conditional_t<std::is_same_v<Base, IDVRObject>, VirtualO
 // Gives class T its object part on top of Base. The creator of an object holds its first reference.
 template <class T, class Base, int flag>
 class CDVRObject : public dvr_detail::ObjectBase<Base> {
-public:
+  public:
     CDVRObject() = default;
     // An object's identity is its own: copying a T copies its settings, never its id or count.
     CDVRObject(const CDVRObject&) : dvr_detail::ObjectBase<Base>() {}
@@ -83,7 +83,7 @@ public:
 
     int GetRefCount() override { return m_refCount; }
 
-private:
+  private:
     int m_id = -1;
     // Plain, not atomic: an object's references are taken and given up on one thread at a time.
     int m_refCount = 1;

@@ -13,7 +13,7 @@ class IDVRPropertyHost;
 
 // One named, typed property of an owner. Values pass as pointers to the property's value type.
 class IDVRProperty : public virtual IDVRInterface {
-public:
+  public:
     virtual const char* GetName() = 0;
     // Calls the owner's setter and returns its result.
     virtual int SetValue(const void* value) = 0;
@@ -109,7 +109,7 @@ struct PropertyValueTraits<I*> {
 // The observer list and the typed half of every property.
 template <class T>
 class IDVRPropertyImp : public IDVRProperty {
-public:
+  public:
     void AddObserver(IDVRProperty* observer) override {
         m_observers.push_back(observer);
         T current{};
@@ -143,7 +143,7 @@ public:
         return dynamic_cast<IDVRPropertyImp<T>*>(&other) != nullptr;
     }
 
-private:
+  private:
     std::vector<IDVRProperty*> m_observers;
 };
 
@@ -175,7 +175,7 @@ template <auto Setter>
 class TProperty final : public IDVRPropertyImp<typename dvr_detail::SetterTraits<decltype(Setter)>::Value> {
     using Owner = typename dvr_detail::SetterTraits<decltype(Setter)>::Owner;
 
-public:
+  public:
     using Value = typename dvr_detail::SetterTraits<decltype(Setter)>::Value;
     static constexpr bool kHoldsObject = std::is_pointer_v<Value>;
 
@@ -218,9 +218,7 @@ public:
 
     const char* GetName() override { return m_name; }
 
-    int SetValue(const void* value) override {
-        return (m_owner->*Setter)(*static_cast<const Value*>(value));
-    }
+    int SetValue(const void* value) override { return (m_owner->*Setter)(*static_cast<const Value*>(value)); }
 
     int SetObjectValue(IDVRObject* object) override {
         if constexpr (kHoldsObject) {
@@ -286,7 +284,7 @@ public:
 
     int IsEqual(const void* value) override { return m_value == *static_cast<const Value*>(value) ? 1 : 0; }
 
-private:
+  private:
     int ReadRaw(CThemeMarkupNode* node, const char* attribute, void* target, const void* defaultValue) {
         return ThemeReadAttri(node, attribute != nullptr ? attribute : m_name, target,
                               static_cast<int>(PropertyValueTraits<Value>::kAttributeType), defaultValue);

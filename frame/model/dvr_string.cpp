@@ -49,9 +49,13 @@ void CDVRString::FreeBlock(Block* block) {
 
 CDVRString::CDVRString() : m_block(SharedEmptyBlock()) {}
 
-CDVRString::CDVRString(const char* text) : CDVRString() { Assign(text); }
+CDVRString::CDVRString(const char* text) : CDVRString() {
+    Assign(text);
+}
 
-CDVRString::~CDVRString() { Release(); }
+CDVRString::~CDVRString() {
+    Release();
+}
 
 void CDVRString::Assign(const char* text) {
     Assign(text, text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
@@ -83,8 +87,14 @@ void CDVRString::Release() {
     m_block = SharedEmptyBlock();
 }
 
-const char* CDVRString::GetText() const { return m_block->Characters(); }
+const char* CDVRString::GetText() const {
+    return m_block->Characters();
+}
 
-int CDVRString::GetLength() const { return m_block->length; }
+int CDVRString::GetLength() const {
+    return m_block->length;
+}
 
-int CDVRString::GetCapacity() const { return m_block->capacity; }
+int CDVRString::GetCapacity() const {
+    return m_block->capacity;
+}

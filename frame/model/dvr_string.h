@@ -4,7 +4,7 @@
 // The frame's length-counted text for class, interface and library names. Every empty text shares one
 // static block, which is never freed. The text is always NUL-terminated.
 class CDVRString {
-public:
+  public:
     CDVRString();
     explicit CDVRString(const char* text);
     CDVRString(const CDVRString&) = delete;
@@ -21,7 +21,7 @@ public:
     int GetCapacity() const;
     operator const char*() const { return GetText(); }
 
-private:
+  private:
     struct Block;
     static Block* SharedEmptyBlock();
     static Block* AllocateBlock(int length);

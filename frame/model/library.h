@@ -9,7 +9,7 @@ class IDVRClassObject;
 // A module's library object: its name and version for the client, and its class objects in the order
 // they registered.
 class IVOVIZA : public virtual IDVRInterface {
-public:
+  public:
     virtual void Release() = 0;
     virtual const char* GetName() = 0;
     virtual const char* GetVersion() = 0;
@@ -33,12 +33,12 @@ public:
 
 // The client's library manager: the library objects of every loaded module.
 class IVOVIZAMgr {
-public:
+  public:
     virtual int AddLIB(IVOVIZA* library) = 0;
     virtual IVOVIZA* GetFirstLIB() = 0;
     virtual IVOVIZA* GetNextLIB() = 0;
 
-protected:
+  protected:
     ~IVOVIZAMgr() = default;
 };
 
@@ -50,7 +50,7 @@ inline constexpr const char kLibraryManagerEntry[] = "DVRGetLIBMgr";
 // The library object of one module. It does not own its class objects: they are static objects.
 template <class Interface>
 class IVOVIZAImp : public Interface {
-public:
+  public:
     IVOVIZAImp() = default;
     IVOVIZAImp(const IVOVIZAImp&) = delete;
     IVOVIZAImp& operator=(const IVOVIZAImp&) = delete;
@@ -91,7 +91,7 @@ public:
         return 1;
     }
 
-private:
+  private:
     IDVRClassObject* ClassObjectAtCursor() const {
         return m_cursor < m_classObjects.size() ? m_classObjects[m_cursor] : nullptr;
     }

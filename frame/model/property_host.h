@@ -11,7 +11,7 @@ class IDVRStream;
 
 // An object's properties by name.
 class IDVRPropertyHost : public virtual IDVRInterface {
-public:
+  public:
     virtual int GetPropertyCount() = 0;
     virtual IDVRProperty* GetFirstProperty() = 0;
     virtual IDVRProperty* GetNextProperty() = 0;
@@ -34,7 +34,7 @@ public:
 // The host of one object. It does not own the properties: they are members of their owner.
 template <class Interface>
 class IDVRPropertyHostImp : public Interface {
-public:
+  public:
     IDVRPropertyHostImp() = default;
     IDVRPropertyHostImp(const IDVRPropertyHostImp&) = delete;
     IDVRPropertyHostImp& operator=(const IDVRPropertyHostImp&) = delete;
@@ -95,7 +95,7 @@ public:
     bool GetPropertyNotify() override { return m_notify; }
     void OnPropertyChanged(IDVRProperty*) override {}
 
-private:
+  private:
     using PropertyMap = std::map<std::string, IDVRProperty*>;
 
     IDVRProperty* PropertyAt(typename PropertyMap::const_iterator position) {
@@ -114,7 +114,7 @@ private:
 
 // Reading and writing an object from and to the framework's data stream.
 class IDVRData : public virtual IDVRInterface {
-public:
+  public:
     virtual int ReadDVRData(IDVRStream* stream) = 0;
     virtual int WriteDVRData(IDVRStream* stream) = 0;
 };
@@ -124,11 +124,11 @@ public:
 class IDVRPropertyObject : public virtual IDVRObject,
                            public virtual IDVRData,
                            public IDVRPropertyHostImp<IDVRPropertyHost> {
-public:
+  public:
     virtual IDVRPropertyObject* GetPropertyOwner() { return m_propertyOwner; }
     virtual void SetPropertyOwner(IDVRPropertyObject* owner) { m_propertyOwner = owner; }
 
-private:
+  private:
     IDVRPropertyObject* m_propertyOwner = nullptr;
 };
 
@@ -136,8 +136,12 @@ namespace dvr_detail {
 inline void RegisterProperty(IDVRPropertyHost* host, const char* name, IDVRProperty* property) {
     host->AddProperty(name, property);
 }
-inline bool IsNotifying(IDVRPropertyHost* host) { return host->GetPropertyNotify(); }
-inline void TellOwner(IDVRPropertyHost* host, IDVRProperty* property) { host->OnPropertyChanged(property); }
+inline bool IsNotifying(IDVRPropertyHost* host) {
+    return host->GetPropertyNotify();
+}
+inline void TellOwner(IDVRPropertyHost* host, IDVRProperty* property) {
+    host->OnPropertyChanged(property);
+}
 inline void GivePropertyOwner(IDVRObject* object, IDVRPropertyHost* owner) {
     auto* asPropertyObject = dynamic_cast<IDVRPropertyObject*>(object);
     auto* ownerObject = dynamic_cast<IDVRPropertyObject*>(owner);

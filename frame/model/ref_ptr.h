@@ -8,7 +8,7 @@
 // one of its own.
 template <class T>
 class TRefPtr {
-public:
+  public:
     TRefPtr() = default;
     TRefPtr(const TRefPtr& other) : m_object(other.m_object) { AddRef(m_object); }
     TRefPtr(TRefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
@@ -37,7 +37,7 @@ public:
     T* Detach() { return std::exchange(m_object, nullptr); }
     void Reset() { Release(std::exchange(m_object, nullptr)); }
 
-private:
+  private:
     static void AddRef(T* object) {
         if (auto* asObject = dynamic_cast<IDVRObject*>(object)) {
             asObject->AddRef();

@@ -3,7 +3,7 @@
 
 // Template, brushes, borders, font, content alignment and tab order of a control.
 class IThemeControl : public virtual IThemeElement {
-public:
+  public:
     virtual IThemeTemplateControl* GetTemplate() { return m_template.Get(); }
     virtual int SetTemplate(IThemeTemplateControl* value) = 0;
     virtual void StoreTemplate(IThemeTemplateControl* value) { m_template.StoreRaw(value); }
@@ -33,7 +33,9 @@ public:
     virtual int SetFontStyle(CString value) { return m_fontStyle.Store(value); }
     virtual CString GetFontWeight() { return m_fontWeight.Get(); }
     virtual int SetFontWeight(CString value) { return m_fontWeight.Store(value); }
-    virtual HorizontalAlignmentType GetHorizontalContentAlignment() { return m_horizontalContentAlignment.Get(); }
+    virtual HorizontalAlignmentType GetHorizontalContentAlignment() {
+        return m_horizontalContentAlignment.Get();
+    }
     virtual int SetHorizontalContentAlignment(HorizontalAlignmentType value) {
         return m_horizontalContentAlignment.Store(value);
     }
@@ -48,12 +50,13 @@ public:
     // A text the framework keeps for the control, without property or notification.
     virtual CString GetControlText() { return m_controlText; }
     virtual void SetControlText(CString text) { m_controlText = text; }
-    virtual void OnTemplateChanged(IThemeTemplateControl* oldTemplate, IThemeTemplateControl* newTemplate) = 0;
+    virtual void OnTemplateChanged(IThemeTemplateControl* oldTemplate,
+                                   IThemeTemplateControl* newTemplate) = 0;
 
-protected:
+  protected:
     int StoreTemplateProperty(IThemeTemplateControl* value) { return m_template.Store(value); }
 
-private:
+  private:
     TProperty<&IThemeControl::SetTemplate> m_template{this, "Template"};
     TProperty<&IThemeControl::SetBackground> m_background{this, "Background"};
     TProperty<&IThemeControl::SetBorderBrush> m_borderBrush{this, "BorderBrush"};
@@ -67,8 +70,8 @@ private:
     TProperty<&IThemeControl::SetFontWeight> m_fontWeight{this, "FontWeight"};
     TProperty<&IThemeControl::SetHorizontalContentAlignment> m_horizontalContentAlignment{
         this, "HorizontalContentAlignment"};
-    TProperty<&IThemeControl::SetVerticalContentAlignment> m_verticalContentAlignment{this,
-                                                                                      "VerticalContentAlignment"};
+    TProperty<&IThemeControl::SetVerticalContentAlignment> m_verticalContentAlignment{
+        this, "VerticalContentAlignment"};
     TProperty<&IThemeControl::SetIsTabStop> m_isTabStop{this, "IsTabStop"};
     TProperty<&IThemeControl::SetTabIndex> m_tabIndex{this, "TabIndex"};
     CString m_controlText;
@@ -76,32 +79,32 @@ private:
 
 // The content object of a content control; it holds one reference while set.
 class IThemeControlContent : public virtual IThemeControl {
-public:
+  public:
     virtual IDVRObject* GetContent() { return m_content.Get(); }
     virtual int SetContent(IDVRObject* content) = 0;
     virtual void StoreContent(IDVRObject* content) { m_content.StoreRaw(content); }
     virtual void OnContentChanged(IDVRObject* oldContent, IDVRObject* newContent) = 0;
 
-protected:
+  protected:
     int StoreContentProperty(IDVRObject* content) { return m_content.Store(content); }
 
-private:
+  private:
     TProperty<&IThemeControlContent::SetContent> m_content{this, "Content"};
 };
 
 // The configuration source of a user control.
 class IThemeControlUser : public virtual IThemeControlContent {
-public:
+  public:
     virtual CString GetConfigSource() { return m_configSource.Get(); }
     virtual int SetConfigSource(CString source) { return m_configSource.Store(source); }
 
-private:
+  private:
     TProperty<&IThemeControlUser::SetConfigSource> m_configSource{this, "ConfigSource"};
 };
 
 // Position, title, state and style of a dialog window, and showing it.
 class IThemeWindow : public virtual IThemeControlContent {
-public:
+  public:
     // The markup file the window is built from, set before it is shown.
     virtual CString GetMarkupFile() { return m_markupFile; }
     virtual void SetMarkupFile(CString file) { m_markupFile = file; }
@@ -150,10 +153,10 @@ public:
     virtual bool Activate() = 0;
     virtual void DragMove() = 0;
 
-protected:
+  protected:
     int StoreWindowState(WindowStateType value) { return m_windowState.Store(value); }
 
-private:
+  private:
     CString m_markupFile;
     TProperty<&IThemeWindow::SetLeft> m_left{this, "Left"};
     TProperty<&IThemeWindow::SetTop> m_top{this, "Top"};

@@ -11,7 +11,7 @@ class IDVRStream;
 
 // Name, style, size, alignment and limits of an element. The framework base supplies what is pure here.
 class IThemeElementFramework : public virtual IThemeVisual {
-public:
+  public:
     virtual CString GetName() { return m_name.Get(); }
     virtual int SetName(CString name) { return m_name.Store(name); }
     virtual IThemeStyle* GetStyle() { return m_style.Get(); }
@@ -22,7 +22,9 @@ public:
     virtual int GetHeight() { return m_height.Get(); }
     virtual int SetHeight(int height) { return m_height.Store(height); }
     virtual HorizontalAlignmentType GetHorizontalAlignment() { return m_horizontalAlignment.Get(); }
-    virtual int SetHorizontalAlignment(HorizontalAlignmentType value) { return m_horizontalAlignment.Store(value); }
+    virtual int SetHorizontalAlignment(HorizontalAlignmentType value) {
+        return m_horizontalAlignment.Store(value);
+    }
     virtual VerticalAlignmentType GetVerticalAlignment() { return m_verticalAlignment.Get(); }
     virtual int SetVerticalAlignment(VerticalAlignmentType value) { return m_verticalAlignment.Store(value); }
     virtual CRect GetMargin() { return m_margin.Get(); }
@@ -45,12 +47,13 @@ public:
     virtual CString GetCursor() { return m_cursor.Get(); }
     virtual int SetCursor(CString cursor) { return m_cursor.Store(cursor); }
 
-private:
+  private:
     TProperty<&IThemeElementFramework::SetName> m_name{this, "Name"};
     TProperty<&IThemeElementFramework::SetStyle> m_style{this, "Style"};
     TProperty<&IThemeElementFramework::SetWidth> m_width{this, "Width"};
     TProperty<&IThemeElementFramework::SetHeight> m_height{this, "Height"};
-    TProperty<&IThemeElementFramework::SetHorizontalAlignment> m_horizontalAlignment{this, "HorizontalAlignment"};
+    TProperty<&IThemeElementFramework::SetHorizontalAlignment> m_horizontalAlignment{this,
+                                                                                     "HorizontalAlignment"};
     TProperty<&IThemeElementFramework::SetVerticalAlignment> m_verticalAlignment{this, "VerticalAlignment"};
     TProperty<&IThemeElementFramework::SetMargin> m_margin{this, "Margin"};
     TProperty<&IThemeElementFramework::SetMaxHeight> m_maxHeight{this, "MaxHeight"};
@@ -61,14 +64,14 @@ private:
     CRect m_elementRect{0, 0, 0, 0};
     TProperty<&IThemeElementFramework::SetCursor> m_cursor{this, "Cursor"};
 
-protected:
+  protected:
     // The style's own setter stores through here.
     int StoreStyleProperty(IThemeStyle* style) { return m_style.Store(style); }
 };
 
 // An element's life, layout, rendering and state.
 class IThemeElement : public virtual IThemeElementFramework, public virtual IThemeEventSender {
-public:
+  public:
     virtual int InitElement() = 0;
     virtual int LoadConfig(IDVRStream* stream) = 0;
     virtual int SaveConfig(IDVRStream* stream) = 0;
@@ -147,7 +150,7 @@ public:
     virtual IThemeData* GetParentAttachData() { return m_parentAttachData; }
     virtual void SetParentAttachData(IThemeData* data) = 0;
 
-protected:
+  protected:
     int StoreVisibility(VisibilityType value) { return m_visibility.Store(value); }
     int StoreIsFocused(bool value) { return m_isFocused.Store(value); }
     void StoreIsVisible(bool visible) { m_isVisible = visible; }
@@ -155,7 +158,7 @@ protected:
     void StoreParentElement(IThemeElement* parent) { m_parentElement = parent; }
     void StoreParentAttachData(IThemeData* data) { m_parentAttachData = data; }
 
-private:
+  private:
     static constexpr int kFrameworkValueCount = 6;
 
     TProperty<&IThemeElement::SetWindowID> m_windowId{this, "WindowID"};
@@ -185,7 +188,7 @@ private:
 // The handler list of a themed object; it does not own the handlers.
 template <class Element>
 class IThemeEventSenderImp : public virtual Element {
-public:
+  public:
     // Walks the live list by index, so that a handler removed by an earlier one is never called.
     int FireEvent(IThemeEvent* event) override {
         for (std::size_t i = 0; i < m_handlers.size(); ++i) {
@@ -207,6 +210,6 @@ public:
 
     void ClearEventHander() override { m_handlers.clear(); }
 
-private:
+  private:
     std::vector<IThemeEventHander*> m_handlers;
 };

@@ -7,7 +7,7 @@
 // class name, so a handler can tell them apart. A posted event belongs to the framework, which deletes
 // it after delivery, or when its target is gone.
 class IThemeEvent {
-public:
+  public:
     virtual std::intptr_t GetSender() { return m_sender; }
     virtual void SetSender(std::intptr_t sender) { m_sender = sender; }
     virtual CString GetEventType() { return m_eventType; }
@@ -22,7 +22,7 @@ public:
 
     bool IsType(const char* type) { return m_eventType == type; }
 
-private:
+  private:
     std::intptr_t m_sender = 0;
     CString m_eventType;
     CString m_name;

@@ -8,14 +8,14 @@ class CDC;
 
 // A theme text: a language text resource, or the text object of the class "sysString".
 class IThemeString : public virtual IDVRInterface {
-public:
+  public:
     virtual void GetString(CString& text) = 0;
     virtual void SetString(const char* text) = 0;
 };
 
 // What paints a background, a border or a foreground. Brushes are property objects themselves.
 class IThemeBrush : public virtual IDVRPropertyObject {
-public:
+  public:
     virtual void FillRect(CDC& dc, const CRect& area) = 0;
     // A representative single colour, for text and lines.
     virtual COLORREF GetColor() = 0;
@@ -27,7 +27,7 @@ class IThemeTemplateControl : public virtual IDVRPropertyObject {};
 
 // A resource found by key; its value is, for a language text, an IThemeString.
 class IThemeResource : public virtual IDVRInterface {
-public:
+  public:
     virtual IDVRObject* GetValue() = 0;
 };
 

@@ -7,13 +7,13 @@ class IThemeElement;
 
 // Receives theme events.
 class IThemeEventHander : public virtual IDVRInterface {
-public:
+  public:
     virtual int OnEvent(IThemeEvent* event) = 0;
 };
 
 // Delivers events at once to the handlers registered with an element, in the order they were added.
 class IThemeEventSender : public virtual IDVRInterface {
-public:
+  public:
     virtual int FireEvent(IThemeEvent* event) = 0;
     // No check for duplicates: a handler added twice receives each event twice.
     virtual void AddEventHander(IThemeEventHander* handler) = 0;
@@ -23,7 +23,7 @@ public:
 
 // Child elements and coordinates; the framework base supplies all of it.
 class IThemeVisual : public virtual IDVRPropertyObject, public virtual IThemeEventHander {
-public:
+  public:
     virtual IThemeElement* GetChildElement(int index) = 0;
     virtual int GetChildElementCount() = 0;
     virtual int AddChildElement(IThemeElement* child, IThemeElement* before) = 0;

@@ -9,7 +9,7 @@
 namespace {
 
 class CLibraryManager final : public IVOVIZAMgr {
-public:
+  public:
     int AddLIB(IVOVIZA* library) override {
         if (library == nullptr) {
             return 0;
@@ -34,7 +34,7 @@ public:
         return LibraryAtCursor();
     }
 
-private:
+  private:
     IVOVIZA* LibraryAtCursor() {
         const std::lock_guard lock(m_mutex);
         return t_cursor < m_libraries.size() ? m_libraries[t_cursor] : nullptr;

@@ -166,7 +166,8 @@ bool SetLanguage(const std::string& language) {
             ReportMarkupError(path + "(" + std::to_string(lineNumber) + "): a line without key=text");
             return false;
         }
-        texts[line.substr(0, equals)] = std::make_unique<CLanguageText>(UnescapeLineBreaks(line.substr(equals + 1)));
+        texts[line.substr(0, equals)] =
+            std::make_unique<CLanguageText>(UnescapeLineBreaks(line.substr(equals + 1)));
     }
     State().texts = std::move(texts);
     return true;

@@ -17,7 +17,7 @@ class IThemeElement;
 class CKzPlaybackTimer : public IKzVideoPlayback,
                          public IKzTimerPlayerFeed,
                          public CDVRObject<CKzPlaybackTimer, IDVRObject, 1> {
-public:
+  public:
     CKzPlaybackTimer() = default;
     // Copies the settings, the data and the target; never the worker, which stays with its player.
     CKzPlaybackTimer(const CKzPlaybackTimer&) = delete;
@@ -67,7 +67,7 @@ public:
     int GetMosaicsPara(int, std::vector<RECT>*, int*, int*, int*) override { return 0; }
     int SetMosaicsMode(int, int) override { return 0; }
 
-private:
+  private:
     static constexpr int kNotSupported = -1;
     static constexpr int kFirstInterval = 1000;
 

@@ -10,7 +10,7 @@ namespace {
 
 // A 32-bit top-down bitmap selected into a memory context, whose pixels the test reads.
 class CPixelCanvas {
-public:
+  public:
     CPixelCanvas(int width, int height) : m_width(width) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -41,7 +41,7 @@ public:
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
 
-private:
+  private:
     int m_width;
     HDC m_memory = nullptr;
     HBITMAP m_bitmap = nullptr;

@@ -45,7 +45,7 @@ std::vector<std::string> ExportedNames(HMODULE module) {
 }
 
 class ModuleLoad : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_module = LoadLibraryA("Kz_Playback.dll");
         ASSERT_NE(m_module, nullptr) << "Kz_Playback.dll beside the test program";
@@ -111,7 +111,8 @@ TEST_F(ModuleLoad, RegistersWithTheManagerWhichFindsOtherModulesClasses) {
 
 TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
     const fs::path bin = ProgramFolder();
-    const fs::path isolated = fs::temp_directory_path() / ("kz-no-manager-" + std::to_string(GetCurrentProcessId()));
+    const fs::path isolated =
+        fs::temp_directory_path() / ("kz-no-manager-" + std::to_string(GetCurrentProcessId()));
     fs::remove_all(isolated);
     fs::create_directories(isolated);
     for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {

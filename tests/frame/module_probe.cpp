@@ -25,7 +25,8 @@ int main() {
         std::printf("LoadLibrary failed: %u\n", static_cast<unsigned>(GetLastError()));
         return ModuleNotLoaded;
     }
-    auto entry = reinterpret_cast<IVOVIZA* (*)()>(reinterpret_cast<void*>(GetProcAddress(module, "DVRGetLIB")));
+    auto entry =
+        reinterpret_cast<IVOVIZA* (*)()>(reinterpret_cast<void*>(GetProcAddress(module, "DVRGetLIB")));
     if (entry == nullptr) {
         return NoEntry;
     }

@@ -13,7 +13,7 @@ namespace {
 
 // A theme folder of its own with an English table of two keys.
 class LanguageText : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_folder = test_support::MakeTempFolder("kz-theme-text");
         CreateDirectoryA((m_folder + "lang").c_str(), nullptr);

@@ -12,8 +12,9 @@
 namespace test_support {
 
 class WorkerThread {
-public:
-    explicit WorkerThread(std::function<void()> work) : m_work(std::make_unique<std::function<void()>>(std::move(work))) {
+  public:
+    explicit WorkerThread(std::function<void()> work)
+        : m_work(std::make_unique<std::function<void()>>(std::move(work))) {
         m_handle = CreateThread(nullptr, 0, &WorkerThread::Run, m_work.get(), 0, nullptr);
     }
     WorkerThread(const WorkerThread&) = delete;
@@ -28,7 +29,7 @@ public:
         }
     }
 
-private:
+  private:
     static DWORD WINAPI Run(LPVOID work) {
         (*static_cast<std::function<void()>*>(work))();
         return 0;

@@ -7,7 +7,7 @@ namespace {
 
 // A plain object whose assignment copies its settings, as a copyable class of the module does.
 class CSampleSettings : public CDVRObject<CSampleSettings, IDVRObject, 1> {
-public:
+  public:
     int speed = 1;
     CDVRString unusedName;
 
@@ -22,7 +22,7 @@ public:
 
 // A themed-like object: CopyFrom copies nothing.
 class CSampleControl : public CDVRObject<CSampleControl, IDVRObject, 0> {
-public:
+  public:
     int state = 0;
 };
 

@@ -11,7 +11,7 @@ class CCounted : public CDVRObject<CCounted, IDVRObject, 0> {};
 
 // An owner of a few properties that records what reaches its hook.
 class CSampleOwner : public IDVRPropertyHostImp<IDVRPropertyHost> {
-public:
+  public:
     virtual int SetWidth(int width) { return m_width.Store(width); }
     virtual int SetTag(CString tag) { return m_tag.Store(tag); }
     virtual int SetOpacity(double opacity) { return m_opacity.Store(opacity); }
@@ -39,7 +39,7 @@ public:
 
 // An observer that records every value it is given.
 class CWidthWatcher : public IDVRPropertyHostImp<IDVRPropertyHost> {
-public:
+  public:
     virtual int SetSeen(int value) {
         seen.push_back(value);
         return m_seen.Store(value);
@@ -65,7 +65,8 @@ TEST(Property, HookRunsOnlyWhileNotifyingAndOncePerSetter) {
     owner.SetPropertyNotify(true);
     owner.SetWidth(100);
     owner.SetWidth(100);
-    EXPECT_EQ(owner.hooks, (std::vector<std::string>{"Width", "Width"})) << "no comparison with the old value";
+    EXPECT_EQ(owner.hooks, (std::vector<std::string>{"Width", "Width"}))
+        << "no comparison with the old value";
 
     owner.hooks.clear();
     owner.widthFromHook = 7;

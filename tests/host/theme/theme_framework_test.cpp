@@ -96,7 +96,8 @@ TEST(ThemeEvents, AnEventForADestroyedElementIsDroppedAndFreed) {
     std::atomic<int> freed = 0;
     auto* window = new CRecordingWindow();
     // Posted from another thread, as workers do, then the element goes before the UI thread looks.
-    test_support::WorkerThread worker([&] { EXPECT_EQ(PostThemeEvent(new CCountedEvent(freed), window), 1); });
+    test_support::WorkerThread worker(
+        [&] { EXPECT_EQ(PostThemeEvent(new CCountedEvent(freed), window), 1); });
     worker.join();
     window->Release();
     EXPECT_EQ(CThemeEventQueue::Instance().DeliverPending(), 0);

@@ -14,7 +14,7 @@ namespace {
 
 // The element a creator hands the player: it counts the ticks that reach it.
 class CTickCounter : public CThemeControlUserImp<CTickCounter> {
-public:
+  public:
     int OnEvent(IThemeEvent* event) override {
         auto* tick = dynamic_cast<Event_Thread_Info*>(event);
         if (tick != nullptr && tick->GetSourceName() == "CKzPlaybackTimer") {
@@ -26,7 +26,7 @@ public:
 };
 
 class CStateRecorder : public IKzVideoPlaybackObserver {
-public:
+  public:
     int PlayStateChange(int oldState, int newState) override {
         changes.emplace_back(oldState, newState);
         return 0;
@@ -37,7 +37,7 @@ public:
 using Changes = std::vector<std::pair<int, int>>;
 
 class TimerPlayer : public ::testing::Test {
-protected:
+  protected:
     TimerPlayer() {
         m_player.AddObserver(&m_states);
         m_player.SetTimerData(&m_data);
@@ -91,7 +91,8 @@ TEST_F(TimerPlayer, ACloneSharesNoWorker) {
     EXPECT_EQ(clone->GetRefCount(), 1);
     clone->Release();
     const int ticks = m_target.ticks;
-    EXPECT_TRUE(test_support::PumpUntil([&] { return m_target.ticks > ticks; })) << "the original still ticks";
+    EXPECT_TRUE(test_support::PumpUntil([&] { return m_target.ticks > ticks; }))
+        << "the original still ticks";
 }
 
 }  // namespace
