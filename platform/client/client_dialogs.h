@@ -10,14 +10,7 @@ struct SSearchEventDataIo;
 // Windows of the client opened by class name through the theme manager's window factory and cast to
 // these. Their openers delete them through IDVRInterface, except where a caller says otherwise.
 
-// The themed message box: type 0 informs, 1 asks yes or no. Modal; returns the answer.
-class IMessageBox : public virtual IDVRInterface {
-  public:
-    virtual int Show(CString text, CString caption, int type) = 0;
-};
-
-inline constexpr int kMessageBoxInform = 0;
-inline constexpr int kMessageBoxAsk = 1;
+// The themed message box is the theme framework's: platform/theme/message_box.h.
 
 // The wait dialog, shown while a search, an opening or an export runs.
 class IKzDlgWait : public virtual IDVRInterface {
