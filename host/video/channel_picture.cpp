@@ -167,7 +167,8 @@ void CChannelPicture::PaintMovingPicture(CDC& dc, int pictureHeight, const SPict
     CRect bottom(margin, margin, width - margin, pictureHeight - margin);
     dc.DrawText(content.time.Format("%Y-%m-%d %H:%M:%S"), &bottom, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
     if (!content.caption.IsEmpty()) {
-        dc.DrawText(content.caption, &bottom, DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_END_ELLIPSIS);
+        // Top right, clear of the time, so that narrow windows of a large grid stay readable.
+        dc.DrawText(content.caption, &bottom, DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/data/stand_in_settings.h"
 #include "host/video/kz_video_playback.h"
 #include "host/video/video_stand_in_settings.h"
+#include "frame/model/class_object.h"
 #include "platform/client/kz_video_wall.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
@@ -126,6 +127,16 @@ class VideoEngine : public ::testing::Test {
     CRecordingObserver m_observer;
     CKzVideoPlayback m_engine;
 };
+
+TEST(VideoEngineClass, IsFoundByNameAsAPlayer) {
+    IDVRClassObject* found = FindClassObject("CKzVideoPlayback");
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(found->GetInterfaceName(), "IKzVideoPlayback");
+    IDVRObject* created = found->CreateInstance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(dynamic_cast<IKzVideoPlayback*>(created), nullptr);
+    created->Release();
+}
 
 TEST_F(VideoEngine, ReportsEveryStateChangeOnceInOrder) {
     OpenDay();
