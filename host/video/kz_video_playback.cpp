@@ -64,9 +64,8 @@ CKzVideoPlayback& CKzVideoPlayback::operator=(const CKzVideoPlayback& other) {
 }
 
 CKzVideoPlayback::~CKzVideoPlayback() {
-    if (m_stage != nullptr) {
-        m_stage->StopTicks();
-    }
+    // The windows go first: their last frame refers to the recordings below.
+    m_stage.reset();
     m_clip.Stop();
     StopBlackBoxDownload();
 }
@@ -360,7 +359,13 @@ int CKzVideoPlayback::GetTime(COleDateTime& time) {
     if (!m_sourceOpen || !IsValid(m_position)) {
         return 0;
     }
-    time = m_state == EPlayState::Playing ? m_clock.PositionAt(NowMs()) : m_position;
+    if (m_state != EPlayState::Playing) {
+        time = m_position;
+        return 1;
+    }
+    // Between two frame ticks the clock may have run into a gap or past the end: give what is shown next.
+    const COleDateTime playable = m_ranges.Resolve(m_clock.PositionAt(NowMs()));
+    time = IsValid(playable) ? playable : m_ranges.GetLast();
     return 1;
 }
 

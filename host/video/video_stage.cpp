@@ -33,6 +33,7 @@ bool CVideoStage::CreateStage(HWND view, std::function<void()> onTick) {
         return false;
     }
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);  // above the view's own
+    SetTimer(kLayoutTimer, kLayoutIntervalMs);
     return true;
 }
 
@@ -64,14 +65,16 @@ CChannelWindow* CVideoStage::GetChannelWindow(int channel) {
     return nullptr;
 }
 
-void CVideoStage::FollowView() {
+bool CVideoStage::FollowView() {
     CRect rect;
     ::GetClientRect(m_view, &rect);
-    if (rect != m_viewRect) {
-        m_viewRect = rect;
-        MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
-        Layout();
+    if (rect == m_viewRect) {
+        return false;
     }
+    m_viewRect = rect;
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
+    Layout();
+    return true;
 }
 
 void CVideoStage::Layout() {
@@ -96,6 +99,7 @@ void CVideoStage::ShowFrame(const SStageFrame& frame) {
         return;
     }
     FollowView();
+    m_lastFrame = frame;
     static const SChannelMask kNoMask;
     for (size_t i = 0; i < m_windows.size() && i < m_channels.size(); ++i) {
         CChannelWindow& window = *m_windows[i];
@@ -137,6 +141,12 @@ LRESULT CVideoStage::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_TIMER:
             if (wparam == kFrameTimer && m_onTick) {
                 m_onTick();
+                return 0;
+            }
+            if (wparam == kLayoutTimer) {
+                if (!m_ticking && FollowView()) {
+                    ShowFrame(m_lastFrame);
+                }
                 return 0;
             }
             break;

@@ -52,7 +52,11 @@ class CVideoStage : public CWnd {
 
   private:
     static constexpr UINT_PTR kFrameTimer = 1;
-    void FollowView();
+    // Follows the view's size while nothing plays, so a paused picture is laid out again too.
+    static constexpr UINT_PTR kLayoutTimer = 2;
+    static constexpr UINT kLayoutIntervalMs = 250;
+    // True when the view's size changed and the windows were laid out again.
+    bool FollowView();
     void Layout();
 
     HWND m_view = nullptr;
@@ -60,5 +64,6 @@ class CVideoStage : public CWnd {
     std::vector<int> m_channels;
     std::vector<std::unique_ptr<CChannelWindow>> m_windows;
     CRect m_viewRect;
+    SStageFrame m_lastFrame;
     bool m_ticking = false;
 };
