@@ -15,6 +15,7 @@ namespace {
 constexpr int kMaxVolume = 100;
 constexpr int kNoAnswer = -1;
 constexpr int kDefaultErrorCode = 0;
+constexpr DWORD kStopRetryMs = 20;
 
 int DayKey(const COleDateTime& time) {
     return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();
@@ -261,8 +262,11 @@ void CKzVideoPlayback::StopBlackBoxDownload() {
     if (m_blackBoxWorker == nullptr) {
         return;
     }
-    m_search.NewStopThread(1);
-    m_blackBoxWorker->WaitForEnd();
+    // A stop reaches only a download that has begun; the worker may not have begun yet, so ask again
+    // until it has ended.
+    do {
+        m_search.NewStopThread(1);
+    } while (!m_blackBoxWorker->WaitForEnd(kStopRetryMs));
     m_blackBoxWorker.reset();
 }
 

@@ -21,6 +21,7 @@ namespace {
 // The client's video view as far as the engine uses it: a window to create the channel windows in.
 class CTestVideoView : public IKzVideoView {
   public:
+    void Resize(int width, int height) { m_window.MoveWindow(0, 0, width, height); }
     CTestVideoView() { m_window.CreateEx(0, nullptr, "view", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr); }
     HWND GetViewWindow() override { return m_window; }
     void AddObserver(IVideoView_Observer*) override {}
@@ -280,6 +281,28 @@ TEST_F(VideoEngine, ShowsTheMaskInTheChannelWindow) {
     for (int x = 0; x < 40; x += 5) {
         EXPECT_EQ(picture->GetPixel(x, 10), picture->GetPixel(0, 0));
     }
+}
+
+TEST_F(VideoEngine, LaysItsWindowsOutAgainWhenTheViewIsResizedWhilePaused) {
+    OpenDay();
+    const CChannelPicture* picture = m_engine.GetShownPicture(0);
+    ASSERT_NE(picture, nullptr);
+    const int width = picture->GetWidth();
+    m_view.Resize(1280, 480);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return picture->GetWidth() > width; }));
+    EXPECT_NEAR(picture->GetWidth(), 640, 4);  // two channels side by side
+}
+
+TEST_F(VideoEngine, GoesWithoutWaitingForASlowBlackBoxDownload) {
+    SetDataStandInSettings({60000, 0});
+    const ULONGLONG started = GetTickCount64();
+    {
+        CKzVideoPlayback engine;
+        ASSERT_EQ(engine.OpenNetDevice("Bus", 0, ""), 1);
+        ASSERT_EQ(engine.SeekTo(At(8, 0, 0)), 1);
+        ASSERT_EQ(engine.Play(), 1);
+    }
+    EXPECT_LT(GetTickCount64() - started, 5000u);
 }
 
 TEST_F(VideoEngine, CutsAClipIntoAFolderNamedAfterTheDevice) {
