@@ -44,6 +44,17 @@ uint64_t NowMs() {
     return GetTickCount64();
 }
 
+// The clip option is a channel mask, bit n for channel n; no bit set means every channel.
+std::vector<int> ChannelsOfClipOption(int option) {
+    std::vector<int> channels;
+    for (int channel = 0; channel < CKzVideoPlayback::kMaxChannels; ++channel) {
+        if ((static_cast<uint32_t>(option) >> channel & 1u) != 0) {
+            channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
 }  // namespace
 
 CKzVideoPlayback::CKzVideoPlayback() {
@@ -514,6 +525,39 @@ const CChannelPicture* CKzVideoPlayback::GetShownPicture(int channel) {
     return window != nullptr ? &window->GetPicture() : nullptr;
 }
 
+bool CKzVideoPlayback::FindClipRecordings(const COleDateTime& start, const COleDateTime& end, int option,
+                                          std::vector<SKzSearchFile>& chosen) {
+    std::vector<SKzSearchFile> dayRecordings = m_recordings;
+    if (DayKey(start) != m_dayKey) {
+        CKzSearchDay search;  // the played day stays loaded
+        int count = 0;
+        if (search.SearchFile(dayRecordings, count, start.GetYear(), start.GetMonth(), start.GetDay()) == 0) {
+            return false;
+        }
+    }
+    chosen = RecordingsInRange(dayRecordings, start, end, ChannelsOfClipOption(option));
+    return !chosen.empty();
+}
+
+// The first observer that answers decides; nobody answering lets the clip overwrite.
+bool CKzVideoPlayback::MayOverwriteClip() {
+    int answer = kNoAnswer;
+    TellObservers(*this, [&](IKzVideoPlaybackObserver& observer) {
+        if (answer == kNoAnswer) {
+            answer = observer.OnAskOverwrite();
+        }
+    });
+    return answer != 0;
+}
+
+// The recorder's folder, whose "device.ini" may carry the stand-in's clip settings.
+CString CKzVideoPlayback::SourceFolder() const {
+    if (m_sourceKind == ESourceKind::Local && CFSystemApi::DirExists(m_source)) {
+        return CFSystemApi::DirUp(CFSystemApi::DirNameFormat(m_source));  // the source is a day folder
+    }
+    return CKzDataInfo::GetData()->GetSearchSourcePath();
+}
+
 int CKzVideoPlayback::StartClip(CString folder, COleDateTime start, COleDateTime end, int option) {
     if (!m_sourceOpen || m_clip.IsRunning() || folder.IsEmpty() || !IsValid(start) || !IsValid(end)) {
         return 0;
@@ -521,23 +565,8 @@ int CKzVideoPlayback::StartClip(CString folder, COleDateTime start, COleDateTime
     if (end < start) {
         std::swap(start, end);
     }
-    std::vector<SKzSearchFile> dayRecordings = m_recordings;
-    if (DayKey(start) != m_dayKey) {
-        CKzSearchDay search;
-        int count = 0;
-        if (search.SearchFile(dayRecordings, count, start.GetYear(), start.GetMonth(), start.GetDay()) == 0) {
-            return 0;
-        }
-    }
-    std::vector<int> channels;
-    for (int channel = 0; channel < kMaxChannels; ++channel) {
-        if ((static_cast<uint32_t>(option) >> channel & 1u) != 0) {
-            channels.push_back(channel);
-        }
-    }
     SClipJob job;
-    job.recordings = RecordingsInRange(dayRecordings, start, end, channels);
-    if (job.recordings.empty()) {
+    if (!FindClipRecordings(start, end, option, job.recordings)) {
         return 0;
     }
     job.folder = CFSystemApi::DirNameFormat(folder) + SafeFolderName(m_deviceName) + "\\";
@@ -546,20 +575,11 @@ int CKzVideoPlayback::StartClip(CString folder, COleDateTime start, COleDateTime
     job.codeType = m_codeType;
     job.start = start;
     job.end = end;
-    const CString sourceFolder = m_sourceKind == ESourceKind::Local && CFSystemApi::DirExists(m_source)
-                                     ? CFSystemApi::DirUp(CFSystemApi::DirNameFormat(m_source))
-                                     : CKzDataInfo::GetData()->GetSearchSourcePath();
-    job.settings = GetVideoStandInSettingsFor(sourceFolder);
-    if (CFSystemApi::FileExists(job.folder + start.Format("%Y-%m-%d") + "\\files.txt")) {
-        int answer = kNoAnswer;
-        TellObservers(*this, [&](IKzVideoPlaybackObserver& observer) {
-            if (answer == kNoAnswer) {
-                answer = observer.OnAskOverwrite();
-            }
-        });
-        if (answer == 0) {
-            return 0;
-        }
+    job.settings = GetVideoStandInSettingsFor(SourceFolder());
+    const bool clipExists =
+        CFSystemApi::FileExists(job.folder + start.Format("%Y-%m-%d") + "\\files.txt") != 0;
+    if (clipExists && !MayOverwriteClip()) {
+        return 0;
     }
     if (!CFSystemApi::DirCreate(job.folder)) {
         return 0;

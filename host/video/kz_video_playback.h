@@ -104,6 +104,11 @@ class CKzVideoPlayback : public IKzVideoPlayback, public CDVRObject<CKzVideoPlay
     std::vector<int> ShownChannels() const;
     bool IsKnownChannel(int channel) const;
     int WriteSnapshot(int channel, const CString& path);
+    // The recordings of the clip's day in its range and on the channels of the option; false for none.
+    bool FindClipRecordings(const COleDateTime& start, const COleDateTime& end, int option,
+                            std::vector<SKzSearchFile>& chosen);
+    bool MayOverwriteClip();
+    CString SourceFolder() const;
     void ReportError(EPlayErrorKind kind, int code);
     static UINT RunBlackBoxDownload(LPVOID engine);
 
