@@ -223,6 +223,16 @@ TEST_F(VideoEngine, ReportsASourceThatCannotBeOpened) {
     EXPECT_EQ(m_engine.IsOpen(), 0);
     EXPECT_EQ(m_engine.Play(), 0);
     EXPECT_TRUE(m_observer.states.empty());
+
+    // A recorder that cannot be reached reports a disconnect; a reconnect once it is back opens it.
+    CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "gone\\");
+    EXPECT_EQ(m_engine.OpenNetDevice("Bus", 0, ""), 0);
+    EXPECT_EQ(m_observer.errors.back(), std::make_pair(static_cast<int>(EPlayErrorKind::Disconnected), 0));
+    EXPECT_EQ(m_engine.Reconnect(), 0);
+    CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "bus\\");
+    EXPECT_EQ(m_engine.Reconnect(), 1);
+    EXPECT_EQ(m_engine.IsOpen(), 1);
+    EXPECT_EQ(m_observer.errors.size(), 2u);
 }
 
 TEST_F(VideoEngine, KeepsSoundVolumeAndChannel) {
