@@ -13,6 +13,9 @@ constexpr double kLookAheadMetres = 40;  // how far ahead a driver signals a tur
 constexpr double kSignalledTurnDegrees = 25;
 constexpr int kBusStopSpacingMetres = 550;
 constexpr int kSecondsPerHour = 3600;
+constexpr double kStationApproachMetres = 400;
+constexpr double kStationDepartureMetres = 300;
+constexpr double kSectionMetres = 20000;  // the line's speed limit changes from section to section
 
 struct SVehicleTraits {
     double accel;         // m/s² when pulling away
@@ -217,10 +220,11 @@ class CDriver {
             const double stop = NextStop();
             const double toStation = stop - m_distance;
             const double sinceStation = m_distance - m_lastStationDistance();
-            const bool nearStation = toStation < 3000 || sinceStation < 1500;
-            s.speedLimit = s.dwelling    ? 45
-                           : nearStation ? 80
-                                         : (static_cast<int>(m_distance / 20000) % 3 == 1 ? 160 : 120);
+            // Trains pass a station's home signal at no more than 80 km/h, here within braking distance.
+            const bool nearStation =
+                toStation < kStationApproachMetres || sinceStation < kStationDepartureMetres;
+            const bool fastSection = static_cast<int>(m_distance / kSectionMetres) % 3 == 1;
+            s.speedLimit = s.dwelling ? 45 : nearStation ? 80 : fastSection ? 160 : 120;
             s.pipe = s.dwelling ? 380 : s.brake ? 600 - (speedBefore - m_speed) * 300 : 600;
             s.milestoneKm = 1203 + s.mileageKm;
             s.signalLight = s.dwelling ? 3 : toStation < 1500 ? 5 : toStation < 3000 ? 2 : 1;

@@ -10,6 +10,7 @@
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
+#include "platform/data/user_ex_status.h"
 
 namespace {
 
@@ -217,6 +218,31 @@ TEST_F(SampleData, TheFilesToOpenOpen) {
     }
     EXPECT_GE(gaps, 1);
     EXPECT_EQ(time.GetDay(), 10);
+}
+
+TEST_F(SampleData, TheBusReportsItsInputsAndOutputsEverySecond) {
+    const CString day = SampleDataPlaces(s_folder).bus + "2024-05-07\\";
+    std::map<CString, SUserExStatus> table;
+    ASSERT_EQ(ReadUserExStatus(day, table), 1);
+    EXPECT_GT(table.size(), 3600u);
+    const auto found = table.find("2024-05-07 07:20:00");
+    ASSERT_NE(found, table.end());
+    EXPECT_EQ(found->second.inputs[0], 1);  // the ignition
+    EXPECT_EQ(found->second.inputs[7], 1);  // reversing out of the depot
+    EXPECT_EQ(found->second.outputValues[0], 8);
+    EXPECT_EQ(found->second.moduleBits, 0x1FF);
+    EXPECT_NEAR(found->second.batteryVoltage, 27.6, 0.5);
+
+    // A day without the file has no records; a damaged file is a failure.
+    std::map<CString, SUserExStatus> none;
+    EXPECT_EQ(ReadUserExStatus(SampleDataPlaces(s_folder).train + "2024-05-07\\", none), 1);
+    EXPECT_TRUE(none.empty());
+    const CString damaged = CDataEnvironment::GetData()->GetPathTemp() + "tests\\iostatus\\";
+    ASSERT_EQ(CFSystemApi::DirCreate(damaged), 1);
+    ASSERT_TRUE(data_files::WriteAll(damaged + "iostatus.txt",
+                                     "Time,Rpm,Speed,Voltage,Inputs,Outputs,Loads,Values,Modules;\r\n"
+                                     "2024-05-07 07:20:00,700,0,27.5,101,1,0,8,511;\r\n"));
+    EXPECT_EQ(ReadUserExStatus(damaged, none), 0);
 }
 
 }  // namespace
