@@ -175,8 +175,9 @@ bool CKzDownloadItem::WaitIdle(DWORD timeoutMs) const {
 }
 
 CKzDownloadItemManager* CKzDownloadItemManager::GetData() {
-    static CKzDownloadItemManager manager;
-    return &manager;
+    // Never destroyed: its workers would otherwise be joined while the process unloads its libraries.
+    static CKzDownloadItemManager* const manager = new CKzDownloadItemManager;
+    return manager;
 }
 
 int CKzDownloadItemManager::GetDownloadDvr(CString deviceId, CString deviceName, int downloadType,

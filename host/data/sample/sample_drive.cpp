@@ -13,6 +13,10 @@ constexpr double kLookAheadMetres = 40;  // how far ahead a driver signals a tur
 constexpr double kSignalledTurnDegrees = 25;
 constexpr int kBusStopSpacingMetres = 550;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kWarmUpSeconds = 90;  // every shift starts standing, the engine warming up
+constexpr int kReversingSeconds = 20;
+constexpr double kReversingSpeed = 0.4;  // m/s
+constexpr double kJoltSpeed = 6;         // m/s, at least, for a hard brake
 constexpr double kStationApproachMetres = 400;
 constexpr double kStationDepartureMetres = 300;
 constexpr double kSectionMetres = 20000;  // the line's speed limit changes from section to section
@@ -120,14 +124,19 @@ class CDriver {
 
     void DriveShift(const SSampleShift& shift, bool firstOfDay) {
         PlanIncidents(shift);
-        int reversing = firstOfDay && m_kind == SampleVehicleKind::Bus ? 20 : 0;
-        m_dwell = 90;  // every shift starts standing, engine warming up
+        // The bus's day begins by backing out of its bay in the depot.
+        int reversing = firstOfDay && m_kind == SampleVehicleKind::Bus ? kReversingSeconds : 0;
+        m_dwell = kWarmUpSeconds;
         for (int second = shift.start; second <= shift.end; ++second) {
             const double before = m_speed;
-            const bool jolt = Happens(SSampleIncident::Kind::Jolt, second);
+            bool jolt = Happens(SSampleIncident::Kind::Jolt, second);
+            if (jolt && (reversing > 0 || m_dwell > 0 || m_speed < kJoltSpeed)) {
+                PostponeJolt(second);  // a hard brake needs some speed to brake from
+                jolt = false;
+            }
             if (reversing > 0) {
                 --reversing;
-                m_speed = 0.4;
+                m_speed = kReversingSpeed;
             } else if (m_dwell > 0) {
                 --m_dwell;
                 m_speed = 0;
@@ -138,6 +147,14 @@ class CDriver {
         }
         for (const SSampleIncident& incident : m_incidents) {
             m_drive.incidents.push_back(incident);
+        }
+    }
+
+    void PostponeJolt(int second) {
+        for (SSampleIncident& incident : m_incidents) {
+            if (incident.kind == SSampleIncident::Kind::Jolt && incident.second == second) {
+                ++incident.second;
+            }
         }
     }
 
@@ -219,7 +236,7 @@ class CDriver {
         } else {
             const double stop = NextStop();
             const double toStation = stop - m_distance;
-            const double sinceStation = m_distance - m_lastStationDistance();
+            const double sinceStation = m_distance - LastStopBehind();
             // Trains pass a station's home signal at no more than 80 km/h, here within braking distance.
             const bool nearStation =
                 toStation < kStationApproachMetres || sinceStation < kStationDepartureMetres;
@@ -235,7 +252,7 @@ class CDriver {
         m_drive.seconds.push_back(s);
     }
 
-    double m_lastStationDistance() const {
+    double LastStopBehind() const {
         const double cycles = std::floor(m_distance / m_cycle);
         const double within = m_distance - cycles * m_cycle;
         double last = m_stops.front();
