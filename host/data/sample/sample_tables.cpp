@@ -111,6 +111,27 @@ constexpr const char* kBusSensorType = "SensorEvent";
 constexpr const char* kTrainSensorType = "传感器事件";
 constexpr int kSensorCount = 8;
 
+constexpr int kBusSpeedLimit = 60;  // km/h
+constexpr int kTrainSpeedLimit = 120;
+
+// The stretch of the burst during which the vehicle was faster than its limit, with its top speed.
+void AddOverspeed(std::vector<SEventRow>& rows, const SSampleDrive& drive, int from, int limit) {
+    int first = -1;
+    int last = -1;
+    double top = 0;
+    for (const SSampleSecond& s : drive.seconds) {
+        if (s.second >= from && s.second < from + kOverspeedSeconds && s.speedKmh > limit) {
+            first = first < 0 ? s.second : first;
+            last = s.second;
+            top = std::max(top, s.speedKmh);
+        }
+    }
+    if (first >= 0) {
+        rows.push_back({first, last, "Overspeed", "Speed", std::to_string(static_cast<int>(top)), 0,
+                        "limit " + std::to_string(limit) + " km/h"});
+    }
+}
+
 std::vector<SEventRow> EventRows(const SSampleRecorder& recorder, const SSampleDrive& drive) {
     std::vector<SEventRow> rows;
     const bool bus = recorder.kind == SampleVehicleKind::Bus;
@@ -162,8 +183,7 @@ std::vector<SEventRow> EventRows(const SSampleRecorder& recorder, const SSampleD
                 rows.push_back({incident.second, -1, "G-Sensor", "Z", value, 0, ""});
                 break;
             case SSampleIncident::Kind::Overspeed:
-                rows.push_back({incident.second + 10, incident.second + kOverspeedSeconds, "Overspeed",
-                                "Speed", bus ? "66" : "125", 0, bus ? "limit 60 km/h" : "limit 120 km/h"});
+                AddOverspeed(rows, drive, incident.second, bus ? kBusSpeedLimit : kTrainSpeedLimit);
                 break;
             case SSampleIncident::Kind::Emergency:
                 input(incident.second, Emergency);
