@@ -14,6 +14,7 @@ constexpr int kPercent = 100;
 constexpr int kBandRows = 8;           // the background gradient is painted in this many rows a band
 constexpr double kSweepSeconds = 4.0;  // the bright bar crosses the picture in this time
 constexpr double kOrbitSeconds = 6.0;
+constexpr double kChannelPhaseSeconds = 0.7;
 constexpr COLORREF kNoVideoColour = RGB(24, 24, 28);
 constexpr COLORREF kTextColour = RGB(255, 255, 255);
 constexpr COLORREF kBandColour = RGB(16, 16, 16);
@@ -141,7 +142,8 @@ void CChannelPicture::PaintMovingPicture(CDC& dc, int pictureHeight, const SPict
         const double depth = 1.0 - 0.6 * top / std::max(pictureHeight, 1);
         dc.FillSolidRect(0, top, width, kBandRows, Darken(base, depth));
     }
-    const double seconds = SecondsOfDay(content.time);
+    // Each channel runs a little behind the one before, so the grid does not move in lockstep.
+    const double seconds = SecondsOfDay(content.time) + content.channel * kChannelPhaseSeconds;
     const double sweep = std::fmod(seconds, kSweepSeconds) / kSweepSeconds;
     const int barWidth = std::max(width / 24, 2);
     dc.FillSolidRect(static_cast<int>(sweep * (width + barWidth)) - barWidth, 0, barWidth, pictureHeight,
