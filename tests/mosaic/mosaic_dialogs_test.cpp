@@ -223,3 +223,73 @@ TEST_P(MosaicGridDialog, DeleteAllSavesAnEmptyMask) {
 INSTANTIATE_TEST_SUITE_P(Grid, MosaicGridDialog, ::testing::Values("CKzDlgMosaicConfigMORVA"));
 
 }  // namespace
+
+namespace {
+
+// Writes what the screen shows of a window to a 24-bit bitmap file.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    HANDLE handle =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    WriteFile(handle, &file, sizeof(file), &written, nullptr);
+    WriteFile(handle, &info.bmiHeader, sizeof(info.bmiHeader), &written, nullptr);
+    WriteFile(handle, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
+    CloseHandle(handle);
+    return true;
+}
+
+class MosaicDialogPicture : public MosaicDialog {};
+
+// Run by hand to look at the dialogs: writes <dialog>.bmp into the temporary folder.
+TEST_P(MosaicDialogPicture, DISABLED_SavesAPictureOfTheDialog) {
+    m_player.regions = {RECT{20, 30, 50, 40}, RECT{60, 10, 80, 50}};
+    std::string path;
+    Then([&] {
+        HWND editor = EditorWindow(Window());
+        DragIn(editor, POINT{40, 300}, POINT{220, 380});
+        HWND window = dynamic_cast<CThemeWindowBase*>(Window())->GetSafeHwnd();
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        path = std::string(temp) + GetParam() + ".bmp";
+        EXPECT_TRUE(SaveWindowPicture(window, path));
+        PostButton(Window(), "Cancel");
+    });
+    Show();
+    std::printf("picture: %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialogPicture,
+                         ::testing::Values("CKzDlgMosaicConfig", "CKzDlgMosaicConfigMORVA"));
+
+}  // namespace
