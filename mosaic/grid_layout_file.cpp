@@ -43,8 +43,8 @@ bool Write(const CString& path, const RECT& client) {
     PutField(bytes, 1, client.top);
     PutField(bytes, 2, client.right);
     PutField(bytes, 3, client.bottom);
-    HANDLE file = CreateFileA(path.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file = CreateFileA(path.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }

@@ -145,7 +145,8 @@ void CMosaicGrid::MarkRegions(const std::vector<RECT>& regions, CSize client) {
         return;
     }
     for (const RECT& region : regions) {
-        const SMosaicCell first = CellAt(CPoint(region.left + kRegionInset, region.top + kRegionInset), client);
+        const SMosaicCell first =
+            CellAt(CPoint(region.left + kRegionInset, region.top + kRegionInset), client);
         const SMosaicCell last =
             CellAt(CPoint(region.right - kRegionInset, region.bottom - kRegionInset), client);
         SetRange(first, last, true);

@@ -9,7 +9,8 @@ std::optional<std::vector<RECT>> CMosaicMaskSession::Open(const char* snapshotPa
         std::vector<RECT> regions;
         int reportedBlock = kUnreportedBlockSize;
         // One variable for both block outputs: the sizes are always equal.
-        if (m_player->GetMosaicsPara(m_channel, &regions, &reportedState, &reportedBlock, &reportedBlock) != 0) {
+        if (m_player->GetMosaicsPara(m_channel, &regions, &reportedState, &reportedBlock, &reportedBlock) !=
+            0) {
             if (reportedBlock > 0) {
                 m_blockSize = reportedBlock;
             }

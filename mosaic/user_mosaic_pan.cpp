@@ -73,8 +73,8 @@ void CUserMosaicPan::ClosePopup() {
 void CUserMosaicPan::OpenRectangleDialog() {
     ClosePopup();
     // The reference the factory gives is dropped once the modal dialog has closed, which frees it.
-    const TRefPtr<IThemeControl> window =
-        TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(kRectangleDialogClass));
+    const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
+        CThemeManager::GetThemeManger()->InstanceThemeWindow(kRectangleDialogClass));
     if (auto* dialog = dynamic_cast<IKzDlgMosaicConfig*>(window.Get())) {
         dialog->Show("", m_player, m_channel);
     }

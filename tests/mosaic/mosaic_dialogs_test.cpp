@@ -65,7 +65,8 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         m_player.regions = {RECT{20, 30, 50, 40}};
         m_player.state = kMosaicHidden;
         m_player.block = 16;
-        m_window = TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(GetParam()));
+        m_window =
+            TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(GetParam()));
         ASSERT_TRUE(m_window) << theme_setup::LastMarkupError();
         m_dialog = dynamic_cast<IKzDlgMosaicConfig*>(m_window.Get());
         ASSERT_NE(m_dialog, nullptr);

@@ -32,13 +32,14 @@ class MosaicEditor : public ::testing::Test {
         CDataEnvironment::GetData()->Configure(paths);
         DeleteFileA(grid_layout_file::DefaultPath().GetString());
         DeleteFileA(MosaicSnapshotPath().GetString());
-        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "mosaic test", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr,
-                                      nullptr));
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "mosaic test", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400,
+                                      nullptr, nullptr));
     }
 
     // Creates the editor's window as the dialog would, at the given client size.
     void Open(CWnd& editor, int width, int height) {
-        ASSERT_TRUE(editor.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_parent, 0));
+        ASSERT_TRUE(
+            editor.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_parent, 0));
         editor.UpdateWindow();
     }
 
@@ -73,7 +74,8 @@ TEST_F(MosaicEditor, RevokeTakesBackOnlyTheRegionsDrawnSinceTheyWereGiven) {
     EXPECT_EQ(editor.Revoke(), 1);
     EXPECT_EQ(editor.Revoke(), 0);
     EXPECT_EQ(editor.Revoke(), 0);
-    EXPECT_TRUE(SameRects(*editor.GetRects(), {RECT{0, 0, 10, 10}, RECT{20, 20, 30, 30}, RECT{40, 40, 50, 50}}));
+    EXPECT_TRUE(
+        SameRects(*editor.GetRects(), {RECT{0, 0, 10, 10}, RECT{20, 20, 30, 30}, RECT{40, 40, 50, 50}}));
 
     editor.DelAll();
     EXPECT_TRUE(editor.GetRects()->empty());
@@ -115,9 +117,7 @@ TEST_F(MosaicEditor, RegionsGivenToAWindowWithoutAreaAreKept) {
 }
 
 TEST_F(MosaicEditor, DrawsTheSnapshotAndFramesTheRegionsInRed) {
-    const struct {
-        int snapshotHeight;
-    } cases[] = {{400}, {140}, {100}};
+    const struct { int snapshotHeight; } cases[] = {{400}, {140}, {100}};
     for (const auto& c : cases) {
         ASSERT_TRUE(test_support::WriteBitmapFile(MosaicSnapshotPath().GetString(), 320, c.snapshotHeight,
                                                   RGB(0, 128, 255)));
@@ -161,10 +161,12 @@ TEST_F(MosaicGridEditor, WithoutALayoutFileTheGivenRegionsSurviveTheFirstDrag) {
     const struct {
         const char* what;
         const char* file;
-    } cases[] = {{"missing", nullptr}, {"short", "abc"}, {"empty rectangle", "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"}};
+    } cases[] = {
+        {"missing", nullptr}, {"short", "abc"}, {"empty rectangle", "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"}};
     for (const auto& c : cases) {
         m_grid.reset(new CKzThemeDlgMosaicMORVA());
-        ASSERT_TRUE(m_grid->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &m_parent, 0));
+        ASSERT_TRUE(
+            m_grid->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &m_parent, 0));
         const std::string path = grid_layout_file::DefaultPath().GetString();
         DeleteFileA(path.c_str());
         if (c.file != nullptr) {

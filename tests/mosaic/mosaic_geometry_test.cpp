@@ -61,10 +61,8 @@ TEST(MosaicGrid, PointsOutsideTheClientAndEmptyClientsStayInsideTheGrid) {
         CSize client;
         SMosaicCell cell;
     } cases[] = {
-        {CPoint(250, 120), CSize(200, 100), {9, 4}},
-        {CPoint(200, 100), CSize(200, 100), {9, 4}},
-        {CPoint(-30, -5), CSize(200, 100), {0, 0}},
-        {CPoint(39, 21), CSize(200, 100), {1, 1}},
+        {CPoint(250, 120), CSize(200, 100), {9, 4}}, {CPoint(200, 100), CSize(200, 100), {9, 4}},
+        {CPoint(-30, -5), CSize(200, 100), {0, 0}},  {CPoint(39, 21), CSize(200, 100), {1, 1}},
         {CPoint(50, 50), CSize(0, 0), {0, 0}},
     };
     for (const auto& c : cases) {
