@@ -191,6 +191,16 @@ TEST_F(MosaicGridEditor, LeftDragsPaintCellsRightDragsClearThemAndBothStayInTheG
     EXPECT_TRUE(m_grid->GetRects()->empty());
 }
 
+TEST_F(MosaicGridEditor, RegionsGivenWithoutAreaArePlacedOnceThereIsOne) {
+    OpenGrid(0, 0);
+    m_grid->SetRects({RECT{20, 30, 50, 40}});
+    EXPECT_TRUE(SameRects(*m_grid->GetRects(), {RECT{20, 30, 50, 40}}));
+    Drag(*m_grid, CPoint(0, 0), CPoint(0, 0));
+    m_grid->MoveWindow(0, 0, 200, 100);
+    m_grid->UpdateWindow();
+    EXPECT_TRUE(SameRects(*m_grid->GetRects(), {RECT{20, 30, 50, 40}}));
+}
+
 TEST_F(MosaicGridEditor, PaintsSetCellsGreyOverTheSnapshot) {
     ASSERT_TRUE(test_support::WriteBitmapFile(MosaicSnapshotPath().GetString(), 320, 100, RGB(0, 128, 255)));
     OpenGrid(200, 100);
