@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,7 +55,13 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         GetModuleFileNameA(nullptr, program, MAX_PATH);
         std::string folder(program);
         folder.erase(folder.find_last_of("\\/") + 1);
-        theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
+        folder += "theme\\kz\\";
+#ifndef _WIN32
+        // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
+        folder.erase(0, folder.find(':') + 1);
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+#endif
+        theme_setup::SetResourcesFolder(folder);
         theme_setup::SetLanguage("en");
     }
 
@@ -72,7 +79,9 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         ASSERT_NE(m_dialog, nullptr);
     }
 
-    IThemeElement* Window() { return m_window.Get(); }
+    IThemeElement* Window() {
+        return m_window.Get();
+    }
 
     // Runs the step once the dialog is up.
     void Then(std::function<void()> step) {
@@ -80,7 +89,9 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         PostThemeEvent(new IThemeEvent(), &m_step);
     }
 
-    int Show(const char* title = "mask") { return m_dialog->Show(title, &m_player, 2); }
+    int Show(const char* title = "mask") {
+        return m_dialog->Show(title, &m_player, 2);
+    }
 
     const test_support::SMaskCall& LastSet() {
         for (auto call = m_player.calls.rbegin(); call != m_player.calls.rend(); ++call) {
@@ -103,7 +114,8 @@ TEST_P(MosaicDialog, OpeningAndCancellingLeavesTheMaskAsItWas) {
     PostButton(Window(), "Cancel");
     EXPECT_EQ(Show(), 0);
     using Operations = std::vector<std::string>;
-    EXPECT_EQ(m_player.Operations(), (Operations{"get", "set", "capture", "set"}));
+    ASSERT_EQ(m_player.Operations(), (Operations{"get", "set", "capture", "set"}))
+        << theme_setup::LastMarkupError();
     EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is taken without the mask";
     EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
     EXPECT_EQ(m_player.state, kMosaicHidden);
