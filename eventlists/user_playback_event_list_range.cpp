@@ -111,13 +111,18 @@ void CUserPlaybackEventList_Range::AddEvents() {
     if (m_segments.empty() || search == nullptr || search->GetEventDataIo() == nullptr) {
         return;
     }
+    AttachEvents(*search->GetEventDataIo(), ReadInputNames());
+    FillTree();
+}
+
+void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDataIo>& events,
+                                                const std::map<CString, CString>& inputNames) {
     // A second notification for the same day replaces the events instead of adding them again.
     for (SSegmentNode& segment : m_segments) {
         segment.children.clear();
     }
-    const std::map<CString, CString> inputNames = ReadInputNames();
     int from = 0;
-    for (const SSearchEventDataIo& event : *search->GetEventDataIo()) {
+    for (const SSearchEventDataIo& event : events) {
         const int segment = FindSegment(m_segments, from, event.m_time);
         if (segment == -1) {
             continue;
@@ -126,7 +131,6 @@ void CUserPlaybackEventList_Range::AddEvents() {
         m_segments[segment].children.push_back(
             {EventLabel(event, inputNames), event.m_time, event.m_time2, {}});
     }
-    FillTree();
 }
 
 void CUserPlaybackEventList_Range::FillTree() {

@@ -49,6 +49,9 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     int OnEvent(IThemeEvent* event) override;
 
     void AddEvents();
+    // Puts each event under the segment that holds it; inputs without a name are named by the map.
+    void AttachEvents(const std::vector<SSearchEventDataIo>& events,
+                      const std::map<CString, CString>& inputNames);
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
     const std::map<int, SRangeItem>& GetItems() const { return m_items; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "eventlists/segment_ranges.h"
+#include "eventlists/user_playback_event_list_range.h"
 
 namespace {
 
@@ -70,6 +71,32 @@ TEST(SegmentRanges, EventLabelsByAxisInputOrName) {
     EXPECT_EQ(EventLabel(event, inputs), "08:05:03-4");
     event.m_name = "Fire";
     EXPECT_EQ(EventLabel(event, inputs), "08:05:03-Fire");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SegmentTree, EventsGoUnderTheirSegmentOnceAndPastMidnightToo) {
+    CStringSplit files = Files({{"08:00:00", "08:10:00"}, {"23:55:00", "00:05:00"}});
+    CUserPlaybackEventList_Range tree;
+    tree.BuildSegments(&files);
+    std::vector<SSearchEventDataIo> events(4);
+    events[0].m_time = COleDateTime(2026, 3, 2, 7, 59, 0);  // before every segment
+    events[1].m_time = COleDateTime(2026, 3, 2, 8, 5, 3);
+    events[1].m_name = "Y";
+    events[2].m_time = COleDateTime(2026, 3, 2, 23, 59, 0);
+    events[3].m_time = COleDateTime(2026, 3, 3, 0, 2, 0);
+    for (int load = 0; load < 2; ++load) {
+        tree.AttachEvents(events, {});
+    }
+    const auto& segments = tree.GetSegments();
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].label, "08:00:00 - 08:10:00");
+    ASSERT_EQ(segments[0].children.size(), 1u);
+    EXPECT_EQ(segments[0].children[0].label, "08:05:03-ACC-Y");
+    EXPECT_EQ(segments[1].label, "23:55:00 - 00:05:00");
+    EXPECT_EQ(segments[1].children.size(), 2u);
 }
 
 }  // namespace
