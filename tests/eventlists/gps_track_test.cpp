@@ -71,3 +71,25 @@ TEST(GpsTrack, FramePositionReadsTextsAndNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GpsTrack, SamplesWithoutBothCoordinatesArePassedOver) {
+    CBlackBoxData data;
+    const int x = data.AddField("gpsx", 0);
+    const int y = data.AddField("gpsy", 0);
+    const int angle = data.AddField("angle", 0);
+    const int second = 8 * 3600;
+    for (int i = 0; i < 3; ++i) {
+        data.SetSample(2026, 3, 2, second + i, angle, 45);
+        data.SetSample(2026, 3, 2, second + i, y, 39.9 + i * 0.001);
+    }
+    data.SetSample(2026, 3, 2, second, x, 116.4);
+    data.SetSample(2026, 3, 2, second + 2, x, 116.402);  // the middle sample has no x
+    const SGpsTrackSegment track = BuildGpsTrack(data);
+    ASSERT_EQ(track.points.size(), 2u);
+    EXPECT_EQ(track.points[1].time, COleDateTime(2026, 3, 2, 8, 0, 2));
+    EXPECT_EQ(track.points[1].angle, 45);
+}
+
+}  // namespace
