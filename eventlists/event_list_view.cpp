@@ -7,11 +7,12 @@
 #include "platform/theme/theme_ext_object.h"
 
 void CEventListView::Bind(IThemeElement* root) {
-    m_list = FindChild<IThemeListCtrl>(root, kListName);
+    m_listElement = FindChild<IThemeElement>(root, kListName);
+    m_list = dynamic_cast<CListCtrl*>(m_listElement);
 }
 
 CListCtrl* CEventListView::GetList() const {
-    return m_list != nullptr ? m_list->GetListCtrl() : nullptr;
+    return m_list != nullptr && m_list->GetSafeHwnd() != nullptr ? m_list : nullptr;
 }
 
 int CEventListView::AddColumn(const char* header, int width) {
@@ -77,10 +78,10 @@ void CEventListView::AnswerText(NMLVDISPINFOA* request, const char* text) {
 
 bool CEventListView::ReadRowAction(IThemeEvent* event, SRowAction& action) {
     auto* rowEvent = dynamic_cast<CThemeEvent_ListCtrl*>(event);
-    if (rowEvent == nullptr || rowEvent->IsConsumed()) {
+    if (rowEvent == nullptr || rowEvent->IsHandled()) {
         return false;
     }
-    rowEvent->SetConsumed();
+    rowEvent->SetHandled();
     action.code = rowEvent->GetCode();
     action.row = rowEvent->GetRow();
     if (action.code == CThemeEvent_ListCtrl::kRightClick && action.row >= 0) {
@@ -90,7 +91,7 @@ bool CEventListView::ReadRowAction(IThemeEvent* event, SRowAction& action) {
 }
 
 void CEventListView::OpenContextMenu() {
-    auto* holder = dynamic_cast<IThemeExtObjectHolder*>(m_list);
+    auto* holder = dynamic_cast<IThemeExtObjectHolder*>(m_listElement);
     IThemeExtObject* menu = holder != nullptr ? holder->GetExtObject() : nullptr;
     if (menu != nullptr) {
         menu->Open(kOpenAtMouse);

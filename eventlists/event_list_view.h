@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/theme/theme_list_ctrl.h"
+#include "platform/theme/list_ctrl_events.h"
+#include "platform/window/list_ctrl.h"
 #include "platform/window/cstring.h"
 
 class IThemeElement;
@@ -41,5 +42,7 @@ class CEventListView {
     void OpenContextMenu();
 
   private:
-    IThemeListCtrl* m_list = nullptr;
+    // The child is the framework's list element, which is the list view itself.
+    CListCtrl* m_list = nullptr;
+    IThemeElement* m_listElement = nullptr;
 };

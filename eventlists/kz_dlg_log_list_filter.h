@@ -1,7 +1,8 @@
 #pragma once
 #include "eventlists/event_list_filter.h"
 #include "frame/theme_templates.h"
-#include "platform/theme/user_check_button_list.h"
+#include "platform/theme/button_lists.h"
+#include "platform/theme/check_button_list_events.h"
 
 // The modal dialog in which the operator ticks the types and names of a list's filter. It edits the
 // model only when closed with "Ok"; the opener reads DialogResult (1 for "Ok").

@@ -141,8 +141,8 @@ void CUserPlaybackEventList_Range::FillTree() {
     m_tree->DeleteAllItems();
     const COLORREF eventColour = EventColour();
     for (const SSegmentNode& segment : m_segments) {
-        const int root = m_tree->InsertItem(segment.label, 0, 0, 0, 0);
-        if (root == 0) {
+        HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
+        if (root == nullptr) {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
@@ -150,8 +150,8 @@ void CUserPlaybackEventList_Range::FillTree() {
         bool outOfOrder = false;
         for (std::size_t i = 0; i < segment.children.size(); ++i) {
             const SSegmentNode& child = segment.children[i];
-            const int item = m_tree->InsertItem(child.label, 0, 0, root, 0);
-            if (item != 0) {
+            HTREEITEM item = m_tree->InsertItem(child.label, 0, 0, root, nullptr);
+            if (item != nullptr) {
                 m_items[item] = {SRangeItem::kEvent, child.start, child.end};
                 m_tree->SetItemColor(item, eventColour);
             }
@@ -163,7 +163,7 @@ void CUserPlaybackEventList_Range::FillTree() {
     }
 }
 
-int CUserPlaybackEventList_Range::Compare(int a, int b) {
+int CUserPlaybackEventList_Range::Compare(HTREEITEM a, HTREEITEM b) {
     const auto first = m_items.find(a);
     const auto second = m_items.find(b);
     if (first == m_items.end() || second == m_items.end()) {

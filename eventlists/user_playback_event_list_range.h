@@ -37,7 +37,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     void OnLogLoaded() override { AddEvents(); }
     void SetPlayTime(COleDateTime time) override;
 
-    int Compare(int a, int b) override;
+    int Compare(HTREEITEM a, HTREEITEM b) override;
 
     virtual void ReservedRangeOption(int) {}
     virtual void BuildSegments(CStringSplit* files);
@@ -54,7 +54,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
                       const std::map<CString, CString>& inputNames);
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
-    const std::map<int, SRangeItem>& GetItems() const { return m_items; }
+    const std::map<HTREEITEM, SRangeItem>& GetItems() const { return m_items; }
 
   private:
     int OnTreeEvent(IThemeEvent* event);
@@ -66,6 +66,6 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     SEventListColumn m_source;
     CKzSearchDay* m_search = nullptr;
     IPlaybackData* m_data = nullptr;
-    std::map<int, SRangeItem> m_items;
+    std::map<HTREEITEM, SRangeItem> m_items;
     std::vector<SSegmentNode> m_segments;
 };

@@ -38,10 +38,10 @@ enum ENetworkRow : int { kBatteryRow = 10, kSpeedRow = 11, kRpmRow = 12, kNetwor
 
 void ApplyLook(IUserXListCtrl& list) {
     list.SetRowHeightFactor(1.5);
-    list.SetHeaderStyle(16, 0);
-    list.SetLineColor(kGrid);
-    list.SetHeaderColor(kGrid);
-    list.SetCellMargins(20, 20, 20, 1);
+    list.SetFontHeight(16, 0);
+    list.SetTextColor(kGrid);
+    list.SetHeaderTextColor(kGrid);
+    list.SetBackgroundRgb(20, 20, 20, 1);
     list.SetHeaderHeight(20);
 }
 
@@ -78,8 +78,6 @@ void CUserPlaybackEventList_UserExdata::BuildLists() {
         CFIniFile names;
         names.SetPathName(m_configPath);
         ApplyLook(*m_ioList);
-        m_ioList->SetColumnStyle(1, 0);
-        m_ioList->SetColumnStyle(5, 0);
         for (int column = 0; column < static_cast<int>(std::size(kIoColumns)); ++column) {
             m_ioList->InsertColumn(column, kIoColumns[column].header, 0, kIoColumns[column].width, -1);
         }
@@ -92,7 +90,7 @@ void CUserPlaybackEventList_UserExdata::BuildLists() {
                     names.GetDataString("InPut", Numbered("%d", number), Numbered("InPut%d", number)));
             } else {
                 m_ioList->InsertItem(row, "");
-                m_ioList->SetCellStyle(row, 1, 0);
+                m_ioList->SetCellEnabled(row, kInputName, 0);  // no such input
             }
             m_ioList->SetItemText(row, kOutputNumber, Numbered("%d", number));
             m_ioList->SetItemText(

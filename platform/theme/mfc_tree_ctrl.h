@@ -1,29 +1,31 @@
 #pragma once
-// The framework's tree control as the segment tree reaches it. Items are int handles; 0 is no item.
-
 #include "frame/model/theme_control.h"
 #include "platform/window/win32.h"
 
-// How the tree orders the children of an item when asked to sort them.
+// Orders two items of a tree control.
 class IThemeSortInterface {
   public:
-    // 1 when a belongs after b, else 0.
-    virtual int Compare(int a, int b) = 0;
+    // Non-zero when a belongs after b.
+    virtual int Compare(HTREEITEM a, HTREEITEM b) = 0;
 
   protected:
     ~IThemeSortInterface() = default;
 };
 
+// A tree control over the system's tree view ("MFCTreeCtrl"). A double click raises a CThemeEventMouse
+// with kDoubleClick, a right click one with kRightClick, named after the tree.
 class IMFCTreeCtrl : public virtual IThemeControl {
   public:
-    virtual void Setup(int style, int flags) = 0;
-    // A new item under parent (0: a root), last among its siblings; 0 when it could not be made.
-    virtual int InsertItem(CString text, int image, int selectedImage, int parent, int after) = 0;
-    virtual void DeleteAllItems() = 0;
-    virtual int GetSelectedItem() = 0;
-    virtual void SelectItem(int item) = 0;
-    // Not owned; null turns sorting off.
+    // after 0 appends; parent 0 makes a root item. 0 when the item could not be made.
+    virtual HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent,
+                                 HTREEITEM after) = 0;
+    virtual int DeleteAllItems() = 0;
+    virtual HTREEITEM GetSelectedItem() = 0;
+    virtual int SelectItem(HTREEITEM item) = 0;
     virtual void SetSortInterface(IThemeSortInterface* sorter) = 0;
-    virtual void SortChildren(int item) = 0;
-    virtual void SetItemColor(int item, COLORREF colour) = 0;
+    // Orders the children of item (0: the root items) by the sort interface.
+    virtual int SortChildren(HTREEITEM item) = 0;
+    virtual void SetItemColor(HTREEITEM item, COLORREF colour) = 0;
+    // Tree-view styles (TVS_*) and extended styles (TVS_EX_*) added to the framework's own; 0 adds none.
+    virtual void Setup(int styles, int extendedStyles) = 0;
 };

@@ -4,28 +4,28 @@
 
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_alarm.h"
-#include "platform/theme/theme_list_ctrl.h"
+#include "platform/theme/list_ctrl_events.h"
 
 namespace {
 
-// The list-view child "EventList": a real virtual list view in a hidden window.
-class CListElement : public CThemeControlUserImp<CListElement>, public IThemeListCtrl {
+// The list-view child "EventList", as the framework makes it: an element that is a virtual list view,
+// here in a hidden window.
+class CListElement : public CThemeControlUserImp<CListElement>, public CListCtrl {
   public:
     CListElement() {
         SetName("EventList");
         m_parent.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0);
-        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 300, 200), &m_parent,
-                      1);
+        CListCtrl::Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 300, 200),
+                          &m_parent, 1);
     }
     ~CListElement() override { m_parent.DestroyWindow(); }
     CListElement& operator=(const CListElement&) { return *this; }
 
-    CListCtrl* GetListCtrl() override { return &m_list; }
-    int SelectedRow() { return m_list.GetNextItem(-1, LVNI_SELECTED); }
+    CListCtrl* GetListCtrl() { return this; }
+    int SelectedRow() { return GetNextItem(-1, LVNI_SELECTED); }
 
   private:
     CWnd m_parent;
-    CListCtrl m_list;
 };
 
 class CPlayRequests : public IUserPlaybackEventMsg {

@@ -21,6 +21,7 @@ class CCheckList : public CThemeControlUserImp<CCheckList>, public IUserCheckBut
         checks[key] = check;
         enabled[key] = 1;
     }
+    void ClearItems() override { keys.clear(); }
     void UpdateItems() override {}
     int GetItemCheck(CString key) override { return checks.count(key) != 0 ? checks[key] : 0; }
     void SetItemCheck(CString key, int check) override { checks[key] = check; }
