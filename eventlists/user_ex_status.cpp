@@ -5,9 +5,6 @@ namespace {
 // The recorder's switch fields, in input order.
 constexpr const char* kInputFields[] = {"door1", "door2", "brake", "leftTurn", "rightTurn", "reverse"};
 
-constexpr int kLoadShortCircuit = 2;
-constexpr int kLoadNone = 3;
-
 constexpr const char kConfigFile[] = "config\\UserExData.ini";
 
 double FieldAt(const CBlackBoxData& data, const char* name, const COleDateTime& time, double missing) {
@@ -21,7 +18,7 @@ double FieldAt(const CBlackBoxData& data, const char* name, const COleDateTime& 
 
 }  // namespace
 
-std::optional<SUserExStatus> ReadUserExStatus(const CBlackBoxData& data, const COleDateTime& time) {
+std::optional<SUserExStatus> StatusFromBlackBox(const CBlackBoxData& data, const COleDateTime& time) {
     if (data.GetDataCount() == 0 || data.GetIndexByTime(time) < 0) {
         return std::nullopt;
     }
@@ -41,12 +38,12 @@ CString OutputStatusText(const SUserExStatus& status, int output) {
     }
     CString text;
     switch (status.outputLoads[output]) {
-        case 0:
+        case kOutputLoadNormal:
             text.Format("%d", status.outputValues[output]);
             return text;
-        case kLoadShortCircuit:
+        case kOutputShortCircuit:
             return "Short Circuit";
-        case kLoadNone:
+        case kOutputNoLoad:
             return "No Load";
         default:
             return "Over Load";

@@ -132,18 +132,35 @@ int CUserPlaybackEventList_UserExdata::SetVisibility(VisibilityType value) {
     return CThemeControlUserImp::SetVisibility(value);
 }
 
+void CUserPlaybackEventList_UserExdata::Clear() {
+    m_statusTable.clear();
+    m_blackBox = nullptr;
+}
+
+void CUserPlaybackEventList_UserExdata::OnDayLoaded(int year, int month, int day) {
+    Clear();
+    CKzSearchDay* search = m_data != nullptr ? m_data->GetSearchDay() : nullptr;
+    if (search != nullptr) {
+        ReadUserExStatus(search->GetSearchData(year, month, day), m_statusTable);
+    }
+    m_lastTimeText.Empty();
+}
+
 void CUserPlaybackEventList_UserExdata::OnBlackFileLoaded() {
     CKzSearchDay* search = m_data != nullptr ? m_data->GetSearchDay() : nullptr;
-    m_statusSource = search != nullptr ? search->GetBlackBoxData() : nullptr;
+    m_blackBox = search != nullptr ? search->GetBlackBoxData() : nullptr;
     m_lastTimeText.Empty();
 }
 
 std::optional<SUserExStatus> CUserPlaybackEventList_UserExdata::FindStatus(const CString& timeText) const {
+    if (const auto found = m_statusTable.find(timeText); found != m_statusTable.end()) {
+        return found->second;
+    }
     COleDateTime time;
-    if (m_statusSource == nullptr || !time.ParseDateTime(timeText)) {
+    if (!m_statusTable.empty() || m_blackBox == nullptr || !time.ParseDateTime(timeText)) {
         return std::nullopt;
     }
-    return ReadUserExStatus(*m_statusSource, time);
+    return StatusFromBlackBox(*m_blackBox, time);
 }
 
 void CUserPlaybackEventList_UserExdata::SetPlayTime(COleDateTime time) {
@@ -172,8 +189,7 @@ void CUserPlaybackEventList_UserExdata::ShowStatus(const SUserExStatus& status) 
     }
     if (m_networkList != nullptr) {
         for (int row = 0; row < kNetworkModuleCount; ++row) {
-            m_networkList->SetItemText(row, 1,
-                                       (status.moduleConnections >> row) & 1 ? "Connected" : "Disconnected");
+            m_networkList->SetItemText(row, 1, (status.moduleBits >> row) & 1 ? "Connected" : "Disconnected");
         }
         m_networkList->SetItemText(kBatteryRow, 1, MeasureText(status.batteryVoltage, true));
         m_networkList->SetItemText(kSpeedRow, 1, MeasureText(status.vehicleSpeed, false));

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 
 #include "contracts/user_playback_event_list.h"
@@ -17,7 +18,8 @@ class CUserPlaybackEventList_UserExdata : public IUserPlaybackEventList,
 
     IThemeElement* GetElement() override { return this; }
     void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
-    void Clear() override { m_statusSource = nullptr; }
+    void Clear() override;
+    void OnDayLoaded(int year, int month, int day) override;
     void OnBlackFileLoaded() override;
     void SetPlayTime(COleDateTime time) override;
 
@@ -45,6 +47,7 @@ class CUserPlaybackEventList_UserExdata : public IUserPlaybackEventList,
     CString m_lastTimeText;
     int m_shown = 0;
     IPlaybackData* m_data = nullptr;
-    // The day's black-box data, read for each new second instead of being copied into a table.
-    const CBlackBoxData* m_statusSource = nullptr;
+    std::map<CString, SUserExStatus> m_statusTable;
+    // For a day without status records: its black-box data, read for each new second.
+    const CBlackBoxData* m_blackBox = nullptr;
 };

@@ -115,16 +115,16 @@ TEST(UserExStatus, ReadsTheRecorderSwitchesAndMeasuresOfASecond) {
     data.SetSample(2026, 3, 2, second, data.AddField("door1", 0), 1);
     data.SetSample(2026, 3, 2, second, data.AddField("voltage", 0), 24.5);
     data.SetSample(2026, 3, 2, second, data.AddField("speed", 1), 42);
-    const auto status = ReadUserExStatus(data, COleDateTime(2026, 3, 2, 8, 0, 0));
+    const auto status = StatusFromBlackBox(data, COleDateTime(2026, 3, 2, 8, 0, 0));
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->inputs[0], 1);
     EXPECT_EQ(status->inputs[1], 0);
     EXPECT_FLOAT_EQ(status->batteryVoltage, 24.5f);
     EXPECT_EQ(status->vehicleSpeed, 42);
     EXPECT_EQ(MeasureText(status->engineSpeed, false), "Invalid") << "no engine speed in the data";
-    EXPECT_FALSE(ReadUserExStatus(data, COleDateTime(2026, 3, 3, 8, 0, 0)).has_value()) << "another day";
+    EXPECT_FALSE(StatusFromBlackBox(data, COleDateTime(2026, 3, 3, 8, 0, 0)).has_value()) << "another day";
     CBlackBoxData empty;
-    EXPECT_FALSE(ReadUserExStatus(empty, COleDateTime(2026, 3, 2, 8, 0, 0)).has_value());
+    EXPECT_FALSE(StatusFromBlackBox(empty, COleDateTime(2026, 3, 2, 8, 0, 0)).has_value());
 }
 
 }  // namespace
