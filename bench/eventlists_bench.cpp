@@ -47,14 +47,16 @@ double LoadTime(int count) {
     return Fastest([&] { list.LoadEventData(&records); });
 }
 
+// Playing moves the play time on a second at a time, over the whole day's events.
 double FollowTime(int count) {
     constexpr int kPlayTimes = 2000;
+    const COleDateTime kPlayStart(2026, 3, 2, 8, 0, 0);
     std::vector<SSearchEventDataIo> records = Alarms(count);
     CUserPlaybackEventList_Alarm list;
     list.LoadEventData(&records);
     return Fastest([&] {
         for (int second = 0; second < kPlayTimes; ++second) {
-            list.SetPlayTime(kDayStart + COleDateTimeSpan(0, 0, 0, second * 40));
+            list.SetPlayTime(kPlayStart + COleDateTimeSpan(0, 0, 0, second));
         }
     });
 }

@@ -2,9 +2,31 @@
 
 #include <algorithm>
 
-int FindAlarmRowForTime(const std::vector<SSearchEventDataIo>& records, const COleDateTime& time) {
+namespace {
+
+// Whether row is the answer for the time: the first of its equal times at or before it, with the next
+// row later than the time.
+bool IsRowForTime(const std::vector<SSearchEventDataIo>& records, const COleDateTime& time, int row) {
+    const int count = static_cast<int>(records.size());
+    if (row < 0 || row >= count) {
+        return false;
+    }
+    const COleDateTime& own = records[row].m_time;
+    const bool atOrBefore = own < time || (own == time && (row == 0 || !(records[row - 1].m_time == time)));
+    const bool nextLater = row + 1 == count || time < records[row + 1].m_time;
+    return atOrBefore && nextLater;
+}
+
+}  // namespace
+
+int FindAlarmRowForTime(const std::vector<SSearchEventDataIo>& records, const COleDateTime& time, int hint) {
     if (records.empty()) {
         return -1;
+    }
+    for (const int candidate : {hint, hint + 1}) {
+        if (hint >= 0 && IsRowForTime(records, time, candidate)) {
+            return candidate;
+        }
     }
     // First record that is not earlier than the time; a record or a time that cannot be ordered counts
     // as not earlier, as a walk from the top would stop there.

@@ -137,7 +137,11 @@ void CUserPlaybackEventList_Alarm::AnswerCellRequest(NMLVDISPINFOA* request) {
 }
 
 int CUserPlaybackEventList_Alarm::FindRowForTime(const COleDateTime& time) const {
-    return m_shown != nullptr ? FindAlarmRowForTime(*m_shown, time) : -1;
+    if (m_shown == nullptr) {
+        return -1;
+    }
+    m_followRow = FindAlarmRowForTime(*m_shown, time, m_followRow);
+    return m_followRow;
 }
 
 void CUserPlaybackEventList_Alarm::SetPlayTime(COleDateTime time) {

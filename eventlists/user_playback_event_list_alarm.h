@@ -90,6 +90,8 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     TRefPtr<IKzDlgWait> m_waitDialog;
     CString m_exportFolder;
     COleDateTime m_lastPlayTime;
+    // The row the play time was last found at; where the search starts next time.
+    mutable int m_followRow = -1;
     std::vector<SSearchEventDataIo>* m_shown = nullptr;
     std::vector<SSearchEventDataIo>* m_all = nullptr;
     CEventListFilter m_filter;

@@ -28,8 +28,10 @@ TEST(AlarmRows, PlayTimeSelectsTheLastEventAtOrBeforeIt) {
     };
     for (const Case& c :
          {Case{0, 0}, Case{10, 0}, Case{15, 0}, Case{20, 1}, Case{25, 2}, Case{30, 3}, Case{99, 3}}) {
-        EXPECT_EQ(FindAlarmRowForTime(records, base + COleDateTimeSpan(0, 0, 0, c.second)), c.row)
-            << c.second;
+        for (int hint : {-1, 0, 1, 2, 3, 7}) {
+            EXPECT_EQ(FindAlarmRowForTime(records, base + COleDateTimeSpan(0, 0, 0, c.second), hint), c.row)
+                << c.second << " from row " << hint;
+        }
     }
     EXPECT_EQ(FindAlarmRowForTime({}, base), -1);
 }
