@@ -29,6 +29,12 @@
 // 25 "UserPlaybackEventList_UserExdata" "IThemeButton"
 // 26 "UserPlaybackMain"                 "IKzPlayBackMain"
 // 27 "UserPlaybackSpeedPop"             "0"
+#include "eventlists/kz_dlg_log_list_filter.h"
+#include "eventlists/user_playback_event_list_alarm.h"
+#include "eventlists/user_playback_event_list_file.h"
+#include "eventlists/user_playback_event_list_log.h"
+#include "eventlists/user_playback_event_list_range.h"
+#include "eventlists/user_playback_event_list_user_exdata.h"
 #include "frame/model/class_object.h"
 #include "mosaic/kz_dlg_mosaic_config.h"
 #include "mosaic/kz_dlg_mosaic_config_morva.h"
@@ -39,11 +45,22 @@
 
 namespace {
 
+IDVRClassObjectImp<CKzDlgLogListFilter> g_dlgLogListFilter("CKzDlgLogListFilter", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfig> g_dlgMosaicConfig("CKzDlgMosaicConfig", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaicConfigMORVA", "0");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
 IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton");
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
 IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
+IDVRClassObjectImp<CUserPlaybackEventList_Alarm> g_eventListAlarm("UserPlaybackEventList_Alarm",
+                                                                  "IUserPlaybackEventList");
+IDVRClassObjectImp<CUserPlaybackEventList_File> g_eventListFile("UserPlaybackEventList_File",
+                                                                "IUserPlaybackEventList");
+IDVRClassObjectImp<CUserPlaybackEventList_Log> g_eventListLog("UserPlaybackEventList_Log",
+                                                              "IUserPlaybackEventList");
+IDVRClassObjectImp<CUserPlaybackEventList_Range> g_eventListRange("UserPlaybackEventList_Range",
+                                                                  "IUserPlaybackEventList");
+IDVRClassObjectImp<CUserPlaybackEventList_UserExdata> g_eventListUserExdata(
+    "UserPlaybackEventList_UserExdata", "IThemeButton");
 
 }  // namespace

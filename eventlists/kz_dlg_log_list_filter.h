@@ -1,0 +1,35 @@
+#pragma once
+#include "eventlists/event_list_filter.h"
+#include "frame/theme_templates.h"
+#include "platform/theme/button_lists.h"
+#include "platform/theme/check_button_list_events.h"
+
+// The modal dialog in which the operator ticks the types and names of a list's filter. It edits the
+// model only when closed with "Ok"; the opener reads DialogResult (1 for "Ok").
+class CKzDlgLogListFilter : public CThemeWindow<CKzDlgLogListFilter, IThemeWindow> {
+  public:
+    static constexpr const char* kMarkupFile = "Kz_DlgLogListFilter.xaml";
+    static constexpr int kConfirmed = 1;
+
+    CKzDlgLogListFilter& operator=(const CKzDlgLogListFilter&) { return *this; }
+
+    // The model edited; not owned, set before Show.
+    void SetModel(CEventListFilter* model) { m_model = model; }
+    // Runs the dialog modally over the markup of the filter; the window result.
+    bool ShowFilter();
+
+    int CreateElement(IThemeElement* parent) override;
+    int OnEvent(IThemeEvent* event) override;
+
+  private:
+    void FillCheckList(IUserCheckButtonList* list, int map);
+    void PropagateType(const CString& type, int refresh, int keep);
+    void PropagateAllTypes(int keep);
+    void ApplyChecks();
+    void ReadChecks(int map, IUserCheckButtonList* list);
+    void RefreshNames();
+
+    IUserCheckButtonList* m_typeList = nullptr;
+    IUserCheckButtonList* m_nameList = nullptr;
+    CEventListFilter* m_model = nullptr;
+};

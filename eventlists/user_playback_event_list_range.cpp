@@ -1,0 +1,237 @@
+#include "eventlists/user_playback_event_list_range.h"
+
+#include "contracts/kz_play_back_main.h"
+#include "contracts/playback_data.h"
+#include "contracts/user_playback_event_msg.h"
+#include "eventlists/file_table.h"
+#include "frame/element_helpers.h"
+#include "frame/theme_text.h"
+#include "platform/data/data_environment.h"
+#include "platform/data/ini_file.h"
+#include "platform/data/kz_search_day.h"
+#include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_ext_object.h"
+
+namespace {
+
+constexpr const char kTreeName[] = "VideoSegmentTree";
+constexpr COLORREF kSegmentWithEvents = RGB(255, 0, 0);
+constexpr COLORREF kSegmentWithoutEvents = RGB(0, 255, 0);
+constexpr COLORREF kDefaultEventColour = RGB(255, 0, 0);
+constexpr int kRightClick = 1004;
+// A time this close to the date-time class's zero is no time.
+constexpr double kNoTime = 0.0000001;
+
+CString UserSettingsFile() {
+    return CDataEnvironment::GetData()->GetPathUser() + "SearchBlackBox.ini";
+}
+
+std::map<CString, CString> ReadInputNames() {
+    CFIniFile settings;
+    settings.SetPathName(UserSettingsFile());
+    std::vector<CString> keys;
+    settings.GetDataSection("DefaultInput", keys);
+    std::map<CString, CString> names;
+    for (const CString& key : keys) {
+        names[key] = settings.GetDataString("DefaultInput", key, "");
+    }
+    return names;
+}
+
+COLORREF EventColour() {
+    CFIniFile settings;
+    settings.SetPathName(UserSettingsFile());
+    const CString entry = settings.GetDataString("ColorMap", "ALARM", "1");
+    return settings.GetDataColor("Color", entry, kDefaultEventColour);
+}
+
+}  // namespace
+
+int CUserPlaybackEventList_Range::CreateElement(IThemeElement* parent) {
+    const int created = CThemeControlUserImp::CreateElement(parent);
+    AddEventHander(this);
+    m_tree = FindChild<IMFCTreeCtrl>(this, kTreeName);
+    m_title = FindChild<IThemeEleTextBlock>(this, "EventListTitle");
+    if (m_tree != nullptr) {
+        m_tree->Setup(0, 0);
+        m_tree->SetSortInterface(this);
+    }
+    SetElementText(m_title, GetThemeText("PlaybackMain_62", "F文件列表"));
+    ShowElement(this, "Filter", 0, 1);
+    return created;
+}
+
+int CUserPlaybackEventList_Range::DestroyElement() {
+    DelEventHander(this);
+    if (m_tree != nullptr) {
+        m_tree->SetSortInterface(nullptr);
+    }
+    m_tree = nullptr;
+    m_title = nullptr;
+    return CThemeControlUserImp::DestroyElement();
+}
+
+void CUserPlaybackEventList_Range::Clear() {
+    if (m_tree != nullptr) {
+        m_tree->DeleteAllItems();
+    }
+    m_items.clear();
+    m_segments.clear();
+}
+
+void CUserPlaybackEventList_Range::Reset() {
+    Clear();
+    SetElementText(m_title, GetThemeText("PlaybackMain_8"));
+}
+
+void CUserPlaybackEventList_Range::OnDayLoaded(int, int, int) {
+    m_search = m_data != nullptr ? m_data->GetSearchDay() : nullptr;
+    if (m_search == nullptr || m_search->GetSearchFileChannelInfo() == nullptr) {
+        return;
+    }
+    CStringSplit files;
+    BuildFileTable(*m_search->GetSearchFileChannelInfo(), files);
+    BuildSegments(&files);
+}
+
+void CUserPlaybackEventList_Range::BuildSegments(CStringSplit* files) {
+    Reset();
+    if (files == nullptr) {
+        return;
+    }
+    for (const STimeRange& range : MergeRanges(*files)) {
+        m_segments.push_back({SegmentLabel(range), range.start, range.end, {}});
+    }
+}
+
+void CUserPlaybackEventList_Range::AddEvents() {
+    CKzSearchDay* search =
+        m_search != nullptr ? m_search : (m_data != nullptr ? m_data->GetSearchDay() : nullptr);
+    if (m_segments.empty() || search == nullptr || search->GetEventDataIo() == nullptr) {
+        return;
+    }
+    AttachEvents(*search->GetEventDataIo(), ReadInputNames());
+    FillTree();
+}
+
+void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDataIo>& events,
+                                                const std::map<CString, CString>& inputNames) {
+    // A second notification for the same day replaces the events instead of adding them again.
+    for (SSegmentNode& segment : m_segments) {
+        segment.children.clear();
+    }
+    int from = 0;
+    for (const SSearchEventDataIo& event : events) {
+        const int segment = FindSegment(m_segments, from, event.m_time);
+        if (segment == -1) {
+            continue;
+        }
+        from = segment;
+        m_segments[segment].children.push_back(
+            {EventLabel(event, inputNames), event.m_time, event.m_time2, {}});
+    }
+}
+
+void CUserPlaybackEventList_Range::FillTree() {
+    m_items.clear();
+    if (m_tree == nullptr) {
+        return;
+    }
+    m_tree->DeleteAllItems();
+    const COLORREF eventColour = EventColour();
+    for (const SSegmentNode& segment : m_segments) {
+        HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
+        if (root == nullptr) {
+            continue;
+        }
+        m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
+        m_tree->SetItemColor(root, segment.children.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
+        bool outOfOrder = false;
+        for (std::size_t i = 0; i < segment.children.size(); ++i) {
+            const SSegmentNode& child = segment.children[i];
+            HTREEITEM item = m_tree->InsertItem(child.label, 0, 0, root, nullptr);
+            if (item != nullptr) {
+                m_items[item] = {SRangeItem::kEvent, child.start, child.end};
+                m_tree->SetItemColor(item, eventColour);
+            }
+            outOfOrder = outOfOrder || (i > 0 && child.start < segment.children[i - 1].start);
+        }
+        if (outOfOrder) {
+            m_tree->SortChildren(root);
+        }
+    }
+}
+
+int CUserPlaybackEventList_Range::Compare(HTREEITEM a, HTREEITEM b) {
+    const auto first = m_items.find(a);
+    const auto second = m_items.find(b);
+    if (first == m_items.end() || second == m_items.end()) {
+        return 0;
+    }
+    return second->second.start < first->second.start ? 1 : 0;
+}
+
+void CUserPlaybackEventList_Range::SetPlayTime(COleDateTime time) {
+    if (m_tree == nullptr) {
+        return;
+    }
+    for (const auto& [item, range] : m_items) {
+        if (range.kind == SRangeItem::kSegment && range.start <= time && time <= range.end) {
+            m_tree->SelectItem(item);
+            return;
+        }
+    }
+}
+
+void CUserPlaybackEventList_Range::ClipSelected() {
+    const auto found = m_tree != nullptr ? m_items.find(m_tree->GetSelectedItem()) : m_items.end();
+    if (found == m_items.end()) {
+        return;
+    }
+    SRangeItem& range = found->second;
+    // An event without an end is clipped as the two minutes around it.
+    if (range.end < range.start || range.end.GetStatus() != COleDateTime::valid) {
+        const COleDateTime at = range.start;
+        range.start = at - COleDateTimeSpan(0, 0, 1, 0);
+        range.end = at + COleDateTimeSpan(0, 0, 1, 0);
+    }
+    IKzPlayBackMain* page = m_data != nullptr ? m_data->GetOwner() : nullptr;
+    if (page != nullptr) {
+        page->ClipRange(range.start, range.end, nullptr);
+    }
+}
+
+int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
+    const CString name = event->GetName();
+    if (event->IsType("CThemeEventMouse") && event->GetParam1() == kRightClick) {
+        auto* sender = dynamic_cast<IThemeExtObjectHolder*>(FindChild<IThemeElement>(this, name));
+        IThemeExtObject* menu = sender != nullptr ? sender->GetExtObject() : nullptr;
+        if (menu != nullptr) {
+            menu->Open(kOpenAtMouse);
+        }
+        return 1;
+    }
+    if (event->IsType("CThemeEventMouse") && event->GetParam1() == CThemeEventMouse::kDoubleClick &&
+        name == kTreeName) {
+        const auto found = m_tree != nullptr ? m_items.find(m_tree->GetSelectedItem()) : m_items.end();
+        if (found != m_items.end() && static_cast<double>(found->second.start) >= kNoTime &&
+            m_eventMsg != nullptr) {
+            m_eventMsg->PlayAt(found->second.start);
+        }
+        return 1;
+    }
+    if (name == "MenuClip") {
+        ClipSelected();
+        return 1;
+    }
+    return 0;
+}
+
+int CUserPlaybackEventList_Range::OnEvent(IThemeEvent* event) {
+    CThemeControlUserImp::OnEvent(event);
+    if (event->GetName() == "Filter") {
+        return 1;
+    }
+    return OnTreeEvent(event);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "contracts/user_playback_event_list.h"
+#include "eventlists/segment_ranges.h"
+#include "frame/date_time_text.h"
+#include "frame/theme_templates.h"
+#include "platform/data/string_split.h"
+#include "platform/theme/mfc_tree_ctrl.h"
+
+class IThemeEleTextBlock;
+class CKzSearchDay;
+
+// What the tree keeps for each of its items.
+struct SRangeItem {
+    static constexpr int kSegment = 0;
+    static constexpr int kEvent = 1;
+    int kind = kSegment;
+    COleDateTime start;
+    COleDateTime end;
+};
+
+// The searched day as a tree: a root per continuous recording, the day's events under the recording
+// that holds them. Follows the play time; plays or clips from a node. UI thread only.
+class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
+                                     public IThemeSortInterface,
+                                     public CThemeControlUserImp<CUserPlaybackEventList_Range> {
+  public:
+    CUserPlaybackEventList_Range& operator=(const CUserPlaybackEventList_Range&) { return *this; }
+
+    IThemeElement* GetElement() override { return this; }
+    void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
+    void Clear() override;
+    void SetEventMsg(IUserPlaybackEventMsg* msg) override { m_eventMsg = msg; }
+    void OnDayLoaded(int year, int month, int day) override;
+    void OnLogLoaded() override { AddEvents(); }
+    void SetPlayTime(COleDateTime time) override;
+
+    int Compare(HTREEITEM a, HTREEITEM b) override;
+
+    virtual void ReservedRangeOption(int) {}
+    virtual void BuildSegments(CStringSplit* files);
+    virtual void Reset();
+    virtual void SetKeyColumn(const char* name) { m_source.SetKey(name); }
+
+    int CreateElement(IThemeElement* parent) override;
+    int DestroyElement() override;
+    int OnEvent(IThemeEvent* event) override;
+
+    void AddEvents();
+    // Puts each event under the segment that holds it; inputs without a name are named by the map.
+    void AttachEvents(const std::vector<SSearchEventDataIo>& events,
+                      const std::map<CString, CString>& inputNames);
+    void FillTree();
+    const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
+    const std::map<HTREEITEM, SRangeItem>& GetItems() const { return m_items; }
+
+  private:
+    int OnTreeEvent(IThemeEvent* event);
+    void ClipSelected();
+
+    IMFCTreeCtrl* m_tree = nullptr;
+    IThemeEleTextBlock* m_title = nullptr;
+    IUserPlaybackEventMsg* m_eventMsg = nullptr;
+    SEventListColumn m_source;
+    CKzSearchDay* m_search = nullptr;
+    IPlaybackData* m_data = nullptr;
+    std::map<HTREEITEM, SRangeItem> m_items;
+    std::vector<SSegmentNode> m_segments;
+};
