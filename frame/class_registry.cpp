@@ -31,9 +31,11 @@
 // 27 "UserPlaybackSpeedPop"             "0"
 #include "frame/model/class_object.h"
 #include "playback/players/kz_playback_timer.h"
+#include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CThemeControlSliderKZ> g_sliderKz("SliderKz", "IThemeButton");
 
 }  // namespace

@@ -32,6 +32,7 @@ constexpr int kFitReach = 999;
 constexpr int kHiddenTabAreaHeight = 40;
 constexpr int kShownTabAreaHeight = 150;
 constexpr UINT kRefreshMessage = WM_APP + 0x41;
+constexpr int kHeaderHeight = 50;
 constexpr UINT kFlashTimer = 2;
 constexpr UINT kFlashMs = 500;
 
@@ -149,8 +150,12 @@ int CControlPlayer::Invalidate() {
     if (m_hWnd == nullptr) {
         return 0;
     }
-    if (m_currentTab == kTrainTab) {
-        return ::InvalidateRect(m_hWnd, &m_headerRect, TRUE);
+    // Callable from any thread: it reads only the window and one atomic flag.
+    if (m_trainShown) {
+        RECT header{};
+        ::GetClientRect(m_hWnd, &header);
+        header.bottom = kHeaderHeight;
+        return ::InvalidateRect(m_hWnd, &header, TRUE);
     }
     return ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
@@ -745,11 +750,15 @@ void CControlPlayer::SelectTab(CString id, int skipLayout) {
             m_currentTab = id;
         }
     }
+    m_trainShown = showTrain;
     FitValueRange();
-    (void)showTrain;  // the train chart follows the current tab when it is painted
     ShowChannelScrollBar(showScrollBar ? 1 : 0);
     RecomputeMargins();
-    Layout();
+    {
+        // The value scale that workers build curves with depends on the rows rectangle.
+        const std::lock_guard<std::mutex> guard(m_lock);
+        Layout();
+    }
     m_axis.UpdateZoomScale();
     UpdateZoomLabel();
     m_cursorX = m_axis.TimeToX(m_cursorTime);

@@ -244,6 +244,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     std::vector<CString> m_tabOrder;
     bool m_tabAreaHidden = false;
     std::atomic<int> m_loadingState{2};
+    std::atomic<bool> m_trainShown{false};  // read by Invalidate on any thread
     double m_valueScale = 1.0;
 
     CChartEventLayer m_eventLayer;
