@@ -12,6 +12,7 @@
 #include "platform/window/wnd.h"
 #include "timeline/chart_layers.h"
 #include "timeline/time_axis.h"
+#include "timeline/timeline_painters.h"
 
 // One row of the channel rows: the recorded segments of a camera channel (row n + 1 for channel n), or of
 // every channel (row 0, the summary row). The painter fills in the geometry.
@@ -257,4 +258,5 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     int m_checkStates[3]{1, 1, 1};
 
     std::unique_ptr<SGdi> m_gdi;
+    CBackBuffer m_backBuffer;  // UI thread only
 };

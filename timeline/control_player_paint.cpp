@@ -55,8 +55,7 @@ void CControlPlayer::DrawTimeline(CDC& target) {
     m_axis.UpdateZoomScale();
     const int width = m_client.right - m_client.left;
     const int height = m_client.bottom - m_client.top;
-    CBackBuffer buffer(target, width, height);
-    CDC& dc = buffer.Dc();
+    CDC& dc = m_backBuffer.Begin(target, width, height);
     dc.SetBkMode(TRANSPARENT);
     FillBackground(dc, m_client, kBackground);
     {
@@ -83,6 +82,7 @@ void CControlPlayer::DrawTimeline(CDC& target) {
         m_eventLayer.DrawLabels(dc, m_cursorTime, m_gdi->dottedPen);
     }
     PaintZoomOrLoading(dc);
+    m_backBuffer.CopyTo(target);
 }
 
 void CControlPlayer::PaintChannelRows(CDC& dc) {
@@ -284,8 +284,8 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
         if (m_axis.pixelsPerSecond < 1.0) {
             std::vector<POINT> run;
             for (const auto& entry : series->points) {
-                const POINT at = PointToXY(entry.second.time, entry.second.value, tab);
-                if (entry.second.breakFlag == 1 && !run.empty()) {
+                const POINT at = PointToXY(entry.time, entry.value, tab);
+                if (entry.breakFlag == 1 && !run.empty()) {
                     PolylineThinned(dc, run);
                     run.clear();
                 }

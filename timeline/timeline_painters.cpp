@@ -46,17 +46,35 @@ void Tick(CDC& dc, int x, int height) {
 
 }  // namespace
 
-CBackBuffer::CBackBuffer(CDC& target, int width, int height)
-    : m_target(target), m_width(std::max(width, 1)), m_height(std::max(height, 1)) {
-    m_memory.CreateCompatibleDC(&target);
-    m_bitmap.CreateCompatibleBitmap(&target, m_width, m_height);
-    m_previous = m_memory.SelectObject(&m_bitmap);
+CBackBuffer::~CBackBuffer() {
+    Release();
 }
 
-CBackBuffer::~CBackBuffer() {
-    m_target.BitBlt(0, 0, m_width, m_height, &m_memory, 0, 0, SRCCOPY);
-    m_memory.SelectObject(m_previous);
-    m_memory.DeleteDC();
+void CBackBuffer::Release() {
+    if (m_memory.GetSafeHdc() != nullptr) {
+        m_memory.SelectObject(m_previous);
+        m_memory.DeleteDC();
+    }
+    m_bitmap.DeleteObject();
+    m_width = m_height = 0;
+}
+
+CDC& CBackBuffer::Begin(CDC& target, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != m_width || height != m_height || m_memory.GetSafeHdc() == nullptr) {
+        Release();
+        m_memory.CreateCompatibleDC(&target);
+        m_bitmap.CreateCompatibleBitmap(&target, width, height);
+        m_previous = m_memory.SelectObject(&m_bitmap);
+        m_width = width;
+        m_height = height;
+    }
+    return m_memory;
+}
+
+void CBackBuffer::CopyTo(CDC& target) const {
+    target.BitBlt(0, 0, m_width, m_height, const_cast<CDC*>(&m_memory), 0, 0, SRCCOPY);
 }
 
 void FillBackground(CDC& dc, const RECT& rect, COLORREF colour) {

@@ -10,23 +10,26 @@
 class CTimeAxis;
 struct SChannelRow;
 
-// A memory context of the target's size that receives a paint pass and is copied to the target at (0, 0)
-// when it goes out of scope.
+// A memory context kept between paint passes: a pass draws into it and copies it to the target at (0, 0).
+// The bitmap is made again only when the size changes.
 class CBackBuffer {
   public:
-    CBackBuffer(CDC& target, int width, int height);
+    CBackBuffer() = default;
     CBackBuffer(const CBackBuffer&) = delete;
     CBackBuffer& operator=(const CBackBuffer&) = delete;
     ~CBackBuffer();
-    CDC& Dc() { return m_memory; }
+
+    CDC& Begin(CDC& target, int width, int height);
+    void CopyTo(CDC& target) const;
 
   private:
-    CDC& m_target;
+    void Release();
+
     CDC m_memory;
     CBitmap m_bitmap;
     HGDIOBJ m_previous = nullptr;
-    int m_width;
-    int m_height;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 // The background gradient of the time-line, one colour at both ends.

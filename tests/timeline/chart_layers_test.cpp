@@ -47,12 +47,12 @@ TEST(ChartStore, OneSecondHoldsTheLargerValue) {
     forwards.AddSeriesPoint(early, 3, 0);
     forwards.AddSeriesPoint(late, 5, 0);
     ASSERT_EQ(forwards.points.size(), 1u);
-    EXPECT_EQ(forwards.points.begin()->second.value, 5);
-    EXPECT_EQ(forwards.points.begin()->second.time, late);
+    EXPECT_EQ(forwards.points.begin()->value, 5);
+    EXPECT_EQ(forwards.points.begin()->time, late);
     SChartSeries backwards;
     backwards.AddSeriesPoint(late, 5, 0);
     backwards.AddSeriesPoint(early, 3, 0);
-    EXPECT_EQ(backwards.points.begin()->second.time, late);
+    EXPECT_EQ(backwards.points.begin()->time, late);
 }
 
 TEST(ChartStore, SeriesRunInInsertionOrder) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "frame/date_time_text.h"
 #include "platform/data/black_box_data.h"
 #include "platform/window/gdi_object.h"
 #include "platform/window/wnd.h"
-#include "tests/support/message_pump.h"
 #include "tests/support/worker_thread.h"
 #include "timeline/control_player.h"
 
@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kWidth = 960;  // a 900-pixel axis between the two default margins
 constexpr int kHeight = 300;
+// Enough to overlap many paint passes, few enough for the thread sanitizer's pace.
+constexpr int kWorkerItems = 300;
 constexpr COLORREF kNormalBarTop = 0x118F53;
 
 COleDateTime At(int hour, int minute, int second) {
@@ -24,6 +26,25 @@ COleDateTime At(int hour, int minute, int second) {
 // Times compare to the second, as the time-line works in whole seconds.
 CString Text(const COleDateTime& time) {
     return FormatDateTimeText(time);
+}
+
+// Handles one message at a time until the condition holds: a timer whose handler outlasts its period
+// (a slow build) keeps the queue busy for ever, so a loop that empties the queue first would not return.
+bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (!condition()) {
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+    }
+    return true;
 }
 
 LPARAM Point(int x, int y) {
@@ -134,7 +155,7 @@ TEST_F(TimelineWindow, KeysStepAndZoom) {
     m_timeline.SendMessage(WM_KEYDOWN, VK_UP, 0);
     EXPECT_EQ(m_timeline.GetZoomLevel(), 1);
     EXPECT_TRUE(m_timeline.IsZoomLabelFlashing());
-    EXPECT_TRUE(test_support::PumpUntil([this] { return !m_timeline.IsZoomLabelFlashing(); }));
+    EXPECT_TRUE(HandleMessagesUntil([this] { return !m_timeline.IsZoomLabelFlashing(); }));
     m_timeline.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(m_timeline.GetZoomLevel(), 0);
 }
@@ -168,7 +189,7 @@ TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
     m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(930 + 20, 100));
     COleDateTime start;
     COleDateTime end;
-    EXPECT_TRUE(test_support::PumpUntil([&] {
+    EXPECT_TRUE(HandleMessagesUntil([&] {
         m_timeline.GetVisibleRange(&start, &end);
         return start >= At(10, 0, 40);
     }));
@@ -177,7 +198,7 @@ TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
     const COleDateTime stopped = start;
     EXPECT_FALSE(m_log.drags.empty());
     EXPECT_EQ(m_log.moves.size(), 1u);
-    test_support::PumpUntil([] { return false; }, 50);
+    HandleMessagesUntil([] { return false; }, 50);
     m_timeline.GetVisibleRange(&start, &end);
     EXPECT_EQ(start, stopped) << "released: the scrolling stops";
 }
@@ -274,16 +295,17 @@ TEST_F(TimelineWindow, EveryKindOfTabPaintsWithoutDataOrSeries) {
 TEST_F(TimelineWindow, WorkersFillWhileItPaintsAndNoGdiObjectLeaks) {
     std::atomic<bool> done{false};
     m_timeline.SetChannelCount(8);
+    PixelAt(100, 100);  // the back buffer is made by the first paint and kept
     const int handlesBefore = CGdiObject::LiveHandleCount();
     {
         test_support::WorkerThread records([&] {
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < kWorkerItems; ++i) {
                 m_timeline.AddChannelItem("Channel", i % 8, At(1, 0, 0), At(1, 0, i % 60), i % 2);
                 m_timeline.Invalidate();
             }
         });
         test_support::WorkerThread events([&] {
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < kWorkerItems; ++i) {
                 m_timeline.AddEventItem("Event", At(2, 0, i % 60));
                 m_timeline.AddStateItem("Tab_Sensor", At(3, 0, i % 60), "0");
             }
@@ -295,8 +317,8 @@ TEST_F(TimelineWindow, WorkersFillWhileItPaintsAndNoGdiObjectLeaks) {
             m_timeline.UpdateWindow();
         }
     }
-    test_support::PumpUntil([] { return false; }, 20);
-    EXPECT_EQ(m_timeline.RowsSnapshot()[0].segments.size(), 2000u);
+    HandleMessagesUntil([] { return false; }, 20);
+    EXPECT_EQ(m_timeline.RowsSnapshot()[0].segments.size(), static_cast<size_t>(kWorkerItems));
     EXPECT_EQ(CGdiObject::LiveHandleCount(), handlesBefore);
 }
 

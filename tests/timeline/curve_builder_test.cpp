@@ -21,7 +21,7 @@ class CurveData : public ::testing::Test {
     static std::vector<double> Values(const SChartSeries& series) {
         std::vector<double> values;
         for (const auto& entry : series.points) {
-            values.push_back(entry.second.value);
+            values.push_back(entry.value);
         }
         return values;
     }
@@ -45,7 +45,7 @@ TEST_F(CurveData, AGapBreaksTheLine) {
     auto point = series.points.begin();
     std::vector<int> flags;
     for (; point != series.points.end(); ++point) {
-        flags.push_back(point->second.breakFlag);
+        flags.push_back(point->breakFlag);
     }
     EXPECT_EQ(flags, (std::vector<int>{0, 0, 1, 0}));
 }
@@ -86,7 +86,7 @@ TEST_F(CurveData, StateIntervalsAreNotLengthenedTwice) {
     Store("door", {{2, 1}, {3, 1}});
     BuildStateIntervals(m_data, series);
     ASSERT_EQ(series.points.size(), 1u);
-    EXPECT_EQ(series.points.begin()->second.end.GetSecond(), 3);
+    EXPECT_EQ(series.points.begin()->end.GetSecond(), 3);
 }
 
 TEST_F(CurveData, AnUnknownFieldGivesNoPoints) {
