@@ -282,8 +282,24 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
         const CPen pen(PS_SOLID, 1, series->colour);
         const ScopedSelect selected(dc, pen);
         if (m_axis.pixelsPerSecond < 1.0) {
+            // Lines wholly outside the visible range fall in the margins, which are cleaned: only the
+            // visible points and one neighbour on each side are drawn.
+            const auto& points = series->points;
+            auto first = std::partition_point(points.begin(), points.end(), [this](const SChartPoint& point) {
+                return point.time < m_axis.visibleStart;
+            });
+            auto last = std::partition_point(first, points.end(), [this](const SChartPoint& point) {
+                return point.time <= m_axis.visibleEnd;
+            });
+            if (first != points.begin()) {
+                --first;
+            }
+            if (last != points.end()) {
+                ++last;
+            }
             std::vector<POINT> run;
-            for (const auto& entry : series->points) {
+            for (auto point = first; point != last; ++point) {
+                const SChartPoint& entry = *point;
                 const POINT at = PointToXY(entry.time, entry.value, tab);
                 if (entry.breakFlag == 1 && !run.empty()) {
                     PolylineThinned(dc, run);
@@ -298,8 +314,18 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
             continue;
         }
         const int id = m_blackBox->GetIdByName(series->key);
-        int runLength = 0;
-        POINT previous{0, 0};
+        // A run of values close enough is one polyline; a polyline leaves out its last pixel, which is
+        // set by hand, so the picture is that of one line and one pixel a value.
+        std::vector<POINT> run;
+        auto flush = [&] {
+            if (run.size() > 1) {
+                dc.Polyline(run.data(), static_cast<int>(run.size()));
+            }
+            if (!run.empty()) {
+                dc.SetPixel(run.back().x, run.back().y, series->colour);
+            }
+            run.clear();
+        };
         const int width = m_axis.axisRight - m_axis.axisLeft;
         for (int column = 0; column <= width; ++column) {
             const COleDateTime at =
@@ -310,19 +336,16 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
                 continue;
             }
             const POINT point = PointToXY(at, value, tab);
-            if (runLength == 0) {
-                previous = point;
+            if (run.empty() ||
+                std::abs(run.back().x - point.x) <= kRunBreakSeconds * m_axis.pixelsPerSecond) {
+                run.push_back(point);
+                continue;
             }
+            // Too far from the run: the run ends, this value stands alone, the next one starts afresh.
+            flush();
             dc.SetPixel(point.x, point.y, series->colour);
-            if (std::abs(previous.x - point.x) <= kRunBreakSeconds * m_axis.pixelsPerSecond) {
-                dc.MoveTo(previous);
-                dc.LineTo(point);
-                ++runLength;
-                previous = point;
-            } else {
-                runLength = 0;
-            }
         }
+        flush();
     }
 }
 
