@@ -10,6 +10,7 @@
 #include "platform/window/gdi_object.h"
 #include "platform/window/scoped_select.h"
 #include "timeline/time_axis.h"
+#include "timeline/timeline_painters.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void CChartEventLayer::DrawBars(CDC& dc, int left, int top, int right, int botto
     m_drawn = {left, top, right, bottom};
     m_barUnitHeight = (bottom - top - kBarHeadroom) / std::max(m_grouped.largestCount, 1.0);
     int drawn = 0;
+    CGradientBars bars;
     for (const SChartInterval& bin : m_grouped.intervals) {
         if (IsOutside(bin)) {
             continue;
@@ -114,10 +116,10 @@ void CChartEventLayer::DrawBars(CDC& dc, int left, int top, int right, int botto
         }
         const int x2 = std::min(left + endOffset, right);
         const COLORREF base = (drawn % 2 == 0) ? kEvenBar : kOddBar;
-        const std::array<COLORREF, 2> colours{Lighter(base), base};
-        DrawGradientStops(colours, dc, x1, BarTop(bin), x2, bottom - 1);
+        bars.Add(x1, BarTop(bin), x2, bottom - 1, Lighter(base), base);
         ++drawn;
     }
+    bars.Fill(dc);
 }
 
 void CChartEventLayer::DrawLabels(CDC& dc, const COleDateTime& cursorTime, const CPen& dottedPen) const {

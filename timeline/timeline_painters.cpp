@@ -77,6 +77,32 @@ void CBackBuffer::CopyTo(CDC& target) const {
     target.BitBlt(0, 0, m_width, m_height, const_cast<CDC*>(&m_memory), 0, 0, SRCCOPY);
 }
 
+void CGradientBars::Add(int left, int top, int right, int bottom, COLORREF topColour, COLORREF bottomColour) {
+    auto vertex = [](int x, int y, COLORREF colour) {
+        TRIVERTEX made{};
+        made.x = x;
+        made.y = y;
+        made.Red = static_cast<COLOR16>(GetRValue(colour) << 8);
+        made.Green = static_cast<COLOR16>(GetGValue(colour) << 8);
+        made.Blue = static_cast<COLOR16>(GetBValue(colour) << 8);
+        made.Alpha = 0xFF00;
+        return made;
+    };
+    const auto first = static_cast<ULONG>(m_vertices.size());
+    m_vertices.push_back(vertex(left, top, topColour));
+    m_vertices.push_back(vertex(right, bottom, bottomColour));
+    m_rects.push_back(GRADIENT_RECT{first, first + 1});
+}
+
+void CGradientBars::Fill(CDC& dc) {
+    if (!m_rects.empty()) {
+        GradientFill(dc.GetSafeHdc(), m_vertices.data(), static_cast<ULONG>(m_vertices.size()),
+                     m_rects.data(), static_cast<ULONG>(m_rects.size()), GRADIENT_FILL_RECT_V);
+    }
+    m_vertices.clear();
+    m_rects.clear();
+}
+
 void FillBackground(CDC& dc, const RECT& rect, COLORREF colour) {
     const std::array<COLORREF, 2> colours{colour, colour};
     DrawGradientStops(colours, dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -128,6 +154,7 @@ void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen) {
 
 void PaintSegments(CDC& dc, const SChannelRow& row) {
     FillBackground(dc, row.rect, row.background);
+    CGradientBars bars;
     for (const SRecordSegment& segment : row.segments) {
         if (segment.start > row.visibleEnd || segment.end < row.visibleStart ||
             segment.end == row.visibleStart) {
@@ -147,8 +174,9 @@ void PaintSegments(CDC& dc, const SChannelRow& row) {
         }
         x2 = std::min<int>(x2, row.rect.right);
         const auto& colours = segment.IsAlarm() ? kAlarmColours : kNormalColours;
-        DrawGradientStops(colours, dc, x1, row.rect.top + 2, x2, row.rect.bottom - 1);
+        bars.Add(x1, row.rect.top + 2, x2, row.rect.bottom - 1, colours[0], colours[1]);
     }
+    bars.Fill(dc);
     const CPen frame(PS_SOLID, 1, kRowFrame);
     const ScopedSelect pen(dc, frame);
     const ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));

@@ -32,6 +32,18 @@ class CBackBuffer {
     int m_height = 0;
 };
 
+// Vertical two-colour gradient bars gathered and filled with one call, in the order they were added, so
+// that a later bar covers an earlier one as it would when filled one by one.
+class CGradientBars {
+  public:
+    void Add(int left, int top, int right, int bottom, COLORREF topColour, COLORREF bottomColour);
+    void Fill(CDC& dc);
+
+  private:
+    std::vector<TRIVERTEX> m_vertices;
+    std::vector<GRADIENT_RECT> m_rects;
+};
+
 // The background gradient of the time-line, one colour at both ends.
 void FillBackground(CDC& dc, const RECT& rect, COLORREF colour);
 // The tick marks and labels of the axis for the visible range, in the selected font.
