@@ -1,26 +1,48 @@
 #include "contracts/chart_store.h"
 
-#include "frame/date_time_text.h"
+#include <algorithm>
+#include <cmath>
 
 namespace {
-bool IsNewPoint(SChartSeries& series, const COleDateTime& time, double value, SChartPoint** point) {
-    const CString text = FormatDateTimeText(time);
-    const auto found = series.points.find(text);
-    if (found != series.points.end()) {
-        *point = value > found->second.value ? &found->second : nullptr;
-        return false;
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr int64_t kNoSecond = INT64_MIN;
+
+// The whole second of a time, rounded as the time's own calendar parts are.
+int64_t SecondOf(const COleDateTime& time) {
+    if (time.GetStatus() != COleDateTime::valid) {
+        return kNoSecond;
     }
-    SChartPoint& made = series.points[text];
+    return std::llround(static_cast<double>(time) * kSecondsPerDay);
+}
+
+std::vector<SChartPoint>::iterator FindSecond(std::vector<SChartPoint>& points, int64_t second) {
+    return std::lower_bound(points.begin(), points.end(), second,
+                            [](const SChartPoint& point, int64_t wanted) { return point.second < wanted; });
+}
+
+// The point of that second to fill in, or null when the second holds a larger value already.
+SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double value, bool* isNew) {
+    const int64_t second = SecondOf(time);
+    auto& points = series.points;
+    auto at = (points.empty() || points.back().second < second) ? points.end() : FindSecond(points, second);
+    if (at != points.end() && at->second == second) {
+        *isNew = false;
+        return value > at->value ? &*at : nullptr;
+    }
+    SChartPoint made;
+    made.second = second;
     made.seriesTitle = series.title;
     series.times.push_back(time);
-    *point = &made;
-    return true;
+    *isNew = true;
+    return &*points.insert(at, made);
 }
+
 }  // namespace
 
 void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int breakFlag) {
-    SChartPoint* point = nullptr;
-    const bool isNew = IsNewPoint(*this, time, value, &point);
+    bool isNew = false;
+    SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
         return;
     }
@@ -33,8 +55,8 @@ void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int br
 
 void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value,
                                      int breakFlag) {
-    SChartPoint* point = nullptr;
-    const bool isNew = IsNewPoint(*this, time, value, &point);
+    bool isNew = false;
+    SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
         return;
     }
@@ -48,8 +70,9 @@ void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTim
 }
 
 SChartPoint* SChartSeries::FindPoint(const COleDateTime& time) {
-    const auto found = points.find(FormatDateTimeText(time));
-    return found != points.end() ? &found->second : nullptr;
+    const int64_t second = SecondOf(time);
+    const auto at = FindSecond(points, second);
+    return (at != points.end() && at->second == second) ? &*at : nullptr;
 }
 
 SChartSeries* SChartTab::FindSeries(const CString& key) {

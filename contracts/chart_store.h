@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 // One point of a series. An interval point also has its start and end; a plain point has both null.
 struct SChartPoint {
+    int64_t second = 0;  // the time's whole second, the order of a series' points
     COleDateTime time;
     COleDateTime start;
     COleDateTime end;
@@ -19,8 +21,8 @@ struct SChartPoint {
     int breakFlag = 0;  // 1: no line is drawn from the previous point into this one
 };
 
-// One curve or row. Points are keyed by their time text, so they run in time order and one second
-// holds one point.
+// One curve or row. Points are kept in order of their whole second, one point a second; building a
+// day's curve appends at the end, so it costs no search.
 struct SChartSeries {
     CString title;
     CString unit;
@@ -30,8 +32,8 @@ struct SChartSeries {
     COLORREF colour = 0xFFFFFF;
     std::vector<COLORREF> stateColours;  // by state value
     CString key;                         // the black-box field
-    std::map<CString, SChartPoint> points;
-    std::vector<COleDateTime> times;  // in the order the points were made
+    std::vector<SChartPoint> points;     // sorted by second
+    std::vector<COleDateTime> times;     // in the order the points were made
 
     // Within one second only the larger value stays; the break flag of the first point stays.
     void AddSeriesPoint(const COleDateTime& time, double value, int breakFlag);

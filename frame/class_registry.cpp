@@ -42,6 +42,7 @@
 #include "mosaic/kz_theme_dlg_mosaic_morva.h"
 #include "mosaic/user_mosaic_pan.h"
 #include "playback/players/kz_playback_timer.h"
+#include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaic
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
 IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton");
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
+IDVRClassObjectImp<CThemeControlSliderKZ> g_sliderKz("SliderKz", "IThemeButton");
 IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlaybackEventList_Alarm> g_eventListAlarm("UserPlaybackEventList_Alarm",
                                                                   "IUserPlaybackEventList");

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+#include "frame/date_time_text.h"
+#include "platform/data/black_box_data.h"
+#include "platform/window/gdi_object.h"
+#include "platform/window/wnd.h"
+#include "tests/support/worker_thread.h"
+#include "timeline/control_player.h"
+
+namespace {
+
+constexpr int kWidth = 960;  // a 900-pixel axis between the two default margins
+constexpr int kHeight = 300;
+// Enough to overlap many paint passes, few enough for the thread sanitizer's pace.
+constexpr int kWorkerItems = 300;
+constexpr COLORREF kNormalBarTop = 0x118F53;
+
+COleDateTime At(int hour, int minute, int second) {
+    return COleDateTime(2026, 3, 1, hour, minute, second);
+}
+
+// Times compare to the second, as the time-line works in whole seconds.
+CString Text(const COleDateTime& time) {
+    return FormatDateTimeText(time);
+}
+
+// Handles one message at a time until the condition holds: a timer whose handler outlasts its period
+// (a slow build) keeps the queue busy for ever, so a loop that empties the queue first would not return.
+bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (!condition()) {
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
+LPARAM Point(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+class CListenerLog : public IMsgKzCtrlSlider {
+  public:
+    void MoveTo(COleDateTime time) override { moves.push_back(time); }
+    void DragTo(COleDateTime time) override { drags.push_back(time); }
+    void ClipMarkChange(int mark, COleDateTime time) override { clipChanges.emplace_back(mark, time); }
+    void RangeChange(COleDateTime start, COleDateTime end) override { ranges.emplace_back(start, end); }
+    std::vector<COleDateTime> moves;
+    std::vector<COleDateTime> drags;
+    std::vector<std::pair<int, COleDateTime>> clipChanges;
+    std::vector<std::pair<COleDateTime, COleDateTime>> ranges;
+};
+
+// A time-line on a window of its own, on the test day.
+class TimelineWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_parent.CreateEx(0, nullptr, "time-line test", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                          nullptr);
+        ASSERT_TRUE(m_timeline.Create(&m_parent));
+        m_timeline.MoveWindow(0, 0, kWidth, kHeight);
+        m_timeline.SetDayRange(At(0, 0, 0), At(23, 59, 59));
+        m_timeline.SetListener(&m_log);
+        m_timeline.SetCurrentTime(At(0, 0, 0));
+        m_timeline.SelectTab("", 1);
+    }
+    void TearDown() override {
+        m_timeline.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+    // The picture the window paints, through the same path as a print of its client area.
+    COLORREF PixelAt(int x, int y) {
+        CClientDC screen(&m_timeline);
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
+        const HGDIOBJ previous = memory.SelectObject(&bitmap);
+        m_timeline.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+        const COLORREF colour = memory.GetPixel(x, y);
+        memory.SelectObject(previous);
+        return colour;
+    }
+
+    CWnd m_parent;
+    CControlPlayer m_timeline;
+    CListenerLog m_log;
+};
+
+TEST_F(TimelineWindow, RecordsFillTheirRowAndTheSummaryRow) {
+    m_timeline.SetChannelCount(7);
+    EXPECT_EQ(m_timeline.VisibleRows(), 4);
+    m_timeline.AddRecord(3, At(1, 0, 0), At(2, 0, 0), 0);
+    auto rows = m_timeline.RowsSnapshot();
+    EXPECT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[4].segments.size(), 1u);
+    EXPECT_EQ(rows[0].segments.size(), 1u);
+    m_timeline.SetChannelCount(8);
+    EXPECT_EQ(m_timeline.VisibleRows(), 8);
+    m_timeline.AddChannelTab("Channel", 12);
+    EXPECT_EQ(m_timeline.VisibleRows(), 8) << "a channel tab keeps the visible rows";
+    EXPECT_EQ(m_timeline.RowsSnapshot().size(), 13u);
+}
+
+TEST_F(TimelineWindow, PaintsARecordingInItsRow) {
+    m_timeline.SetChannelCount(4);
+    m_timeline.AddRecord(0, At(6, 0, 0), At(12, 0, 0), 0);
+    // 06:00 to 12:00 at 96 s a pixel lies from x = 255 to 480; row 1 starts 18 pixels below the rows top.
+    const int rowTop = 32 + 18;
+    const COLORREF inside = PixelAt(350, rowTop + 3);
+    EXPECT_EQ(GetGValue(inside) > GetRValue(inside), true) << std::hex << inside;
+    EXPECT_NE(PixelAt(600, rowTop + 3), inside) << "no recording after noon";
+    (void)kNormalBarTop;
+}
+
+TEST_F(TimelineWindow, ClearingChannelsReportsTheWholeDay) {
+    m_timeline.SetZoomLevel(5);
+    m_log.ranges.clear();
+    m_timeline.ClearChannels();
+    EXPECT_EQ(m_timeline.GetZoomLevel(), 0);
+    ASSERT_FALSE(m_log.ranges.empty());
+    EXPECT_EQ(m_log.ranges.back().first, At(0, 0, 0));
+    EXPECT_EQ(m_log.ranges.back().second, At(23, 59, 59));
+}
+
+TEST_F(TimelineWindow, AClickOnTheAxisMovesTheCursor) {
+    m_timeline.SetZoomLevel(8);  // under a tenth of a second a pixel: a click lands on its second
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    const int x = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 0, 30)) + 0.5);
+    m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(x, 10));
+    m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(x, 10));
+    ASSERT_EQ(m_log.moves.size(), 1u);
+    EXPECT_EQ(Text(m_log.moves[0]), Text(At(10, 0, 30)));
+    m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(2, 10));
+    m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(2, 10));
+    EXPECT_EQ(m_log.moves.size(), 1u) << "a click in the margin moves nothing";
+}
+
+TEST_F(TimelineWindow, KeysStepAndZoom) {
+    m_timeline.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    ASSERT_EQ(m_log.moves.size(), 1u);
+    EXPECT_EQ(Text(m_log.moves[0]), Text(At(0, 0, 0) - SecondsToTimeSpan(1))) << "not held inside the day";
+    m_timeline.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(m_timeline.GetZoomLevel(), 1);
+    EXPECT_TRUE(m_timeline.IsZoomLabelFlashing());
+    EXPECT_TRUE(HandleMessagesUntil([this] { return !m_timeline.IsZoomLabelFlashing(); }));
+    m_timeline.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(m_timeline.GetZoomLevel(), 0);
+}
+
+TEST_F(TimelineWindow, TheWheelZoomsOnlyInFullSteps) {
+    POINT screen{400, 100};
+    m_timeline.ClientToScreen(&screen);
+    m_timeline.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 240), Point(screen.x, screen.y));
+    EXPECT_EQ(m_timeline.GetZoomLevel(), 0);
+    m_timeline.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), Point(screen.x, screen.y));
+    EXPECT_EQ(m_timeline.GetZoomLevel(), 1);
+}
+
+TEST_F(TimelineWindow, RightDragPansByWholeSeconds) {
+    m_timeline.SetZoomLevel(4);  // 1 h on 900 pixels: 4 s a pixel
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(11, 0, 0));
+    m_timeline.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, Point(500, 100));
+    m_timeline.SendMessage(WM_MOUSEMOVE, MK_RBUTTON, Point(497, 100));
+    COleDateTime start;
+    COleDateTime end;
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(10, 0, 12))) << "3 pixels left at 4 s a pixel pan 12 s later";
+    m_timeline.SendMessage(WM_RBUTTONUP, 0, Point(497, 100));
+    EXPECT_EQ(m_log.moves.size(), 1u);
+}
+
+TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
+    m_timeline.SetZoomLevel(4);
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(11, 0, 0));
+    m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(500, 100));
+    m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(930 + 20, 100));
+    COleDateTime start;
+    COleDateTime end;
+    EXPECT_TRUE(HandleMessagesUntil([&] {
+        m_timeline.GetVisibleRange(&start, &end);
+        return start >= At(10, 0, 40);
+    }));
+    m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(950, 100));
+    m_timeline.GetVisibleRange(&start, &end);
+    const COleDateTime stopped = start;
+    EXPECT_FALSE(m_log.drags.empty());
+    EXPECT_EQ(m_log.moves.size(), 1u);
+    HandleMessagesUntil([] { return false; }, 50);
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(start, stopped) << "released: the scrolling stops";
+}
+
+TEST_F(TimelineWindow, ClipMarksAroundTheCursor) {
+    m_timeline.SetZoomLevel(8);  // 1 min on 900 pixels: 15 pixels a second
+    m_timeline.SetCurrentTime(At(10, 0, 30));
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    m_timeline.SetClipMode(1);
+    COleDateTime first;
+    COleDateTime second;
+    ASSERT_EQ(m_timeline.GetClipRange(&first, &second), 1);
+    EXPECT_EQ(Text(first), Text(At(10, 0, 28)));
+    EXPECT_EQ(Text(second), Text(At(10, 0, 32)));
+    m_timeline.SetClipMark(0, At(10, 0, 40));
+    m_timeline.GetClipRange(&first, &second);
+    EXPECT_EQ(Text(first), Text(At(10, 0, 32))) << "earlier first";
+    m_timeline.SetClipMark(1, At(10, 0, 40));
+    EXPECT_EQ(m_timeline.GetClipRange(&first, &second), 0);
+    m_timeline.SetClipMode(0);
+    EXPECT_EQ(m_timeline.SetClipMark(0, At(10, 0, 1)), 0);
+}
+
+TEST_F(TimelineWindow, TabsAndTheirRanges) {
+    std::vector<SChartField> fields(2);
+    fields[0].fieldName = "speed";
+    fields[0].title = "Speed";
+    fields[0].unit = "km/h";
+    fields[1].fieldName = "volt";
+    fields[1].decimals = 1;
+    m_timeline.AddLineTab("Tab_Speed", &fields, 1);
+    m_timeline.AddLineTab("Tab_SpeedN", &fields, 1);
+    m_timeline.SetTabRange("Tab_Speed", 50, 50);
+    SChartTab tab;
+    ASSERT_TRUE(m_timeline.TabSnapshot("Tab_SpeedN", &tab));
+    EXPECT_EQ(tab.currentMinimum, 0);
+    EXPECT_EQ(tab.currentMaximum, 50);
+    EXPECT_EQ(tab.decimals, 1) << "the last field's decimals";
+
+    std::vector<SChartField> train;
+    m_timeline.AddTrainTab("Tab_Train", &train);
+    ASSERT_EQ(train.size(), 4u);
+    EXPECT_EQ(train[3].fieldName, "mailStone");
+    ASSERT_TRUE(m_timeline.TabSnapshot("Tab_Train", &tab));
+    EXPECT_EQ(tab.unit, "");
+    EXPECT_EQ(tab.title, "");
+
+    EXPECT_EQ(m_timeline.SetStateColours("missing", 0, nullptr), 0);
+    m_timeline.SelectTab("missing", 0);
+    EXPECT_EQ(m_timeline.CurrentTabId(), "");
+}
+
+TEST_F(TimelineWindow, UpdateDataRangesSpansEveryField) {
+    CBlackBoxData data;
+    const int speed = data.AddField("speed", BlackBoxUnit_None);
+    const int volt = data.AddField("volt", BlackBoxUnit_None);
+    data.SetSample(2026, 3, 1, 100, speed, 10);
+    data.SetSample(2026, 3, 1, 101, speed, 90);
+    data.SetSample(2026, 3, 1, 100, volt, -5);
+    data.SetSample(2026, 3, 1, 101, volt, 40);
+    std::vector<SChartField> fields(2);
+    fields[0].fieldName = "speed";
+    fields[1].fieldName = "volt";
+    m_timeline.AddLineTab("Tab_Value", &fields, 1);
+    std::vector<SChartField> none;
+    m_timeline.AddLineTab("Tab_Empty", &none, 1);
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.UpdateDataRanges();
+    SChartTab tab;
+    ASSERT_TRUE(m_timeline.TabSnapshot("Tab_Value", &tab));
+    EXPECT_EQ(tab.fullMaximum, 90);
+    EXPECT_EQ(tab.fullMinimum, -5);
+    m_timeline.SelectTab("Tab_Value", 0);
+    EXPECT_NE(PixelAt(10, 10), 0u);  // paints with curves without trouble
+    m_timeline.SetBlackBoxData(nullptr);
+}
+
+TEST_F(TimelineWindow, EveryKindOfTabPaintsWithoutDataOrSeries) {
+    m_timeline.AddEventTab("Tab_Event");
+    m_timeline.AddSensorTab("Tab_Sensor", nullptr);
+    m_timeline.SetSensorMask(0xFF, 0);
+    m_timeline.AddStateTab("Tab_SwitchInfo", nullptr, nullptr);
+    std::vector<int> noRows;
+    m_timeline.SetSwitchItems(&noRows);
+    for (const char* id : {"Tab_Event", "Tab_Sensor", "Tab_SwitchInfo", "Tab_Train", ""}) {
+        m_timeline.SelectTab(id, 0);
+        PixelAt(10, 10);
+    }
+    m_timeline.AddEventItem("Event", At(10, 0, 0));
+    m_timeline.SelectTab("Tab_Event", 0);
+    EXPECT_EQ(m_timeline.EventBins().size(), 1u);
+}
+
+TEST_F(TimelineWindow, WorkersFillWhileItPaintsAndNoGdiObjectLeaks) {
+    std::atomic<bool> done{false};
+    m_timeline.SetChannelCount(8);
+    PixelAt(100, 100);  // the back buffer is made by the first paint and kept
+    const int handlesBefore = CGdiObject::LiveHandleCount();
+    {
+        test_support::WorkerThread records([&] {
+            for (int i = 0; i < kWorkerItems; ++i) {
+                m_timeline.AddChannelItem("Channel", i % 8, At(1, 0, 0), At(1, 0, i % 60), i % 2);
+                m_timeline.Invalidate();
+            }
+        });
+        test_support::WorkerThread events([&] {
+            for (int i = 0; i < kWorkerItems; ++i) {
+                m_timeline.AddEventItem("Event", At(2, 0, i % 60));
+                m_timeline.AddStateItem("Tab_Sensor", At(3, 0, i % 60), "0");
+            }
+            m_timeline.Refresh();
+            done = true;
+        });
+        while (!done) {
+            PixelAt(100, 100);
+            m_timeline.UpdateWindow();
+        }
+    }
+    HandleMessagesUntil([] { return false; }, 20);
+    EXPECT_EQ(m_timeline.RowsSnapshot()[0].segments.size(), static_cast<size_t>(kWorkerItems));
+    EXPECT_EQ(CGdiObject::LiveHandleCount(), handlesBefore);
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "timeline/theme_control_slider_kz.h"
+
+#include <algorithm>
+
+#include "frame/element_helpers.h"
+#include "frame/mem_dc.h"
+#include "platform/theme/theme_dispatch.h"
+#include "platform/theme/theme_events.h"
+
+namespace {
+
+constexpr int kCheckBoxCount = 3;
+constexpr int kCheckBoxTopOffset = 20;
+constexpr int kCheckBoxHalf = 8;
+constexpr int kCheckBoxRise = 76;
+constexpr int kCheckBoxSize = 16;
+constexpr int kMaxRows = 32;
+constexpr int kMouseClickCode = 1000;
+constexpr int kScrollTowardsFirst = 2;
+constexpr int kScrollTowardsLast = 3;
+constexpr int kTipDrop = 45;
+
+CString CheckBoxName(int number) {
+    CString name;
+    name.Format("CheckBox%d", number);
+    return name;
+}
+
+void Collapse(IThemeControlButton* button) {
+    if (button != nullptr) {
+        button->SetVisibility(VisibilityType::Collapsed);
+        button->UpdateLayout();
+        button->SetCheckState(1);
+    }
+}
+
+}  // namespace
+
+CThemeControlSliderKZ::CThemeControlSliderKZ() {
+    SetElementWnd(this);
+}
+
+CThemeControlSliderKZ::~CThemeControlSliderKZ() = default;
+
+LRESULT CThemeControlSliderKZ::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_SIZE) {
+        RECT client{};
+        GetClientRect(&client);
+        SetElementRect(CRect(client));
+        UpdateLayout();
+    }
+    if (!IsButtonHeld()) {
+        DispatchWindowMessage(this, m_hWnd, message, wparam, lparam);
+    }
+    return CControlPlayer::WindowProc(message, wparam, lparam);
+}
+
+void CThemeControlSliderKZ::PaintBrush(IThemeBrush* brush, CDC& dc, int left, int top, int right,
+                                       int bottom) {
+    if (brush != nullptr) {
+        brush->FillRect(dc, CRect(left, top, right, bottom));
+    }
+}
+
+void CThemeControlSliderKZ::DrawThumb(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_thumbKz.Get(), dc, left, top, right, bottom);
+}
+void CThemeControlSliderKZ::DrawClipMark(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_clipImg.Get(), dc, left, top, right, bottom);
+}
+void CThemeControlSliderKZ::DrawChannelPageUp(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_channelPageUp.Get(), dc, left, top, right, bottom);
+}
+void CThemeControlSliderKZ::DrawChannelPageDown(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_channelPageDown.Get(), dc, left, top, right, bottom);
+}
+void CThemeControlSliderKZ::DrawChannelPageUpMove(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_channelPageUpMove.Get(), dc, left, top, right, bottom);
+}
+void CThemeControlSliderKZ::DrawChannelPageDownMove(CDC& dc, int left, int top, int right, int bottom) {
+    PaintBrush(m_channelPageDownMove.Get(), dc, left, top, right, bottom);
+}
+
+void CThemeControlSliderKZ::ShowLoadingImage(CDC& dc, int left, int top, int right, int bottom) {
+    if (IThemeElement* loading = m_loadingImage.Get()) {
+        loading->SetElementRect(CRect(left, top, right, bottom));
+        loading->Render(&dc);
+    }
+}
+
+void CThemeControlSliderKZ::SetScrollBarVisibility(VisibilityType visibility) {
+    if (m_channelScrollBar != nullptr) {
+        m_channelScrollBar->SetVisibility(visibility);
+    }
+}
+
+void CThemeControlSliderKZ::LayoutTabArea(int height) {
+    m_desiredHeight = height;
+    if (CurrentTabId().IsEmpty()) {
+        SetScrollBarVisibility(height == 40 ? VisibilityType::Collapsed : VisibilityType::Visible);
+    }
+}
+
+void CThemeControlSliderKZ::Draw(CDC& dc) {
+    Render(&dc);
+}
+
+int CThemeControlSliderKZ::StepRowScroll() {
+    const int first = CControlPlayer::StepRowScroll();
+    if (first <= kMaxRows - m_visibleRows) {
+        SetChannelScrollRange(first, first + m_visibleRows - 1);
+    }
+    UpdateLayout();
+    return first;
+}
+
+void CThemeControlSliderKZ::ShowChannelScrollBar(int show) {
+    SetScrollBarVisibility(show != 0 ? VisibilityType::Visible : VisibilityType::Collapsed);
+}
+
+int CThemeControlSliderKZ::SetFirstRow(int row) {
+    if (row >= kMaxRows) {
+        m_firstRow = kMaxRows;
+    } else if (row >= 1) {
+        m_firstRow = row;
+    }
+    Invalidate();
+    SetChannelScrollRange(m_firstRow, m_firstRow + m_visibleRows - 1);
+    UpdateLayout();
+    return m_firstRow;
+}
+
+void CThemeControlSliderKZ::ResetChannelScrollBar() {
+    if (m_channelScrollBar != nullptr) {
+        m_channelScrollBar->SetMinimum(0);
+        m_channelScrollBar->SetMaximum(kMaxRows + 1 - m_visibleRows);
+        m_channelScrollBar->SetPage(m_visibleRows + 1);
+        m_channelScrollBar->SetSliderValue(1);
+        m_channelScrollBar->SetVisibility(VisibilityType::Collapsed);
+    }
+    UpdateLayout();
+}
+
+void CThemeControlSliderKZ::SetChannelScrollRange(int first, int last) {
+    if (m_channelScrollBar == nullptr) {
+        return;
+    }
+    m_channelScrollBar->SetMinimum(0);
+    m_channelScrollBar->SetMaximum(kMaxRows - (last - first));
+    m_channelScrollBar->SetPage(last - first);
+    m_channelScrollBar->SetSliderValue(first);
+    m_channelScrollBar->SetVisibility(VisibilityType::Visible);
+}
+
+void CThemeControlSliderKZ::LayoutCheckBoxes(int count, int kind, int left, int top, int, int bottom) {
+    for (auto& slot : m_checkBoxes) {
+        slot->shown = 0;
+        Collapse(slot->button);
+    }
+    std::fill(std::begin(m_sliderCheckStates), std::end(m_sliderCheckStates), 1);
+    if (kind == 1 && count > 1) {
+        const int firstTop = top + kCheckBoxTopOffset;
+        const int step = (bottom - firstTop) / count;
+        for (int i = 0; i < count && i < static_cast<int>(m_checkBoxes.size()); ++i) {
+            const int y0 = firstTop + i * step;
+            const int y1 = firstTop + (i + 1) * step;
+            const int middle = y0 + (y1 - y0) / 2;
+            SSliderCheckBox& slot = *m_checkBoxes[i];
+            slot.rect = {left / 2 - kCheckBoxHalf, middle - kCheckBoxRise, left / 2 + kCheckBoxHalf,
+                         middle - kCheckBoxRise + kCheckBoxSize};
+            slot.shown = 1;
+            if (slot.button != nullptr) {
+                slot.button->SetVisibility(VisibilityType::Visible);
+                slot.button->UpdateLayout();
+            }
+        }
+    }
+    SetCheckStates(m_sliderCheckStates);
+    UpdateLayout();
+}
+
+void CThemeControlSliderKZ::ShowClipTip(int, int, int, int, int show) {
+    // The framework's content control holds no tip here; only the flag is kept.
+    if (show == 0) {
+        m_tipShown = 0;
+    }
+}
+
+void CThemeControlSliderKZ::SetVisibleRange(COleDateTime start, COleDateTime end) {
+    CControlPlayer::SetVisibleRange(start, end);
+    UpdateLayout();
+}
+
+void CThemeControlSliderKZ::BeginLoading() {
+    if (IThemeElement* loading = m_loadingImage.Get()) {
+        loading->SetVisibility(VisibilityType::Visible);
+    }
+    CControlPlayer::BeginLoading();
+}
+
+int CThemeControlSliderKZ::EndLoading() {
+    if (IThemeElement* loading = m_loadingImage.Get()) {
+        loading->SetVisibility(VisibilityType::Hidden);
+    }
+    return CControlPlayer::EndLoading();
+}
+
+int CThemeControlSliderKZ::LoadConfig(IDVRStream* stream) {
+    if (CThemeControlContent::LoadConfig(stream) == -1) {
+        return -1;
+    }
+    if (IThemeElement* loading = m_loadingImage.Get()) {
+        AddChildElement(loading, nullptr);
+    }
+    return 0;
+}
+
+int CThemeControlSliderKZ::CreateElement(IThemeElement* parent) {
+    CThemeControlContent::CreateElement(parent);
+    CWnd* parentWnd = GetParentWnd();
+    if (IThemeElement* loading = m_loadingImage.Get()) {
+        loading->CreateElement(this);
+    }
+    Create(parentWnd);
+    m_checkBoxes.clear();
+    for (int number = 1; number <= kCheckBoxCount; ++number) {
+        auto slot = std::make_unique<SSliderCheckBox>();
+        slot->button = FindChild<IThemeControlButton>(this, CheckBoxName(number));
+        Collapse(slot->button);
+        m_sliderCheckStates[number - 1] = 1;
+        m_checkBoxes.push_back(std::move(slot));
+    }
+    m_channelScrollBar = FindChild<IThemeControlSlider>(this, "ScrollChannelBar");
+    if (m_channelScrollBar != nullptr) {
+        SetChannelScrollRange(1, m_visibleRows);
+        m_channelScrollBar->SetVisibility(VisibilityType::Hidden);
+    }
+    UpdateLayout();
+    if (m_sliderMode.Get() >= 0) {
+        CControlPlayer::SetSliderMode(m_sliderMode.Get());
+    }
+    return 0;
+}
+
+int CThemeControlSliderKZ::DestroyElement() {
+    DestroyWindow();
+    return CThemeControlContent::DestroyElement();
+}
+
+CSize CThemeControlSliderKZ::Measure(CSize offered) {
+    return CSize(offered.cx, m_desiredHeight);
+}
+
+void CThemeControlSliderKZ::Arrange(CRect rect) {
+    CThemeControlContent::Arrange(rect);
+    for (auto& slot : m_checkBoxes) {
+        if (slot->shown != 0 && slot->button != nullptr) {
+            slot->button->Arrange(CRect(slot->rect));
+        }
+    }
+}
+
+void CThemeControlSliderKZ::Render(CDC* dc) {
+    if (dc == nullptr || m_hWnd == nullptr) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(&client);
+    CMemDC offScreen(dc, CRect(client));
+    RECT clip{};
+    if (dc->GetClipBox(&clip) != NULLREGION) {
+        CRgn region;
+        region.CreateRectRgnIndirect(&clip);
+        offScreen.SelectClipRgn(&region);
+    }
+    DrawTimeline(offScreen);
+    CThemeControlContent::Render(&offScreen);
+}
+
+int CThemeControlSliderKZ::OnEvent(IThemeEvent* event) {
+    if (event == nullptr) {
+        return 0;
+    }
+    auto* sender = reinterpret_cast<IThemeElement*>(event->GetSender());
+    const CString senderName = sender != nullptr ? sender->GetName() : CString();
+    if (senderName == "ScrollChannelBar") {
+        if (dynamic_cast<CThemeEventSlider*>(event) == nullptr || m_channelScrollBar == nullptr) {
+            return 0;
+        }
+        const int code = event->GetParam1();
+        const int value = static_cast<int>(m_channelScrollBar->GetSliderValue());
+        if (code == kScrollTowardsFirst || code == kScrollTowardsLast) {
+            SetRowScrollUp(code == kScrollTowardsFirst);
+            StepRowScroll();
+        } else {
+            SetFirstRow(value);
+        }
+        return 0;
+    }
+    if (dynamic_cast<CThemeEventMouse*>(event) == nullptr || event->GetParam1() != kMouseClickCode) {
+        return 0;
+    }
+    for (int number = 1; number <= kCheckBoxCount && number <= static_cast<int>(m_checkBoxes.size());
+         ++number) {
+        if (senderName == CheckBoxName(number)) {
+            IThemeControlButton* button = m_checkBoxes[number - 1]->button;
+            m_sliderCheckStates[number - 1] = button == nullptr || button->GetCheckState() == 1 ? 1 : 0;
+        }
+    }
+    SetCheckStates(m_sliderCheckStates);
+    return 0;
+}

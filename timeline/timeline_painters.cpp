@@ -1,0 +1,237 @@
+#include "timeline/timeline_painters.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "frame/gradient.h"
+#include "platform/data/change_type.h"
+#include "platform/window/scoped_select.h"
+#include "timeline/control_player.h"
+#include "timeline/time_axis.h"
+
+namespace {
+
+constexpr int kAxisBottom = 32;
+constexpr int kFirstLabelOffset = 28;
+constexpr int kLabelRise = 20;
+constexpr int kMajorTick = 10;
+constexpr int kMinorTick = 5;
+constexpr int kSecondsLabelRise = 16;
+constexpr int kFinestLevel = 8;
+constexpr int kSecondsLabels = 29;
+constexpr int kMinSegmentWidth = 8;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kRowFrame = 0x323433;
+constexpr std::array<COLORREF, 2> kAlarmColours{0x163397, 0x1C48BF};
+constexpr std::array<COLORREF, 2> kNormalColours{0x118F53, 0x1CBD75};
+constexpr int kMaxLabelDecimals = 9;
+
+void Label(CDC& dc, int x, int y, int hour, int minute) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+    dc.TextOut(x, y, text, static_cast<int>(std::char_traits<char>::length(text)));
+}
+
+void Number(CDC& dc, int x, int y, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    dc.TextOut(x, y, text, static_cast<int>(std::char_traits<char>::length(text)));
+}
+
+void Tick(CDC& dc, int x, int height) {
+    dc.MoveTo(x, kAxisBottom - height);
+    dc.LineTo(x, kAxisBottom);
+}
+
+}  // namespace
+
+CBackBuffer::~CBackBuffer() {
+    Release();
+}
+
+void CBackBuffer::Release() {
+    if (m_memory.GetSafeHdc() != nullptr) {
+        m_memory.SelectObject(m_previous);
+        m_memory.DeleteDC();
+    }
+    m_bitmap.DeleteObject();
+    m_width = m_height = 0;
+}
+
+CDC& CBackBuffer::Begin(CDC& target, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != m_width || height != m_height || m_memory.GetSafeHdc() == nullptr) {
+        Release();
+        m_memory.CreateCompatibleDC(&target);
+        m_bitmap.CreateCompatibleBitmap(&target, width, height);
+        m_previous = m_memory.SelectObject(&m_bitmap);
+        m_width = width;
+        m_height = height;
+    }
+    return m_memory;
+}
+
+void CBackBuffer::CopyTo(CDC& target) const {
+    target.BitBlt(0, 0, m_width, m_height, const_cast<CDC*>(&m_memory), 0, 0, SRCCOPY);
+}
+
+void CGradientBars::Add(int left, int top, int right, int bottom, COLORREF topColour, COLORREF bottomColour) {
+    auto vertex = [](int x, int y, COLORREF colour) {
+        TRIVERTEX made{};
+        made.x = x;
+        made.y = y;
+        made.Red = static_cast<COLOR16>(GetRValue(colour) << 8);
+        made.Green = static_cast<COLOR16>(GetGValue(colour) << 8);
+        made.Blue = static_cast<COLOR16>(GetBValue(colour) << 8);
+        made.Alpha = 0xFF00;
+        return made;
+    };
+    const auto first = static_cast<ULONG>(m_vertices.size());
+    m_vertices.push_back(vertex(left, top, topColour));
+    m_vertices.push_back(vertex(right, bottom, bottomColour));
+    m_rects.push_back(GRADIENT_RECT{first, first + 1});
+}
+
+void CGradientBars::Fill(CDC& dc) {
+    if (!m_rects.empty()) {
+        GradientFill(dc.GetSafeHdc(), m_vertices.data(), static_cast<ULONG>(m_vertices.size()),
+                     m_rects.data(), static_cast<ULONG>(m_rects.size()), GRADIENT_FILL_RECT_V);
+    }
+    m_vertices.clear();
+    m_rects.clear();
+}
+
+void FillBackground(CDC& dc, const RECT& rect, COLORREF colour) {
+    const std::array<COLORREF, 2> colours{colour, colour};
+    DrawGradientStops(colours, dc, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen) {
+    const ScopedSelect pen(dc, axisPen);
+    dc.SetTextColor(kWhite);
+    const COleDateTime& start = axis.visibleStart;
+    Label(dc, axis.axisLeft - kFirstLabelOffset, kAxisBottom - kLabelRise, start.GetHour(),
+          start.GetMinute());
+    Tick(dc, axis.axisLeft, kMajorTick);
+    dc.MoveTo(axis.axisLeft, kAxisBottom - 1);
+    dc.LineTo(axis.axisRight, kAxisBottom - 1);
+    const int P = axis.minutesPerMajor;
+    const int secondsPerMajor = P * 60;
+    const int offset = secondsPerMajor - (start.GetMinute() * 60 % secondsPerMajor) - start.GetSecond();
+    const int x0 = static_cast<int>(offset * axis.pixelsPerSecond);
+    const double perMinor = axis.pixelsPerMajor / std::max(axis.minorPerMajor, 1);
+    if (perMinor <= 0 || axis.pixelsPerMajor <= 0) {
+        return;
+    }
+    const bool secondsLabels = axis.CurrentRow() != nullptr && axis.ZoomCode() == kFinestLevel;
+    for (int j = 0; j * perMinor <= x0; ++j) {
+        const int x = static_cast<int>(axis.axisLeft + x0 - j * perMinor);
+        Tick(dc, x, kMinorTick);
+        if (secondsLabels && j >= 1 && j <= kSecondsLabels) {
+            Number(dc, x + 2, kAxisBottom - kSecondsLabelRise, 60 - 2 * j);
+        }
+    }
+    for (int k = 1; axis.axisLeft + x0 + (k - 1) * axis.pixelsPerMajor <= axis.axisRight; ++k) {
+        const int x = static_cast<int>(axis.axisLeft + x0 + (k - 1) * axis.pixelsPerMajor);
+        const int hour = start.GetHour() + (start.GetMinute() + P * k) / 60;
+        const int minute = P * (((P * k + 60 * start.GetHour() + start.GetMinute()) % 60) / P);
+        Label(dc, x, kAxisBottom - kLabelRise, hour, minute);
+        Tick(dc, x, kMajorTick);
+        for (int i = 0; i * perMinor <= axis.pixelsPerMajor; ++i) {
+            const int tickX = static_cast<int>(x + i * perMinor);
+            if (tickX > axis.axisRight) {
+                break;
+            }
+            Tick(dc, tickX, kMinorTick);
+            if (secondsLabels && i >= 1 && i <= kSecondsLabels) {
+                Number(dc, tickX + 2, kAxisBottom - kSecondsLabelRise, 2 * i);
+            }
+        }
+    }
+}
+
+void PaintSegments(CDC& dc, const SChannelRow& row) {
+    FillBackground(dc, row.rect, row.background);
+    CGradientBars bars;
+    for (const SRecordSegment& segment : row.segments) {
+        if (segment.start > row.visibleEnd || segment.end < row.visibleStart ||
+            segment.end == row.visibleStart) {
+            continue;
+        }
+        int x1 = static_cast<int>(row.rect.left +
+                                  WholeSeconds(segment.start - row.visibleStart) * row.pixelsPerSecond + 1);
+        int x2 = static_cast<int>(WholeSeconds(segment.end - row.visibleStart) * row.pixelsPerSecond +
+                                  row.rect.left + 1);
+        if (std::abs(x2 - x1) <= kMinSegmentWidth) {
+            x2 = x1 + kMinSegmentWidth;
+        }
+        if (x1 <= row.rect.left) {
+            x1 = row.rect.left;
+        } else if (x1 >= row.rect.right) {
+            continue;
+        }
+        x2 = std::min<int>(x2, row.rect.right);
+        const auto& colours = segment.IsAlarm() ? kAlarmColours : kNormalColours;
+        bars.Add(x1, row.rect.top + 2, x2, row.rect.bottom - 1, colours[0], colours[1]);
+    }
+    bars.Fill(dc);
+    const CPen frame(PS_SOLID, 1, kRowFrame);
+    const ScopedSelect pen(dc, frame);
+    const ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));
+    dc.Rectangle(&row.rect);
+}
+
+void PolylineThinned(CDC& dc, const std::vector<POINT>& points) {
+    if (points.empty()) {
+        return;
+    }
+    std::vector<POINT> thinned;
+    thinned.reserve(points.size());
+    size_t i = 0;
+    while (i < points.size()) {
+        size_t end = i;
+        LONG low = points[i].y;
+        LONG high = points[i].y;
+        size_t lowAt = i;
+        size_t highAt = i;
+        while (end + 1 < points.size() && points[end + 1].x == points[i].x) {
+            ++end;
+            if (points[end].y < low) {
+                low = points[end].y;
+                lowAt = end;
+            }
+            if (points[end].y > high) {
+                high = points[end].y;
+                highAt = end;
+            }
+        }
+        thinned.push_back(points[i]);
+        for (size_t at : {std::min(lowAt, highAt), std::max(lowAt, highAt)}) {
+            if (at != i && at != end) {
+                thinned.push_back(points[at]);
+            }
+        }
+        if (end != i) {
+            thinned.push_back(points[end]);
+        }
+        i = end + 1;
+    }
+    if (thinned.size() == 1) {
+        dc.MoveTo(thinned[0]);
+        dc.LineTo(thinned[0]);
+        return;
+    }
+    dc.Polyline(thinned.data(), static_cast<int>(thinned.size()));
+}
+
+CString ValueFormatText(int decimals) {
+    CString format;
+    format.Format("%%.%df %%s", std::clamp(decimals, 0, kMaxLabelDecimals));
+    return format;
+}
+
+CString FormatCursorTime(const COleDateTime& time) {
+    return CFChangeType::FAllChangeType(time);
+}

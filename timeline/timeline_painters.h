@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "platform/window/cstring.h"
+#include "platform/window/dc.h"
+#include "platform/window/gdi_object.h"
+#include "platform/window/ole_date_time.h"
+#include "platform/window/win32.h"
+
+class CTimeAxis;
+struct SChannelRow;
+
+// A memory context kept between paint passes: a pass draws into it and copies it to the target at (0, 0).
+// The bitmap is made again only when the size changes.
+class CBackBuffer {
+  public:
+    CBackBuffer() = default;
+    CBackBuffer(const CBackBuffer&) = delete;
+    CBackBuffer& operator=(const CBackBuffer&) = delete;
+    ~CBackBuffer();
+
+    CDC& Begin(CDC& target, int width, int height);
+    void CopyTo(CDC& target) const;
+
+  private:
+    void Release();
+
+    CDC m_memory;
+    CBitmap m_bitmap;
+    HGDIOBJ m_previous = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// Vertical two-colour gradient bars gathered and filled with one call, in the order they were added, so
+// that a later bar covers an earlier one as it would when filled one by one.
+class CGradientBars {
+  public:
+    void Add(int left, int top, int right, int bottom, COLORREF topColour, COLORREF bottomColour);
+    void Fill(CDC& dc);
+
+  private:
+    std::vector<TRIVERTEX> m_vertices;
+    std::vector<GRADIENT_RECT> m_rects;
+};
+
+// The background gradient of the time-line, one colour at both ends.
+void FillBackground(CDC& dc, const RECT& rect, COLORREF colour);
+// The tick marks and labels of the axis for the visible range, in the selected font.
+void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen);
+// One row's background, its recorded segments and its frame.
+void PaintSegments(CDC& dc, const SChannelRow& row);
+// A polyline with every column's run of points reduced to first, lowest, highest and last: the same
+// pixels, far fewer lines on a whole day.
+void PolylineThinned(CDC& dc, const std::vector<POINT>& points);
+// "%.<decimals>f %s", with the decimals held to what a label can show.
+CString ValueFormatText(int decimals);
+CString FormatCursorTime(const COleDateTime& time);
