@@ -2,6 +2,10 @@
 // order when the library loads.
 #include "frame/model/class_object.h"
 #include "host/theme/controls/button.h"
+#include "host/theme/controls/edit_combo.h"
+#include "host/theme/controls/list_controls.h"
+#include "host/theme/controls/slider.h"
+#include "host/theme/controls/tree_control.h"
 #include "host/theme/controls/panels.h"
 #include "host/theme/controls/text_block.h"
 #include "host/theme/theme_string.h"
@@ -14,4 +18,11 @@ IDVRClassObjectImp<CThemeCheckBox> g_checkBox("CheckBox", "IThemeControlButton")
 IDVRClassObjectImp<CThemeRadioButton> g_radioButton("RadioButton", "IThemeControlButton");
 IDVRClassObjectImp<CThemeGrid> g_grid("Grid", "0");
 IDVRClassObjectImp<CThemeStackPanel> g_stackPanel("StackPanel", "0");
+IDVRClassObjectImp<CThemeSlider> g_slider("Slider", "IThemeControlSlider");
+IDVRClassObjectImp<CThemeScrollBar> g_scrollBar("ScrollBar", "IThemeControlSlider");
+IDVRClassObjectImp<CThemeEdit> g_edit("Edit", "IThemeControlEdit");
+IDVRClassObjectImp<CThemeComboBox> g_comboBox("ComboBox", "IThemeControlComboBox");
+IDVRClassObjectImp<CThemeListCtrl> g_listCtrl("ListCtrl", "0");
+IDVRClassObjectImp<CUserXListCtrl> g_userXListCtrl("UserXListCtrl", "IUserXListCtrl");
+IDVRClassObjectImp<CThemeTreeCtrl> g_treeCtrl("MFCTreeCtrl", "IMFCTreeCtrl");
 }  // namespace

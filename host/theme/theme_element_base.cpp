@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/model/class_object.h"
+#include "host/theme/controls/reflected_messages.h"
 #include "host/theme/device_context.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/layout_math.h"
@@ -201,6 +202,7 @@ void CThemeElementBase::UpdateLayout() {
         CSize(area.Width() + margin.left + margin.right, area.Height() + margin.top + margin.bottom));
     root->Arrange(CRect(area.left - margin.left, area.top - margin.top, area.right + margin.right,
                         area.bottom + margin.bottom));
+    SyncControlWindows(root);
     root->InvalidateVisual();
 }
 

@@ -1,0 +1,201 @@
+#include "host/theme/controls/list_controls.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+
+#include "host/theme/dark_theme.h"
+#include "platform/theme/list_ctrl_events.h"
+
+namespace {
+constexpr DWORD kListStyle = WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+constexpr DWORD kListExtendedStyle = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
+constexpr UINT kListId = 0xE100;
+
+// The row index an activation notification names, -1 for none.
+int ActivatedRow(NMHDR* header) {
+    return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
+}
+
+void PaintDark(CListCtrl& list, COLORREF background, COLORREF text) {
+    list.SetBkColor(background);
+    list.SetTextBkColor(background);
+    list.CListCtrl::SetTextColor(text);
+}
+}  // namespace
+
+DWORD CThemeListCtrl::ListStyle() {
+    return kListStyle | (m_ownerData.Get() ? LVS_OWNERDATA : 0);
+}
+
+bool CThemeListCtrl::CreateControl(CWnd& parent) {
+    return CListCtrl::Create(ListStyle(), CRect(0, 0, 0, 0), &parent, kListId) != FALSE;
+}
+
+void CThemeListCtrl::OnControlCreated() {
+    SetExtendedStyle(kListExtendedStyle);
+    PaintDark(*this, dark_theme::kSurface, dark_theme::kText);
+}
+
+void CThemeListCtrl::RaiseRowEvent(int code, int row) {
+    CThemeEvent_ListCtrl event(code, row);
+    event.SetName(GetName());
+    event.SetSender(Sender());
+    RaiseEvent(&event);
+}
+
+bool CThemeListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
+    switch (header->code) {
+        case LVN_GETDISPINFOA: {
+            CThemeEvent_ListCtrl_AddData event(reinterpret_cast<NMLVDISPINFOA*>(header));
+            event.SetName(GetName());
+            event.SetSender(Sender());
+            RaiseEvent(&event);
+            result = 0;
+            return true;
+        }
+        case NM_DBLCLK:
+            RaiseRowEvent(CThemeEvent_ListCtrl::kDoubleClick, ActivatedRow(header));
+            result = 0;
+            return true;
+        case NM_RCLICK:
+            RaiseRowEvent(CThemeEvent_ListCtrl::kRightClick, ActivatedRow(header));
+            result = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CUserXListCtrl::CreateControl(CWnd& parent) {
+    if (!CListCtrl::Create(kListStyle, CRect(0, 0, 0, 0), &parent, kListId)) {
+        return false;
+    }
+    SetExtendedStyle(kListExtendedStyle);
+    ApplyLook();
+    return true;
+}
+
+int CUserXListCtrl::InsertColumn(int column, const char* heading, int format, int width, int subItem) {
+    return CListCtrl::InsertColumn(column, heading, format, width, subItem);
+}
+
+int CUserXListCtrl::InsertItem(int row, const char* text) {
+    return CListCtrl::InsertItem(row, text);
+}
+
+int CUserXListCtrl::SetItemText(int row, int column, const char* text) {
+    return CListCtrl::SetItemText(row, column, text) ? 1 : 0;
+}
+
+void CUserXListCtrl::SetCellColor(int column, int row, COLORREF colour) {
+    m_cellColours[{row, column}] = colour;
+    if (GetSafeHwnd() != nullptr) {
+        RedrawItems(row, row);
+    }
+}
+
+COLORREF CUserXListCtrl::CellColour(int row, int column) const {
+    const auto found = m_cellColours.find({row, column});
+    return found != m_cellColours.end() ? found->second : m_textColour;
+}
+
+bool CUserXListCtrl::CellEnabled(int row, int column) const {
+    const auto cell = m_cellEnabled.find({row, column});
+    if (cell != m_cellEnabled.end()) {
+        return cell->second;
+    }
+    const auto whole = m_columnEnabled.find(column);
+    return whole == m_columnEnabled.end() || whole->second;
+}
+
+void CUserXListCtrl::SetRowHeightFactor(double factor) {
+    m_rowHeightFactor = factor > 0 ? factor : 1.0;
+    ApplyLook();
+}
+
+void CUserXListCtrl::SetFontHeight(int height, int bold) {
+    m_fontHeight = height;
+    m_bold = bold != 0;
+    ApplyLook();
+}
+
+void CUserXListCtrl::SetTextColor(COLORREF colour) {
+    m_textColour = colour;
+    ApplyLook();
+}
+
+void CUserXListCtrl::SetHeaderTextColor(COLORREF colour) {
+    m_headerTextColour = colour;
+}
+
+void CUserXListCtrl::SetBackgroundRgb(int red, int green, int blue, int gridLines) {
+    m_background = RGB(red, green, blue);
+    m_gridLines = gridLines != 0;
+    ApplyLook();
+}
+
+// The system's header keeps its own height; the value is taken for callers that lay out around it.
+void CUserXListCtrl::SetHeaderHeight(int height) {
+    m_headerHeight = height;
+}
+
+void CUserXListCtrl::SetColumnEnabled(int column, int enabled) {
+    m_columnEnabled[column] = enabled != 0;
+}
+
+void CUserXListCtrl::SetCellEnabled(int row, int column, int enabled) {
+    m_cellEnabled[{row, column}] = enabled != 0;
+}
+
+void CUserXListCtrl::ApplyLook() {
+    if (GetSafeHwnd() == nullptr) {
+        return;
+    }
+    PaintDark(*this, m_background, m_textColour);
+    SetExtendedStyle(kListExtendedStyle | (m_gridLines ? LVS_EX_GRIDLINES : 0));
+    LOGFONTA look{};
+    GetObjectA(CThemeResourceMgr::GetThemeResourceMgr()->GetDefaultFont(m_fontHeight), sizeof(look), &look);
+    look.lfWeight = m_bold ? FW_BOLD : FW_NORMAL;
+    CFont font;
+    if (font.CreateFontIndirect(&look)) {
+        m_font.DeleteObject();
+        m_font.Attach(font.Detach());
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), TRUE);
+    }
+    // A list view's rows are as tall as its small images: an empty image list of the wanted height.
+    const int rowHeight = static_cast<int>(std::lround(std::abs(look.lfHeight) * m_rowHeightFactor));
+    HIMAGELIST spacer = ImageList_Create(1, rowHeight > 0 ? rowHeight : 1, ILC_COLOR, 0, 0);
+    HIMAGELIST previous = reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(spacer)));
+    if (previous != nullptr) {
+        ImageList_Destroy(previous);
+    }
+}
+
+bool CUserXListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
+    if (header->code != NM_CUSTOMDRAW) {
+        return false;
+    }
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    switch (draw->nmcd.dwDrawStage) {
+        case CDDS_PREPAINT:
+            result = CDRF_NOTIFYITEMDRAW;
+            return true;
+        case CDDS_ITEMPREPAINT:
+            result = CDRF_NOTIFYSUBITEMDRAW;
+            return true;
+        case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+            const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+            const int column = draw->iSubItem;
+            draw->clrTextBk = m_background;
+            // A cell that is off shows no text: drawn in its background colour.
+            draw->clrText = CellEnabled(row, column) ? CellColour(row, column) : m_background;
+            result = CDRF_NEWFONT;
+            return true;
+        }
+        default:
+            result = CDRF_DODEFAULT;
+            return true;
+    }
+}
