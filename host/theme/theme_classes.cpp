@@ -2,6 +2,8 @@
 // order when the library loads.
 #include "frame/model/class_object.h"
 #include "host/theme/controls/button.h"
+#include "host/theme/controls/button_lists.h"
+#include "host/theme/controls/list_box.h"
 #include "host/theme/controls/edit_combo.h"
 #include "host/theme/controls/list_controls.h"
 #include "host/theme/controls/slider.h"
@@ -25,4 +27,9 @@ IDVRClassObjectImp<CThemeComboBox> g_comboBox("ComboBox", "IThemeControlComboBox
 IDVRClassObjectImp<CThemeListCtrl> g_listCtrl("ListCtrl", "0");
 IDVRClassObjectImp<CUserXListCtrl> g_userXListCtrl("UserXListCtrl", "IUserXListCtrl");
 IDVRClassObjectImp<CThemeTreeCtrl> g_treeCtrl("MFCTreeCtrl", "IMFCTreeCtrl");
+IDVRClassObjectImp<CUserCheckButtonList> g_checkList("UserCheckButtonList", "IUserCheckButtonList");
+IDVRClassObjectImp<CUserRadioButtonList> g_radioList("UserRadioButtonList", "IUserRadioButtonList");
+IDVRClassObjectImp<CThemeListBox> g_listBox("ListBox", "IThemeControlListBox");
+IDVRClassObjectImp<CThemeListBoxItem> g_listBoxItem("ListBoxItem", "IThemeControlListBoxItem");
+IDVRClassObjectImp<CUserRadioButtonText> g_radioButtonText("UserRadioButtonText", "IUserRadioButtonText");
 }  // namespace
