@@ -6,7 +6,9 @@
 #include "host/theme/controls/list_box.h"
 #include "host/theme/controls/edit_combo.h"
 #include "host/theme/controls/list_controls.h"
+#include "host/theme/controls/popup.h"
 #include "host/theme/controls/slider.h"
+#include "host/theme/controls/tab_control.h"
 #include "host/theme/controls/tree_control.h"
 #include "host/theme/controls/panels.h"
 #include "host/theme/controls/text_block.h"
@@ -32,4 +34,7 @@ IDVRClassObjectImp<CUserRadioButtonList> g_radioList("UserRadioButtonList", "IUs
 IDVRClassObjectImp<CThemeListBox> g_listBox("ListBox", "IThemeControlListBox");
 IDVRClassObjectImp<CThemeListBoxItem> g_listBoxItem("ListBoxItem", "IThemeControlListBoxItem");
 IDVRClassObjectImp<CUserRadioButtonText> g_radioButtonText("UserRadioButtonText", "IUserRadioButtonText");
+IDVRClassObjectImp<CThemePopup> g_popup("Popup", "IThemeControlPopup");
+IDVRClassObjectImp<CThemeTabControl> g_tabControl("TabControl", "IThemeControlTab");
+IDVRClassObjectImp<CThemeTabItem> g_tabItem("TabItem", "0");
 }  // namespace

@@ -26,8 +26,10 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     if (window != nullptr && render != nullptr && window != render) {
         MapWindowPoints(window, render, &point, 1);
     }
+    // The elements of one window: up to the element that owns the window (a pop-up's window lies
+    // inside another window's tree).
     IThemeElement* root = element;
-    while (root->GetParentElement() != nullptr) {
+    while (root->GetElementWnd() == nullptr && root->GetParentElement() != nullptr) {
         root = root->GetParentElement();
     }
     auto* rootBase = dynamic_cast<CThemeElementBase*>(root);
