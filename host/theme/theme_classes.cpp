@@ -1,6 +1,8 @@
 // The creatable classes of the framework, registered with this library's own library object in this
 // order when the library loads.
 #include "frame/model/class_object.h"
+#include "host/theme/client_controls/theme_ex_tab.h"
+#include "host/theme/client_controls/theme_menu_ex.h"
 #include "host/theme/controls/button.h"
 #include "host/theme/controls/button_lists.h"
 #include "host/theme/controls/list_box.h"
@@ -12,6 +14,8 @@
 #include "host/theme/controls/tree_control.h"
 #include "host/theme/controls/panels.h"
 #include "host/theme/controls/text_block.h"
+#include "host/theme/dialogs/kz_dlg_wait.h"
+#include "host/theme/dialogs/theme_message_box.h"
 #include "host/theme/theme_string.h"
 
 namespace {
@@ -37,4 +41,8 @@ IDVRClassObjectImp<CUserRadioButtonText> g_radioButtonText("UserRadioButtonText"
 IDVRClassObjectImp<CThemePopup> g_popup("Popup", "IThemeControlPopup");
 IDVRClassObjectImp<CThemeTabControl> g_tabControl("TabControl", "IThemeControlTab");
 IDVRClassObjectImp<CThemeTabItem> g_tabItem("TabItem", "0");
+IDVRClassObjectImp<CThemeMessageBox> g_messageBox("CThemeMessageBox", "IMessageBox");
+IDVRClassObjectImp<CKzDlgWait> g_waitDialog("CKzDlgWait", "IKzDlgWait");
+IDVRClassObjectImp<CThemeMenuEx> g_menuEx("CThemeMenuEx", "IThemeMenuEx");
+IDVRClassObjectImp<CThemeExTab> g_exTab("CThemeExTab", "IThemeExTab");
 }  // namespace

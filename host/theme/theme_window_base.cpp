@@ -30,6 +30,8 @@ struct CThemeWindowBase::SWindowState {
     bool closed = false;
     bool loaded = false;
     IThemeElement* captured = nullptr;
+    bool modal = false;
+    HWND ownerWindow = nullptr;
 };
 
 CThemeWindowBase::CThemeWindowBase(int templateId, CWnd* parent)
@@ -126,7 +128,9 @@ bool CThemeWindowBase::EnsureWindow() {
     }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : nullptr;
+    // A dialog opened without an owner belongs to the window that was active, which it then blocks.
+    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : (m_state->modal ? GetActiveWindow() : nullptr);
+    m_state->ownerWindow = owner;
     int left = GetLeft();
     int top = GetTop();
     if (GetWindowStartupLocation() != WindowStartupLocationType::Manual) {
@@ -166,8 +170,9 @@ void CThemeWindowBase::Show() {
 }
 
 bool CThemeWindowBase::ShowDialog() {
-    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : nullptr;
+    m_state->modal = true;
     Show();
+    HWND owner = m_state->ownerWindow;
     if (m_state->window == nullptr) {
         return false;
     }
