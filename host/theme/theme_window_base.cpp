@@ -14,7 +14,6 @@ constexpr char kWindowClass[] = "KzThemeWindow";
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 
-
 // Edits and lists of the system draw on the theme's surface with its text colour.
 LRESULT DarkControlColours(HDC dc) {
     static const HBRUSH surface = CreateSolidBrush(dark_theme::kSurface);
@@ -329,7 +328,8 @@ void CThemeWindowBase::Paint() {
 LRESULT CThemeWindowBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = m_state->window;
     LRESULT reflected = 0;
-    if ((message == WM_NOTIFY || message == WM_COMMAND) && ReflectToControl(message, wParam, lParam, reflected)) {
+    if ((message == WM_NOTIFY || message == WM_COMMAND) &&
+        ReflectToControl(message, wParam, lParam, reflected)) {
         return reflected;
     }
     switch (message) {

@@ -14,6 +14,8 @@ class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase,
     int GetCheckState() override { return m_checkState; }
     int SetCheckState(int state) override;
     bool OnMouseInput(UINT message, CPoint point) override;
+    // A drawn picture in place of the caption (see glyph.h); the caption still names the button.
+    virtual int SetGlyph(CString name) { return m_glyph.Store(name); }
 
   protected:
     explicit CThemeButton(EKind kind);
@@ -23,6 +25,7 @@ class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase,
   private:
     void Click();
 
+    TProperty<&CThemeButton::SetGlyph> m_glyph{this, "Glyph"};
     EKind m_kind;
     int m_checkState = 0;
     bool m_pressed = false;

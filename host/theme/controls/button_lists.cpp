@@ -15,7 +15,8 @@ CThemeButton* CKeyedButtonColumn::FindItem(const CString& key) {
     return nullptr;
 }
 
-CThemeButton* CKeyedButtonColumn::AppendButton(CThemeButton* button, const CString& key, const CString& text) {
+CThemeButton* CKeyedButtonColumn::AppendButton(CThemeButton* button, const CString& key,
+                                               const CString& text) {
     const TRefPtr<IThemeElement> held = TRefPtr<IThemeElement>::Adopt(button);
     button->InitElement();
     button->SetName(key);

@@ -17,6 +17,28 @@ int ActivatedRow(NMHDR* header) {
     return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
 }
 
+// The image-list calls, looked up by name: the sanitizer build cannot link them by ordinal.
+struct SImageLists {
+    using Create = HIMAGELIST(WINAPI*)(int, int, UINT, int, int);
+    using Destroy = BOOL(WINAPI*)(HIMAGELIST);
+    Create create = nullptr;
+    Destroy destroy = nullptr;
+};
+
+const SImageLists& ImageLists() {
+    static const SImageLists lists = [] {
+        SImageLists found;
+        if (HMODULE library = GetModuleHandleA("comctl32.dll")) {
+            found.create = reinterpret_cast<SImageLists::Create>(
+                reinterpret_cast<void*>(GetProcAddress(library, "ImageList_Create")));
+            found.destroy = reinterpret_cast<SImageLists::Destroy>(
+                reinterpret_cast<void*>(GetProcAddress(library, "ImageList_Destroy")));
+        }
+        return found;
+    }();
+    return lists;
+}
+
 void PaintDark(CListCtrl& list, COLORREF background, COLORREF text) {
     list.SetBkColor(background);
     list.SetTextBkColor(background);
@@ -165,11 +187,15 @@ void CUserXListCtrl::ApplyLook() {
     }
     // A list view's rows are as tall as its small images: an empty image list of the wanted height.
     const int rowHeight = static_cast<int>(std::lround(std::abs(look.lfHeight) * m_rowHeightFactor));
-    HIMAGELIST spacer = ImageList_Create(1, rowHeight > 0 ? rowHeight : 1, ILC_COLOR, 0, 0);
+    const SImageLists& lists = ImageLists();
+    if (lists.create == nullptr || lists.destroy == nullptr) {
+        return;
+    }
+    HIMAGELIST spacer = lists.create(1, rowHeight > 0 ? rowHeight : 1, ILC_COLOR, 0, 0);
     HIMAGELIST previous = reinterpret_cast<HIMAGELIST>(
         SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(spacer)));
     if (previous != nullptr) {
-        ImageList_Destroy(previous);
+        lists.destroy(previous);
     }
 }
 

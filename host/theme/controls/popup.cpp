@@ -18,7 +18,8 @@ class CPopupWindow final : public CWnd {
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         LRESULT reflected = 0;
-        if ((message == WM_NOTIFY || message == WM_COMMAND) && ReflectToControl(message, wParam, lParam, reflected)) {
+        if ((message == WM_NOTIFY || message == WM_COMMAND) &&
+            ReflectToControl(message, wParam, lParam, reflected)) {
             return reflected;
         }
         switch (message) {
@@ -94,8 +95,8 @@ bool CThemePopup::EnsureWindow() {
     m_window = std::make_unique<CPopupWindow>(*this);
     const int width = GetWidth() > 0 ? GetWidth() : kDefaultPopupWidth;
     const int height = GetHeight() > 0 ? GetHeight() : kDefaultPopupHeight;
-    if (!m_window->CreateEx(WS_EX_TOOLWINDOW, nullptr, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0, width,
-                            height, owner != nullptr ? owner->GetSafeHwnd() : nullptr, nullptr)) {
+    if (!m_window->CreateEx(WS_EX_TOOLWINDOW, nullptr, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0,
+                            width, height, owner != nullptr ? owner->GetSafeHwnd() : nullptr, nullptr)) {
         m_window.reset();
         return false;
     }

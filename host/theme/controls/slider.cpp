@@ -125,10 +125,10 @@ void CThemeSlider::RenderSelf(CDC* dc) {
     const bool enabled = GetIsEnabled();
     const CRect track = TrackRect();
     const CRect thumb = ThumbRect();
-    const COLORREF thumbColour = !enabled                        ? dark_theme::kTextDisabled
-                                 : m_dragging                    ? dark_theme::kAccentPressed
+    const COLORREF thumbColour = !enabled           ? dark_theme::kTextDisabled
+                                 : m_dragging       ? dark_theme::kAccentPressed
                                  : GetIsMouseOver() ? dark_theme::kAccent
-                                                                  : dark_theme::kText;
+                                                    : dark_theme::kText;
     if (m_isScrollBar) {
         FillSolid(handle, track, dark_theme::kSurface);
         FillSolid(handle, CRect(thumb.left, thumb.top + 2, thumb.right, thumb.bottom - 2),

@@ -83,7 +83,8 @@ void CThemeTabControl::RenderSelf(CDC* dc) {
     CThemeControlBase::RenderSelf(dc);
     HDC handle = HandleOf(dc);
     const CRect inner = ContentRect();
-    FillSolid(handle, CRect(inner.left, inner.top, inner.right, inner.top + HeaderHeight()), dark_theme::kSurface);
+    FillSolid(handle, CRect(inner.left, inner.top, inner.right, inner.top + HeaderHeight()),
+              dark_theme::kSurface);
     for (const SHeader& header : Headers()) {
         const bool selected = header.page == m_selected.Get();
         if (selected) {
@@ -93,7 +94,8 @@ void CThemeTabControl::RenderSelf(CDC* dc) {
                             header.area.bottom),
                       dark_theme::kAccent);
         }
-        text_painter::Draw(handle, GetControlFont(), GetIsEnabled() ? dark_theme::kText : dark_theme::kTextDisabled,
+        text_painter::Draw(handle, GetControlFont(),
+                           GetIsEnabled() ? dark_theme::kText : dark_theme::kTextDisabled,
                            HeaderText(header.page), header.area, HorizontalAlignmentType::Center,
                            VerticalAlignmentType::Center);
     }

@@ -6,7 +6,8 @@
 #include "platform/theme/theme_controls.h"
 
 // A page of a tab control ("TabItem"): its "Header" names it in the strip, its content is the page.
-class CThemeTabItem final : public THostElement<CThemeTabItem, CThemeControlContentBase, IThemeControlContent> {
+class CThemeTabItem final
+    : public THostElement<CThemeTabItem, CThemeControlContentBase, IThemeControlContent> {
   public:
     CString GetHeader() { return m_header.Get(); }
     virtual int SetHeader(CString text) { return m_header.Store(text); }

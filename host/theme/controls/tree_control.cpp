@@ -36,9 +36,9 @@ HTREEITEM CThemeTreeCtrl::InsertItem(const char* text, int image, int selectedIm
     if (GetSafeHwnd() == nullptr) {
         return nullptr;
     }
-    HTREEITEM item = CTreeCtrl::InsertItem(text != nullptr ? text : "", image, selectedImage,
-                                           parent != nullptr ? parent : TVI_ROOT,
-                                           after != nullptr ? after : TVI_LAST);
+    HTREEITEM item =
+        CTreeCtrl::InsertItem(text != nullptr ? text : "", image, selectedImage,
+                              parent != nullptr ? parent : TVI_ROOT, after != nullptr ? after : TVI_LAST);
     // Each item carries its own handle, so that sorting can hand the sort interface handles.
     if (item != nullptr) {
         SetItemData(item, reinterpret_cast<DWORD_PTR>(item));

@@ -19,7 +19,7 @@ CKzDlgWait::CKzDlgWait() {
     text->InitElement();
     text->SetName("WaitText");
     text->SetMargin(CRect(kMargin, kMargin, kMargin, kMargin));
-    SetContent(dynamic_cast<IDVRObject*>(static_cast<IThemeElement*>(text)));
+    SetContent(static_cast<IDVRObject*>(text));
     m_text = text;
 }
 

@@ -90,7 +90,7 @@ void CThemeMessageBox::Build(const char* text, int kind) {
         buttons->AddChildElement(MakeButton(kOkName).Get(), nullptr);
     }
     grid->AddChildElement(buttons, nullptr);
-    SetContent(dynamic_cast<IDVRObject*>(static_cast<IThemeElement*>(grid)));
+    SetContent(static_cast<IDVRObject*>(grid));
 }
 
 int CThemeMessageBox::ShowMessage(const char* text, const char* caption, int kind) {

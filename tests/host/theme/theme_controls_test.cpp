@@ -24,8 +24,8 @@ class CControlsWindow final : public CDVRObject<CControlsWindow, CThemeWindowBas
     int OnEvent(IThemeEvent* event) override {
         if (event->IsType("CThemeEvent_ListCtrl_AddData")) {
             auto* request = static_cast<CThemeEvent_ListCtrl_AddData*>(event);
-            const std::string text = "r" + std::to_string(request->GetRow()) + "c" +
-                                     std::to_string(request->GetColumn());
+            const std::string text =
+                "r" + std::to_string(request->GetRow()) + "c" + std::to_string(request->GetColumn());
             request->SetCellText(text.c_str());
             return 1;
         }
@@ -220,13 +220,14 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
 }
 
 TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
-    CControlsWindow* window = OpenWindow("paint.xaml",
-                                         "<Window Width=\"240\" Height=\"80\">\n"
-                                         "  <StackPanel>\n"
-                                         "    <Slider Name=\"Volume\" Height=\"16\" Maximum=\"100\" Value=\"50\"/>\n"
-                                         "    <Button Name=\"Play\" Height=\"30\" IsEnabled=\"False\"/>\n"
-                                         "  </StackPanel>\n"
-                                         "</Window>\n");
+    CControlsWindow* window =
+        OpenWindow("paint.xaml",
+                   "<Window Width=\"240\" Height=\"80\">\n"
+                   "  <StackPanel>\n"
+                   "    <Slider Name=\"Volume\" Height=\"16\" Maximum=\"100\" Value=\"50\"/>\n"
+                   "    <Button Name=\"Play\" Height=\"30\" IsEnabled=\"False\"/>\n"
+                   "  </StackPanel>\n"
+                   "</Window>\n");
     HWND handle = window->GetSafeHwnd();
     SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     UpdateWindow(handle);
@@ -239,7 +240,8 @@ TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
     EXPECT_TRUE(test_support::PumpUntil([&] {
         return ScreenPixel(handle, track.left + track.Width() / 5, middle) == dark_theme::kAccent &&
                ScreenPixel(handle, track.right - track.Width() / 5, middle) == dark_theme::kBorder;
-    })) << std::hex << ScreenPixel(handle, track.left + track.Width() / 5, middle);
+    })) << std::hex
+        << ScreenPixel(handle, track.left + track.Width() / 5, middle);
     EXPECT_EQ(ScreenPixel(handle, button.left + 4, button.top + button.Height() / 2), dark_theme::kSurface)
         << "a disabled button keeps the plain face";
 
