@@ -351,6 +351,10 @@ IThemeElement* CThemeElementBase::ElementAt(CPoint point) {
     }
     // Later children are painted on top, so they are asked first.
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
+        // A child with a window of its own (a pop-up) takes the mouse through that window.
+        if ((*child)->GetElementWnd() != nullptr) {
+            continue;
+        }
         if (auto* base = dynamic_cast<CThemeElementBase*>(child->Get())) {
             if (IThemeElement* found = base->ElementAt(point)) {
                 return found;

@@ -210,6 +210,39 @@ TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndARadioChoiceNamesItsKey
     Close(window);
 }
 
+TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
+    CControlsWindow* window = OpenWindow("xlist.xaml",
+                                         "<Window Width=\"300\" Height=\"200\">\n"
+                                         "  <UserXListCtrl Name=\"UserNetWorkDateList\"/>\n"
+                                         "</Window>\n");
+    auto* list = dynamic_cast<CUserXListCtrl*>(window->FindElement("UserNetWorkDateList"));
+    ASSERT_NE(list, nullptr);
+    IUserXListCtrl& control = *list;
+    control.SetRowHeightFactor(1.5);
+    control.SetFontHeight(16, 0);
+    control.SetTextColor(0xE9E9E9);
+    control.SetHeaderTextColor(0xE9E9E9);
+    control.SetBackgroundRgb(20, 20, 20, 1);
+    control.SetHeaderHeight(20);
+    EXPECT_EQ(control.InsertColumn(0, "NetWork", 0, 200, -1), 0);
+    EXPECT_EQ(control.InsertColumn(1, "Status", 0, 200, -1), 1);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(control.InsertItem(row, "Door Module"), row);
+    }
+    EXPECT_EQ(control.SetItemText(2, 1, "Connected"), 1);
+    control.SetCellColor(0, 2, RGB(255, 0, 0));
+    control.SetCellEnabled(1, 1, 0);
+    EXPECT_EQ(list->GetItemText(2, 1), "Connected");
+    EXPECT_EQ(list->CellColour(2, 0), RGB(255, 0, 0));
+    EXPECT_EQ(list->CellColour(2, 1), COLORREF{0xE9E9E9});
+
+    constexpr int kFontTimesFactor = 24;
+    RECT cell{};
+    ASSERT_TRUE(list->GetItemRect(2, &cell, LVIR_BOUNDS));
+    EXPECT_GE(cell.bottom - cell.top, kFontTimesFactor);
+    Close(window);
+}
+
 COLORREF ScreenPixel(HWND window, int x, int y) {
     POINT point{x, y};
     ClientToScreen(window, &point);
