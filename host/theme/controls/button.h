@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include "host/theme/host_control.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
@@ -6,7 +7,7 @@
 // A push button ("Button"), a check box ("CheckBox") or a radio button ("RadioButton"): a click raises
 // a CThemeEventButton named after the button; a check box toggles, a radio button checks itself and
 // unchecks the radio buttons beside it.
-class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase, IThemeControlButton> {
+class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButton> {
   public:
     enum class EKind { Push, Check, Radio };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include "host/theme/host_control.h"
 #include "platform/theme/list_box.h"
 #include "platform/theme/radio_button_text.h"
@@ -25,14 +26,12 @@ class CThemeListBox final : public THostElement<CThemeListBox, CThemeControlBase
 };
 
 // One entry of a list box ("ListBoxItem"), holding one element as its content.
-class CThemeListBoxItem final
-    : public THostElement<CThemeListBoxItem, CThemeControlContentBase, IThemeControlListBoxItem> {};
+class CThemeListBoxItem final : public CThemeControlContent<CThemeListBoxItem, IThemeControlListBoxItem> {};
 
 // A radio button with a title above a value text ("UserRadioButtonText"); ticked, it is underlined in
 // the accent colour. A click tells the listener; ticking is the listener's decision.
-class CUserRadioButtonText final
-    : public THostElement<CUserRadioButtonText, CThemeControlContentBase, IThemeControlContent>,
-      public IUserRadioButtonText {
+class CUserRadioButtonText final : public CThemeControlContent<CUserRadioButtonText, IThemeControlContent>,
+                                   public IUserRadioButtonText {
   public:
     CUserRadioButtonText();
     void SetTicked(int ticked) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include <memory>
 
 #include "host/theme/host_control.h"
@@ -9,7 +10,7 @@ class CPopupWindow;
 
 // Content shown in a window of its own below an anchor element ("Popup"). In its parent's layout it
 // takes no room and paints nothing. It closes when it loses activation, on Escape, or by Close.
-class CThemePopup final : public THostElement<CThemePopup, CThemeControlContentBase, IThemeControlPopup> {
+class CThemePopup final : public CThemeControlContent<CThemePopup, IThemeControlPopup> {
   public:
     CThemePopup();
     ~CThemePopup() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include <vector>
 
 #include "host/theme/host_control.h"
@@ -6,8 +7,7 @@
 #include "platform/theme/theme_controls.h"
 
 // A page of a tab control ("TabItem"): its "Header" names it in the strip, its content is the page.
-class CThemeTabItem final
-    : public THostElement<CThemeTabItem, CThemeControlContentBase, IThemeControlContent> {
+class CThemeTabItem final : public CThemeControlContent<CThemeTabItem, IThemeControlContent> {
   public:
     CString GetHeader() { return m_header.Get(); }
     virtual int SetHeader(CString text) { return m_header.Store(text); }
