@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/theme/theme_string.h"
+#include "platform/theme/check_button_list_events.h"
 #include "platform/theme/theme_events.h"
 
 CThemeButton* CKeyedButtonColumn::FindItem(const CString& key) {
@@ -28,9 +29,12 @@ CThemeButton* CKeyedButtonColumn::AppendButton(CThemeButton* button, const CStri
     return button;
 }
 
-void CKeyedButtonColumn::RemoveAll() {
-    while (GetChildElementCount() > 0) {
-        DelChildElement(GetChildElement(GetChildElementCount() - 1));
+void CKeyedButtonColumn::RemoveAll(const char* keep) {
+    for (int i = GetChildElementCount() - 1; i >= 0; --i) {
+        IThemeElement* child = GetChildElement(i);
+        if (keep == nullptr || child->GetName() != keep) {
+            DelChildElement(child);
+        }
     }
     Relayout();
 }
@@ -60,6 +64,54 @@ void CKeyedButtonColumn::ArrangeOverride(CRect inner) {
     }
 }
 
+CUserCheckButtonList::CUserCheckButtonList() {
+    AddEventHander(this);
+}
+
+int CUserCheckButtonList::CreateElement(IThemeElement* parent) {
+    const int result = CKeyedButtonColumn::CreateElement(parent);
+    if (m_selectAll.Get() && SelectAllBox() == nullptr) {
+        CThemeButton* box =
+            AppendButton(new CThemeCheckBox(), kSelectAllName, HostLanguageText("Sys_SelectAll", "All"));
+        // The box stands above the items, whenever they were added.
+        const TRefPtr<IThemeElement> held = TRefPtr<IThemeElement>::Share(box);
+        DelChildElement(box);
+        AddChildElement(box, GetChildElement(0));
+    }
+    return result;
+}
+
+CThemeButton* CUserCheckButtonList::SelectAllBox() {
+    return m_selectAll.Get() ? FindItem(kSelectAllName) : nullptr;
+}
+
+int CUserCheckButtonList::OnEvent(IThemeEvent* event) {
+    if (!event->IsType("CThemeEventButton")) {
+        return CThemeControlBase::OnEvent(event);
+    }
+    auto* sender = reinterpret_cast<IThemeElement*>(event->GetSender());
+    if (sender == nullptr || sender->GetParentElement() != this) {
+        return 0;
+    }
+    if (sender->GetName() == kSelectAllName) {
+        const int check = event->GetParam1();
+        for (int i = 0; i < GetChildElementCount(); ++i) {
+            auto* button = dynamic_cast<CThemeButton*>(GetChildElement(i));
+            if (button != nullptr && button->GetIsEnabled()) {
+                button->SetCheckState(check);
+            }
+        }
+        Event_CUserCheckButtonList_SelectAll all(GetName());
+        all.SetSender(reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)));
+        RaiseEvent(&all);
+        return 1;
+    }
+    Event_CUserCheckButtonList_Item item(GetName(), sender->GetName());
+    item.SetSender(reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)));
+    RaiseEvent(&item);
+    return 1;
+}
+
 void CUserCheckButtonList::AddItem(CString key, CString text, int check) {
     CThemeButton* button = AppendButton(new CThemeCheckBox(), key, text);
     button->SetCheckState(check != 0 ? 1 : 0);
@@ -87,7 +139,8 @@ void CUserCheckButtonList::GetTickedKeys(std::vector<CString>& keys) {
     keys.clear();
     for (int i = 0; i < GetChildElementCount(); ++i) {
         auto* button = dynamic_cast<CThemeButton*>(GetChildElement(i));
-        if (button != nullptr && button->GetCheckState() == 1 && button->GetIsEnabled()) {
+        if (button != nullptr && button != SelectAllBox() && button->GetCheckState() == 1 &&
+            button->GetIsEnabled()) {
             keys.push_back(button->GetName());
         }
     }

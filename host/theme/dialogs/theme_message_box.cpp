@@ -27,16 +27,6 @@ constexpr SButtonText kButtonTexts[] = {
     {CThemeMessageBox::kNoName, "MessageBox_No", "No"},
 };
 
-CString LanguageText(const char* key, const char* defaultText) {
-    CString text = defaultText;
-    if (IThemeResource* found = CThemeManager::GetThemeManger()->FindResource(key, 1)) {
-        if (auto* themeText = dynamic_cast<IThemeString*>(found->GetValue())) {
-            themeText->GetString(text);
-        }
-    }
-    return text;
-}
-
 TRefPtr<IThemeElement> MakeButton(const char* name) {
     auto* button = new CThemeButton();
     const TRefPtr<IThemeElement> held = TRefPtr<IThemeElement>::Adopt(button);
@@ -47,7 +37,7 @@ TRefPtr<IThemeElement> MakeButton(const char* name) {
     for (const SButtonText& entry : kButtonTexts) {
         if (std::strcmp(entry.name, name) == 0) {
             auto* caption = new CThemeString();
-            caption->SetString(LanguageText(entry.key, entry.defaultText).GetString());
+            caption->SetString(HostLanguageText(entry.key, entry.defaultText).GetString());
             const TRefPtr<IDVRObject> heldCaption = TRefPtr<IDVRObject>::Adopt(caption);
             button->SetContent(caption);
         }

@@ -172,7 +172,7 @@ TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
     Close(window);
 }
 
-TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndARadioChoiceNamesItsKey) {
+TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndChoicesAreTold) {
     CControlsWindow* window = OpenWindow("lists.xaml",
                                          "<Window Width=\"300\" Height=\"240\">\n"
                                          "  <Grid ColumnDefinitions=\"*,*\">\n"
@@ -195,6 +195,23 @@ TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndARadioChoiceNamesItsKey
     EXPECT_EQ(keys[0], "Data_0");
     EXPECT_EQ(checks->GetItemCheck("Data_1"), 1);
     EXPECT_EQ(checks->GetItemCheck("NoSuchKey"), 0);
+    window->UpdateLayout();
+
+    // The select-all box ticks what the operator may change, and is no item itself.
+    ClickAt(window->GetSafeHwnd(),
+            PointAt(window->FindElement(CUserCheckButtonList::kSelectAllName)->GetElementRect()));
+    EXPECT_TRUE(test_support::PumpUntil(
+        [&] { return window->Saw("Event_CUserCheckButtonList_SelectAll", "Checks", 0); }));
+    checks->GetTickedKeys(keys);
+    EXPECT_EQ(keys, (std::vector<CString>{"Data_0", "Data_2"}));
+    ClickAt(window->GetSafeHwnd(), PointAt(window->FindElement("Data_2")->GetElementRect()));
+    EXPECT_TRUE(
+        test_support::PumpUntil([&] { return window->Saw("Event_CUserCheckButtonList_Item", "Checks", 0); }));
+    EXPECT_EQ(checks->GetItemCheck("Data_2"), 0);
+    checks->ClearItems();
+    checks->GetTickedKeys(keys);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_NE(window->FindElement(CUserCheckButtonList::kSelectAllName), nullptr);
 
     channels->AddItem("C_0000", "1");
     channels->AddItem("C_0003", "4");
