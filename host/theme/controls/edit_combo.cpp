@@ -63,3 +63,12 @@ bool CThemeComboBox::OnReflectedCommand(UINT code, LRESULT& result) {
     result = 0;
     return true;
 }
+
+void CThemeComboBox::SyncWindow() {
+    TWindowedControl::SyncWindow();
+    HWND window = GetSafeHwnd();
+    const CRect area = GetElementRect();
+    if (window != nullptr && ::IsWindowVisible(window)) {
+        ::MoveWindow(window, area.left, area.top, area.Width(), area.Height() + kComboDropHeight, TRUE);
+    }
+}

@@ -24,6 +24,8 @@ class CThemeComboBox final : public TWindowedControl<CThemeComboBox, CComboBox, 
     int GetCurSel() override;
     int SetCurSel(int index) override;
     bool OnReflectedCommand(UINT code, LRESULT& result) override;
+    // The window reaches below the element by the height of its drop-down list.
+    void SyncWindow() override;
 
   protected:
     bool CreateControl(CWnd& parent) override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/theme/dark_theme.h"
+#include "host/theme/device_context.h"
 #include "platform/theme/list_ctrl_events.h"
 
 namespace {
@@ -45,6 +46,74 @@ void PaintDark(CListCtrl& list, COLORREF background, COLORREF text) {
     list.CListCtrl::SetTextColor(text);
 }
 }  // namespace
+
+bool DrawDarkHeader(CListCtrl& list, NMHDR* notification, COLORREF text, LRESULT& result) {
+    HWND header = reinterpret_cast<HWND>(list.SendMessage(LVM_GETHEADER));
+    if (notification == nullptr || notification->hwndFrom != header || notification->code != NM_CUSTOMDRAW) {
+        return false;
+    }
+    auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(notification);
+    switch (draw->dwDrawStage) {
+        case CDDS_PREPAINT:
+            result = CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+            return true;
+        case CDDS_ITEMPREPAINT: {
+            constexpr int kTextIndent = 6;
+            FillSolid(draw->hdc, draw->rc, dark_theme::kSurfaceHover);
+            FillSolid(draw->hdc, CRect(draw->rc.right - 1, draw->rc.top, draw->rc.right, draw->rc.bottom),
+                      dark_theme::kBorder);
+            char caption[256] = {};
+            HDITEMA item{};
+            item.mask = HDI_TEXT;
+            item.pszText = caption;
+            item.cchTextMax = sizeof(caption);
+            SendMessageA(header, HDM_GETITEMA, draw->dwItemSpec, reinterpret_cast<LPARAM>(&item));
+            RECT area = draw->rc;
+            area.left += kTextIndent;
+            SetBkMode(draw->hdc, TRANSPARENT);
+            ::SetTextColor(draw->hdc, text);
+            DrawTextA(draw->hdc, caption, -1, &area,
+                      DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            result = CDRF_SKIPDEFAULT;
+            return true;
+        }
+        case CDDS_POSTPAINT: {
+            // The strip right of the last column.
+            const int count = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+            RECT last{0, 0, 0, 0};
+            if (count > 0) {
+                SendMessageA(header, HDM_GETITEMRECT, count - 1, reinterpret_cast<LPARAM>(&last));
+            }
+            RECT client;
+            GetClientRect(header, &client);
+            client.left = last.right;
+            FillSolid(draw->hdc, client, dark_theme::kSurfaceHover);
+            result = CDRF_DODEFAULT;
+            return true;
+        }
+        default:
+            result = CDRF_DODEFAULT;
+            return true;
+    }
+}
+
+LRESULT CThemeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (message == WM_NOTIFY &&
+        DrawDarkHeader(*this, reinterpret_cast<NMHDR*>(lParam), dark_theme::kText, result)) {
+        return result;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CUserXListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (message == WM_NOTIFY &&
+        DrawDarkHeader(*this, reinterpret_cast<NMHDR*>(lParam), m_headerTextColour, result)) {
+        return result;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
 
 DWORD CThemeListCtrl::ListStyle() {
     return kListStyle | (m_ownerData.Get() ? LVS_OWNERDATA : 0);

@@ -7,11 +7,16 @@
 #include "platform/theme/user_x_list_ctrl.h"
 #include "platform/window/list_ctrl.h"
 
+// Paints the column headers of a list in the theme's colours; true when the notification was the
+// header's drawing.
+bool DrawDarkHeader(CListCtrl& list, NMHDR* notification, COLORREF text, LRESULT& result);
+
 // A report list over the system's list view ("ListCtrl"), usually in virtual mode ("OwnerData"): it asks
 // for each cell with a CThemeEvent_ListCtrl_AddData, and tells of double and right clicks on rows with a
 // CThemeEvent_ListCtrl, both named after the list and raised at once.
 class CThemeListCtrl : public TWindowedControl<CThemeListCtrl, CListCtrl, IThemeControl> {
   public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual int SetOwnerData(bool value) { return m_ownerData.Store(value); }
     bool OnReflectedNotify(NMHDR* header, LRESULT& result) override;
 
@@ -42,6 +47,7 @@ class CUserXListCtrl final : public TWindowedControl<CUserXListCtrl, CListCtrl, 
     void SetColumnEnabled(int column, int enabled) override;
     void SetCellEnabled(int row, int column, int enabled) override;
     bool OnReflectedNotify(NMHDR* header, LRESULT& result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The colour a cell's text is drawn in.
     COLORREF CellColour(int row, int column) const;
