@@ -1,8 +1,6 @@
 #include "host/theme/markup_document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/window/win32.h"
 
@@ -38,15 +36,30 @@ std::string Narrow(const std::basic_string<WCHAR>& wide, UINT codePage) {
 }
 }  // namespace
 
+// Through the system's file calls, which take the client's paths as the client writes them.
 std::unique_ptr<CMarkupDocument> CMarkupDocument::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         error = path + ": cannot be read";
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    constexpr LONGLONG kLargestMarkup = 16 * 1024 * 1024;
+    LARGE_INTEGER size{};
+    std::string text;
+    bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestMarkup;
+    if (read) {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD got = 0;
+        read = text.empty() || (ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &got, nullptr) &&
+                                got == text.size());
+    }
+    CloseHandle(file);
+    if (!read) {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    return Parse(text, path, error);
 }
 
 std::unique_ptr<CMarkupDocument> CMarkupDocument::Parse(const std::string& text, const std::string& name,

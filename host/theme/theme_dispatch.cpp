@@ -8,11 +8,31 @@
 namespace {
 // The element that holds the mouse between a button press and its release; UI thread only.
 IThemeElement* g_captured = nullptr;
+// The element under the mouse, which shows its hover state; UI thread only.
+IThemeElement* g_hovered = nullptr;
+
+void Hover(IThemeElement* element) {
+    if (element == g_hovered) {
+        return;
+    }
+    if (g_hovered != nullptr) {
+        g_hovered->SetIsMouseOver(false);
+        g_hovered->InvalidateVisual();
+    }
+    g_hovered = element;
+    if (element != nullptr) {
+        element->SetIsMouseOver(true);
+        element->InvalidateVisual();
+    }
+}
 }  // namespace
 
 void ForgetMouseCapture(IThemeElement* gone) {
     if (g_captured == gone) {
         g_captured = nullptr;
+    }
+    if (g_hovered == gone) {
+        g_hovered = nullptr;
     }
 }
 
@@ -26,8 +46,10 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     if (window != nullptr && render != nullptr && window != render) {
         MapWindowPoints(window, render, &point, 1);
     }
+    // The elements of one window: up to the element that owns the window (a pop-up's window lies
+    // inside another window's tree).
     IThemeElement* root = element;
-    while (root->GetParentElement() != nullptr) {
+    while (root->GetElementWnd() == nullptr && root->GetParentElement() != nullptr) {
         root = root->GetParentElement();
     }
     auto* rootBase = dynamic_cast<CThemeElementBase*>(root);
@@ -36,6 +58,9 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     }
     IThemeElement* target =
         g_captured != nullptr ? g_captured : rootBase->ElementAt(CPoint(point.x, point.y));
+    if (message == WM_MOUSEMOVE && g_captured == nullptr) {
+        Hover(target);
+    }
     if (message == WM_LBUTTONDOWN) {
         g_captured = target;
         SetCapture(render);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/model/class_object.h"
+#include "host/theme/controls/reflected_messages.h"
 #include "host/theme/device_context.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/layout_math.h"
@@ -201,6 +202,7 @@ void CThemeElementBase::UpdateLayout() {
         CSize(area.Width() + margin.left + margin.right, area.Height() + margin.top + margin.bottom));
     root->Arrange(CRect(area.left - margin.left, area.top - margin.top, area.right + margin.right,
                         area.bottom + margin.bottom));
+    SyncControlWindows(root);
     root->InvalidateVisual();
 }
 
@@ -349,6 +351,10 @@ IThemeElement* CThemeElementBase::ElementAt(CPoint point) {
     }
     // Later children are painted on top, so they are asked first.
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
+        // A child with a window of its own (a pop-up) takes the mouse through that window.
+        if ((*child)->GetElementWnd() != nullptr) {
+            continue;
+        }
         if (auto* base = dynamic_cast<CThemeElementBase*>(child->Get())) {
             if (IThemeElement* found = base->ElementAt(point)) {
                 return found;

@@ -103,6 +103,16 @@ IThemeControl* CThemeManager::InstanceThemeWindow(const char* className) {
     return nullptr;
 }
 
+CString HostLanguageText(const char* key, const char* defaultText) {
+    CString text = defaultText;
+    if (IThemeResource* found = CThemeManager::GetThemeManger()->FindResource(key, 1)) {
+        if (auto* themeText = dynamic_cast<IThemeString*>(found->GetValue())) {
+            themeText->GetString(text);
+        }
+    }
+    return text;
+}
+
 CThemeResourceMgr* CThemeResourceMgr::GetThemeResourceMgr() {
     static CHostThemeResourceMgr manager;
     return &manager;

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/model/dvr_object.h"
 #include "frame/model/theme_resources.h"
+#include "platform/window/export.h"
 
 // The text object of the class "sysString": a theme text that holds its text itself.
 class CThemeString final : public CDVRObject<CThemeString, IDVRObject, 0>, public virtual IThemeString {
@@ -11,3 +12,6 @@ class CThemeString final : public CDVRObject<CThemeString, IDVRObject, 0>, publi
   private:
     CString m_text;
 };
+
+// The current language's text of key, or defaultText when the table has none.
+KZ_THEME_API CString HostLanguageText(const char* key, const char* defaultText);

@@ -1,5 +1,6 @@
 #include "platform/theme/theme_window_base.h"
 
+#include "host/theme/controls/reflected_messages.h"
 #include "host/theme/dark_theme.h"
 #include "host/theme/device_context.h"
 #include "host/theme/element_builder.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr char kWindowClass[] = "KzThemeWindow";
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+
+// Edits and lists of the system draw on the theme's surface with its text colour.
+LRESULT DarkControlColours(HDC dc) {
+    static const HBRUSH surface = CreateSolidBrush(dark_theme::kSurface);
+    SetTextColor(dc, dark_theme::kText);
+    SetBkColor(dc, dark_theme::kSurface);
+    return reinterpret_cast<LRESULT>(surface);
+}
 }  // namespace
 
 struct CThemeWindowBase::SWindowState {
@@ -20,6 +29,8 @@ struct CThemeWindowBase::SWindowState {
     bool closed = false;
     bool loaded = false;
     IThemeElement* captured = nullptr;
+    bool modal = false;
+    HWND ownerWindow = nullptr;
 };
 
 CThemeWindowBase::CThemeWindowBase(int templateId, CWnd* parent)
@@ -41,18 +52,23 @@ int CThemeWindowBase::LoadConfig(IDVRStream* stream) {
     return CThemeControlBase::LoadConfig(stream);
 }
 
-int CThemeWindowBase::CreateElement(IThemeElement* parent) {
+bool CThemeWindowBase::LoadMarkup() {
     const CString file = GetMarkupFile();
-    if (!file.IsEmpty() && GetContent() == nullptr) {
-        std::string error;
-        const auto document = CMarkupDocument::Load(theme_setup::ResolveThemeFile(file.GetString()), error);
-        if (!document) {
-            theme_setup::ReportMarkupError(error);
-            return 0;
-        }
-        if (!element_builder::BuildInto(*this, *document, document->Root())) {
-            return 0;
-        }
+    if (file.IsEmpty() || GetContent() != nullptr) {
+        return true;
+    }
+    std::string error;
+    const auto document = CMarkupDocument::Load(theme_setup::ResolveThemeFile(file.GetString()), error);
+    if (!document) {
+        theme_setup::ReportMarkupError(error);
+        return false;
+    }
+    return element_builder::BuildInto(*this, *document, document->Root());
+}
+
+int CThemeWindowBase::CreateElement(IThemeElement* parent) {
+    if (!LoadMarkup()) {
+        return 0;
     }
     return CThemeControlContentBase::CreateElement(parent);
 }
@@ -90,7 +106,9 @@ bool CThemeWindowBase::EnsureWindow() {
     if (m_state->window != nullptr) {
         return true;
     }
-    if (CreateElement(nullptr) == 0) {
+    // The markup sizes the window; the elements are created once it exists, so that controls with
+    // windows of their own find their parent.
+    if (!LoadMarkup()) {
         return false;
     }
     WNDCLASSA windowClass{};
@@ -109,7 +127,9 @@ bool CThemeWindowBase::EnsureWindow() {
     }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : nullptr;
+    // A dialog opened without an owner belongs to the window that was active, which it then blocks.
+    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : (m_state->modal ? GetActiveWindow() : nullptr);
+    m_state->ownerWindow = owner;
     int left = GetLeft();
     int top = GetTop();
     if (GetWindowStartupLocation() != WindowStartupLocationType::Manual) {
@@ -128,6 +148,10 @@ bool CThemeWindowBase::EnsureWindow() {
     }
     m_state->windowObject.Attach(m_state->window);
     SetElementWnd(&m_state->windowObject);
+    if (CreateElement(nullptr) == 0) {
+        DestroyWindow();
+        return false;
+    }
     OnInitDialog();
     LayoutToClient();
     m_state->loaded = true;
@@ -147,8 +171,9 @@ void CThemeWindowBase::Show() {
 }
 
 bool CThemeWindowBase::ShowDialog() {
-    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : nullptr;
+    m_state->modal = true;
     Show();
+    HWND owner = m_state->ownerWindow;
     if (m_state->window == nullptr) {
         return false;
     }
@@ -304,7 +329,16 @@ void CThemeWindowBase::Paint() {
 
 LRESULT CThemeWindowBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = m_state->window;
+    LRESULT reflected = 0;
+    if ((message == WM_NOTIFY || message == WM_COMMAND) &&
+        ReflectToControl(message, wParam, lParam, reflected)) {
+        return reflected;
+    }
     switch (message) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+            return DarkControlColours(reinterpret_cast<HDC>(wParam));
         case WM_PAINT:
             Paint();
             return 0;

@@ -16,6 +16,8 @@ class IThemeMenuEx : public virtual IDVRInterface {
     virtual int GetCheck(CString name) = 0;
     virtual void AddSeparator() = 0;
     virtual HMENU GetMenuHandle() = 0;
+    // The command of the item a menu choice names (the id TrackPopupMenu returns); empty for none.
+    virtual CString GetCommand(UINT menuId) = 0;
 };
 
 // The client's tab control "CThemeExTab".

@@ -21,5 +21,6 @@ class CThemeEventSlider : public IThemeEvent {
 class CThemeEventMouse : public IThemeEvent {
   public:
     static constexpr int kDoubleClick = 1001;
+    static constexpr int kRightClick = 1004;
     CThemeEventMouse() { SetEventType("CThemeEventMouse"); }
 };

@@ -57,6 +57,8 @@ class KZ_THEME_API CThemeWindowBase : public CThemeControlContentBase, public vi
   private:
     struct SWindowState;
     bool EnsureWindow();
+    // Builds the window's elements from its markup file once; true when there is none.
+    bool LoadMarkup();
     void LayoutToClient();
     void Paint();
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,6 @@
 #include "host/theme/controls/button.h"
 
+#include "host/theme/controls/glyph.h"
 #include "host/theme/dark_theme.h"
 #include "host/theme/device_context.h"
 #include "host/theme/text_painter.h"
@@ -73,6 +74,9 @@ void CThemeButton::Click() {
 }
 
 CSize CThemeButton::MeasureContent(CSize available) {
+    if (glyph::IsKnown(m_glyph.Get())) {
+        return CSize(glyph::kSize, glyph::kSize);
+    }
     const CSize text = CThemeControlContentBase::MeasureContent(available);
     return CSize(text.cx, std::max<int>(text.cy, kMarkSize));
 }
@@ -105,5 +109,10 @@ void CThemeButton::RenderSelf(CDC* dc) {
                       enabled ? dark_theme::kAccent : dark_theme::kTextDisabled);
         }
     }
-    RenderContent(dc, ContentRect());
+    const COLORREF glyphColour = !enabled           ? dark_theme::kTextDisabled
+                                 : GetIsMouseOver() ? dark_theme::kAccent
+                                                    : dark_theme::kText;
+    if (!glyph::Draw(handle, m_glyph.Get(), ContentRect(), glyphColour)) {
+        RenderContent(dc, ContentRect());
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include "host/theme/host_control.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
@@ -6,7 +7,7 @@
 // A push button ("Button"), a check box ("CheckBox") or a radio button ("RadioButton"): a click raises
 // a CThemeEventButton named after the button; a check box toggles, a radio button checks itself and
 // unchecks the radio buttons beside it.
-class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase, IThemeControlButton> {
+class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButton> {
   public:
     enum class EKind { Push, Check, Radio };
 
@@ -14,6 +15,8 @@ class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase,
     int GetCheckState() override { return m_checkState; }
     int SetCheckState(int state) override;
     bool OnMouseInput(UINT message, CPoint point) override;
+    // A drawn picture in place of the caption (see glyph.h); the caption still names the button.
+    virtual int SetGlyph(CString name) { return m_glyph.Store(name); }
 
   protected:
     explicit CThemeButton(EKind kind);
@@ -23,6 +26,7 @@ class CThemeButton : public THostElement<CThemeButton, CThemeControlContentBase,
   private:
     void Click();
 
+    TProperty<&CThemeButton::SetGlyph> m_glyph{this, "Glyph"};
     EKind m_kind;
     int m_checkState = 0;
     bool m_pressed = false;

@@ -1,11 +1,11 @@
 #pragma once
+#include "frame/theme_templates.h"
 #include "host/theme/host_control.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
 
 // A line of text, from its "Text" property. Registered as "TextBlock".
-class CThemeTextBlock final
-    : public THostElement<CThemeTextBlock, CThemeControlContentBase, IThemeEleTextBlock> {
+class CThemeTextBlock final : public CThemeControlContent<CThemeTextBlock, IThemeEleTextBlock> {
   public:
     CString GetText() override { return m_text.Get(); }
     int SetText(CString text) override;

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include "tests/support/temp_files.h"
 #include "tests/support/worker_thread.h"
 
 #include "host/theme/controls/text_block.h"
@@ -19,10 +19,8 @@
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + name;
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string path = test_support::MakeTempFolder("theme-markup") + name;
+    test_support::WriteTextFile(path, text);
     return path;
 }
 

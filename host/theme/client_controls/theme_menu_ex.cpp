@@ -1,0 +1,58 @@
+#include "host/theme/client_controls/theme_menu_ex.h"
+
+CThemeMenuEx::CThemeMenuEx() {
+    m_menu.CreatePopupMenu();
+}
+
+CThemeMenuEx::SItem* CThemeMenuEx::Find(const CString& name) {
+    for (SItem& item : m_items) {
+        if (item.name == name) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+void CThemeMenuEx::AddItem(CString name, CString text, CString command, int group) {
+    const UINT id = kFirstCommand + static_cast<UINT>(m_items.size());
+    m_items.push_back({name, command, group, id, false});
+    m_menu.AppendMenu(MF_STRING, id, text.GetString());
+}
+
+void CThemeMenuEx::Check(SItem& item, bool on) {
+    item.checked = on;
+    m_menu.CheckMenuItem(item.id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CThemeMenuEx::SetCheck(CString name, int on) {
+    SItem* chosen = Find(name);
+    if (chosen == nullptr) {
+        return;
+    }
+    if (on != 0 && chosen->group != 0) {
+        for (SItem& item : m_items) {
+            if (item.group == chosen->group && &item != chosen) {
+                Check(item, false);
+            }
+        }
+    }
+    Check(*chosen, on != 0);
+}
+
+int CThemeMenuEx::GetCheck(CString name) {
+    const SItem* item = Find(name);
+    return item != nullptr && item->checked ? 1 : 0;
+}
+
+void CThemeMenuEx::AddSeparator() {
+    m_menu.AppendMenu(MF_SEPARATOR);
+}
+
+CString CThemeMenuEx::GetCommand(UINT menuId) {
+    for (const SItem& item : m_items) {
+        if (item.id == menuId) {
+            return item.command;
+        }
+    }
+    return CString();
+}

@@ -1,0 +1,177 @@
+#include "host/theme/controls/popup.h"
+
+#include "host/theme/controls/reflected_messages.h"
+#include "host/theme/dark_theme.h"
+#include "host/theme/device_context.h"
+#include "platform/theme/theme_dispatch.h"
+#include "platform/window/wnd.h"
+
+namespace {
+constexpr int kDefaultPopupWidth = 160;
+constexpr int kDefaultPopupHeight = 120;
+}  // namespace
+
+// The pop-up's own top-level window: paints the content and hands it the mouse.
+class CPopupWindow final : public CWnd {
+  public:
+    explicit CPopupWindow(CThemePopup& popup) : m_popup(popup) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        LRESULT reflected = 0;
+        if ((message == WM_NOTIFY || message == WM_COMMAND) &&
+            ReflectToControl(message, wParam, lParam, reflected)) {
+            return reflected;
+        }
+        switch (message) {
+            case WM_PAINT: {
+                PAINTSTRUCT paint;
+                HDC target = BeginPaint(m_hWnd, &paint);
+                RECT client;
+                ::GetClientRect(m_hWnd, &client);
+                HDC memory = CreateCompatibleDC(target);
+                HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+                HGDIOBJ previous = SelectObject(memory, bitmap);
+                FillSolid(memory, client, dark_theme::kSurface);
+                {
+                    CBorrowedDC dc(memory);
+                    m_popup.PaintWindow(dc.Get());
+                }
+                BitBlt(target, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+                SelectObject(memory, previous);
+                ::DeleteObject(bitmap);
+                DeleteDC(memory);
+                EndPaint(m_hWnd, &paint);
+                return 0;
+            }
+            case WM_ERASEBKGND:
+                return 1;
+            case WM_SIZE:
+                m_popup.LayoutWindow();
+                return 0;
+            case WM_ACTIVATE:
+                if (LOWORD(wParam) == WA_INACTIVE) {
+                    // Posted: closing while Windows is still switching activation confuses it.
+                    PostMessage(WM_CLOSE);
+                }
+                break;
+            case WM_KEYDOWN:
+                if (wParam == VK_ESCAPE) {
+                    m_popup.Close();
+                    return 0;
+                }
+                break;
+            case WM_CLOSE:
+                m_popup.Close();
+                return 0;
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+            case WM_LBUTTONDBLCLK:
+            case WM_MOUSEMOVE:
+                DispatchWindowMessage(&m_popup, m_hWnd, message, wParam, lParam);
+                return 0;
+            default:
+                break;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+  private:
+    CThemePopup& m_popup;
+};
+
+CThemePopup::CThemePopup() = default;
+CThemePopup::~CThemePopup() = default;
+
+CWnd* CThemePopup::GetParentWnd() {
+    EnsureWindow();
+    return m_window.get();
+}
+
+bool CThemePopup::EnsureWindow() {
+    if (m_window && m_window->GetSafeHwnd() != nullptr) {
+        return true;
+    }
+    CWnd* owner = GetParentElement() != nullptr ? GetParentElement()->GetRenderWnd() : nullptr;
+    m_window = std::make_unique<CPopupWindow>(*this);
+    const int width = GetWidth() > 0 ? GetWidth() : kDefaultPopupWidth;
+    const int height = GetHeight() > 0 ? GetHeight() : kDefaultPopupHeight;
+    if (!m_window->CreateEx(WS_EX_TOOLWINDOW, nullptr, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0,
+                            width, height, owner != nullptr ? owner->GetSafeHwnd() : nullptr, nullptr)) {
+        m_window.reset();
+        return false;
+    }
+    SetElementWnd(m_window.get());
+    return true;
+}
+
+void CThemePopup::Open() {
+    if (!EnsureWindow()) {
+        return;
+    }
+    RECT frame;
+    m_window->GetWindowRect(&frame);
+    POINT place{0, 0};
+    if (m_anchor != nullptr && m_anchor->GetRenderWnd() != nullptr) {
+        const CRect anchor = m_anchor->GetElementRect();
+        place = {anchor.left, anchor.bottom};
+        ClientToScreen(m_anchor->GetRenderWnd()->GetSafeHwnd(), &place);
+    }
+    m_window->SetWindowPos(nullptr, place.x, place.y, frame.right - frame.left, frame.bottom - frame.top,
+                           SWP_NOZORDER);
+    m_window->ShowWindow(SW_SHOW);
+    SetForegroundWindow(m_window->GetSafeHwnd());
+    LayoutWindow();
+}
+
+void CThemePopup::Close() {
+    if (IsOpen()) {
+        m_window->ShowWindow(SW_HIDE);
+    }
+}
+
+bool CThemePopup::IsOpen() {
+    return m_window && m_window->GetSafeHwnd() != nullptr && m_window->IsWindowVisible();
+}
+
+int CThemePopup::DestroyElement() {
+    const int result = CThemeControlContentBase::DestroyElement();
+    SetElementWnd(nullptr);
+    m_window.reset();
+    return result;
+}
+
+// Its place in the parent's layout is empty; the content is laid out in the pop-up's window.
+CSize CThemePopup::Measure(CSize) {
+    SetDesiredSize(CSize(0, 0));
+    return CSize(0, 0);
+}
+
+void CThemePopup::Arrange(CRect) {
+    LayoutWindow();
+}
+
+void CThemePopup::Render(CDC*) {}
+
+void CThemePopup::LayoutWindow() {
+    if (!m_window || m_window->GetSafeHwnd() == nullptr) {
+        return;
+    }
+    RECT client;
+    m_window->GetClientRect(&client);
+    const CRect area(client);
+    SetElementRect(area);
+    for (int i = 0; i < GetChildElementCount(); ++i) {
+        IThemeElement* child = GetChildElement(i);
+        child->Measure(CSize(area.Width(), area.Height()));
+        child->Arrange(area);
+    }
+    SyncControlWindows(this);
+    m_window->Invalidate(FALSE);
+}
+
+void CThemePopup::PaintWindow(CDC* dc) {
+    RenderSelf(dc);
+    for (int i = 0; i < GetChildElementCount(); ++i) {
+        GetChildElement(i)->Render(dc);
+    }
+}

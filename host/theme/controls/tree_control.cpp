@@ -1,0 +1,127 @@
+#include "host/theme/controls/tree_control.h"
+
+#include <commctrl.h>
+
+#include "host/theme/dark_theme.h"
+#include "platform/theme/theme_events.h"
+
+namespace {
+constexpr DWORD kTreeStyle = WS_CHILD | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
+                             TVS_SHOWSELALWAYS | TVS_FULLROWSELECT;
+constexpr UINT kTreeId = 0xE200;
+}  // namespace
+
+bool CThemeTreeCtrl::CreateControl(CWnd& parent) {
+    if (!CTreeCtrl::Create(kTreeStyle, CRect(0, 0, 0, 0), &parent, kTreeId)) {
+        return false;
+    }
+    SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(dark_theme::kSurface));
+    SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(dark_theme::kText));
+    SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(dark_theme::kBorder));
+    return true;
+}
+
+void CThemeTreeCtrl::Setup(int styles, int extendedStyles) {
+    if (GetSafeHwnd() == nullptr) {
+        return;
+    }
+    ModifyStyle(0, static_cast<DWORD>(styles));
+    if (extendedStyles != 0) {
+        SendMessage(TVM_SETEXTENDEDSTYLE, static_cast<WPARAM>(extendedStyles), extendedStyles);
+    }
+}
+
+HTREEITEM CThemeTreeCtrl::InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent,
+                                     HTREEITEM after) {
+    if (GetSafeHwnd() == nullptr) {
+        return nullptr;
+    }
+    HTREEITEM item =
+        CTreeCtrl::InsertItem(text != nullptr ? text : "", image, selectedImage,
+                              parent != nullptr ? parent : TVI_ROOT, after != nullptr ? after : TVI_LAST);
+    // Each item carries its own handle, so that sorting can hand the sort interface handles.
+    if (item != nullptr) {
+        SetItemData(item, reinterpret_cast<DWORD_PTR>(item));
+    }
+    return item;
+}
+
+int CThemeTreeCtrl::DeleteAllItems() {
+    m_colours.clear();
+    return GetSafeHwnd() != nullptr && CTreeCtrl::DeleteAllItems() ? 1 : 0;
+}
+
+HTREEITEM CThemeTreeCtrl::GetSelectedItem() {
+    return GetSafeHwnd() != nullptr ? CTreeCtrl::GetSelectedItem() : nullptr;
+}
+
+int CThemeTreeCtrl::SelectItem(HTREEITEM item) {
+    return GetSafeHwnd() != nullptr && CTreeCtrl::SelectItem(item) ? 1 : 0;
+}
+
+void CThemeTreeCtrl::SetItemColor(HTREEITEM item, COLORREF colour) {
+    m_colours[item] = colour;
+    if (GetSafeHwnd() != nullptr) {
+        Invalidate(FALSE);
+    }
+}
+
+int CALLBACK CThemeTreeCtrl::CompareItems(LPARAM first, LPARAM second, LPARAM self) {
+    IThemeSortInterface* sorter = reinterpret_cast<CThemeTreeCtrl*>(self)->m_sorter;
+    const auto a = reinterpret_cast<HTREEITEM>(first);
+    const auto b = reinterpret_cast<HTREEITEM>(second);
+    if (sorter->Compare(a, b) != 0) {
+        return 1;
+    }
+    return sorter->Compare(b, a) != 0 ? -1 : 0;
+}
+
+int CThemeTreeCtrl::SortChildren(HTREEITEM item) {
+    if (GetSafeHwnd() == nullptr || m_sorter == nullptr) {
+        return 0;
+    }
+    TVSORTCB sort{};
+    sort.hParent = item != nullptr ? item : TVI_ROOT;
+    sort.lpfnCompare = CompareItems;
+    sort.lParam = reinterpret_cast<LPARAM>(this);
+    return SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort)) != 0 ? 1 : 0;
+}
+
+void CThemeTreeCtrl::RaiseMouseEvent(int code) {
+    CThemeEventMouse event;
+    event.SetName(GetName());
+    event.SetSender(Sender());
+    event.SetParam1(code);
+    RaiseEvent(&event);
+}
+
+bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
+    switch (header->code) {
+        case NM_DBLCLK:
+            RaiseMouseEvent(CThemeEventMouse::kDoubleClick);
+            result = 0;
+            return false;  // the tree still expands or collapses the item
+        case NM_RCLICK:
+            RaiseMouseEvent(CThemeEventMouse::kRightClick);
+            result = 0;
+            return true;
+        case NM_CUSTOMDRAW: {
+            auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
+            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+                result = CDRF_NOTIFYITEMDRAW;
+                return true;
+            }
+            if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+                const auto found = m_colours.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
+                if (found != m_colours.end() && (draw->nmcd.uItemState & CDIS_SELECTED) == 0) {
+                    draw->clrText = found->second;
+                }
+                result = CDRF_DODEFAULT;
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/theme/controls/button_lists.h"
+#include "host/theme/controls/list_controls.h"
+#include "host/theme/controls/slider.h"
+#include "host/theme/controls/tree_control.h"
+#include "host/theme/dark_theme.h"
+#include "platform/theme/list_ctrl_events.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_window_base.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/temp_files.h"
+
+namespace {
+
+// A window built from markup that answers its list's cell requests and keeps the other events.
+class CControlsWindow final : public CDVRObject<CControlsWindow, CThemeWindowBase, 0>,
+                              public IThemeEventSenderImp<IThemeElement> {
+  public:
+    CControlsWindow() { AddEventHander(this); }
+    int OnEvent(IThemeEvent* event) override {
+        if (event->IsType("CThemeEvent_ListCtrl_AddData")) {
+            auto* request = static_cast<CThemeEvent_ListCtrl_AddData*>(event);
+            const std::string text =
+                "r" + std::to_string(request->GetRow()) + "c" + std::to_string(request->GetColumn());
+            request->SetCellText(text.c_str());
+            return 1;
+        }
+        events.push_back({event->GetEventType().GetString(), event->GetName().GetString(), event->GetParam1(),
+                          event->GetParam2()});
+        if (event->IsType("Event_CUserRadioButtonList_Item")) {
+            chosenKey = static_cast<Event_CUserRadioButtonList_Item*>(event)->GetItemKey().GetString();
+        }
+        return 1;
+    }
+    bool Saw(const std::string& type, const std::string& name, int first) const {
+        for (const SSeen& seen : events) {
+            if (seen.type == type && seen.name == name && seen.first == first) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    struct SSeen {
+        std::string type;
+        std::string name;
+        int first;
+        int second;
+    };
+    std::vector<SSeen> events;
+    std::string chosenKey;
+};
+
+// Opens a window from markup text; the test releases it.
+CControlsWindow* OpenWindow(const std::string& name, const std::string& markup) {
+    const std::string folder = test_support::MakeTempFolder("theme-controls");
+    const std::string path = folder + name;
+    test_support::WriteTextFile(path, markup);
+    auto* window = new CControlsWindow();
+    window->InitElement();
+    window->SetMarkupFile(path.c_str());
+    window->Show();
+    return window;
+}
+
+void Close(CControlsWindow* window) {
+    window->DestroyElement();
+    window->DestroyWindow();
+    window->Release();
+}
+
+LPARAM PointAt(const RECT& area) {
+    return MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+}
+
+void ClickAt(HWND window, LPARAM point) {
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(window, WM_LBUTTONUP, 0, point);
+}
+
+TEST(ThemeListCtrl, AsksItsOwnerForCellsAndTellsOfDoubleClickedRows) {
+    CControlsWindow* window = OpenWindow("list.xaml",
+                                         "<Window Width=\"300\" Height=\"200\">\n"
+                                         "  <ListCtrl Name=\"EventList\"/>\n"
+                                         "</Window>\n");
+    auto* list = dynamic_cast<CListCtrl*>(window->FindElement("EventList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetSafeHwnd(), nullptr) << "the list's window is made when the element is created";
+    list->InsertColumn(0, "Time", LVCFMT_LEFT, 80);
+    list->InsertColumn(1, "Type", LVCFMT_LEFT, 80);
+    list->SetItemCountEx(3);
+    EXPECT_EQ(list->GetItemText(2, 1), "r2c1");
+
+    RECT row{};
+    ASSERT_TRUE(list->GetItemRect(1, &row, LVIR_BOUNDS));
+    PostMessageA(list->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, PointAt(row));
+    PostMessageA(list->GetSafeHwnd(), WM_LBUTTONUP, 0, PointAt(row));
+    PostMessageA(list->GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, PointAt(row));
+    PostMessageA(list->GetSafeHwnd(), WM_LBUTTONUP, 0, PointAt(row));
+    EXPECT_TRUE(test_support::PumpUntil([&] {
+        for (const auto& seen : window->events) {
+            if (seen.type == "CThemeEvent_ListCtrl" && seen.first == CThemeEvent_ListCtrl::kDoubleClick) {
+                return seen.second == 1 && seen.name == "EventList";
+            }
+        }
+        return false;
+    }));
+    Close(window);
+}
+
+TEST(ThemeListCtrl, ACellRequestIsCutToTheBufferWithItsTerminator) {
+    char buffer[5] = "xxxx";
+    NMLVDISPINFOA request{};
+    request.item.mask = LVIF_TEXT;
+    request.item.pszText = buffer;
+    request.item.cchTextMax = sizeof(buffer);
+    CThemeEvent_ListCtrl_AddData event(&request);
+    event.SetCellText("12:34:56");
+    EXPECT_STREQ(buffer, "12:3");
+    event.SetCellText(nullptr);
+    EXPECT_STREQ(buffer, "");
+    request.item.mask = LVIF_IMAGE;
+    event.SetCellText("ignored");
+    EXPECT_STREQ(buffer, "");
+}
+
+// Orders items by their texts.
+class CTextOrder final : public IThemeSortInterface {
+  public:
+    explicit CTextOrder(CThemeTreeCtrl& tree) : m_tree(tree) {}
+    int Compare(HTREEITEM a, HTREEITEM b) override {
+        ++calls;
+        return m_tree.GetItemText(a).Compare(m_tree.GetItemText(b)) > 0 ? 1 : 0;
+    }
+    int calls = 0;
+
+  private:
+    CThemeTreeCtrl& m_tree;
+};
+
+TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
+    CControlsWindow* window = OpenWindow("tree.xaml",
+                                         "<Window Width=\"300\" Height=\"200\">\n"
+                                         "  <MFCTreeCtrl Name=\"VideoSegmentTree\"/>\n"
+                                         "</Window>\n");
+    auto* tree = dynamic_cast<CThemeTreeCtrl*>(window->FindElement("VideoSegmentTree"));
+    ASSERT_NE(tree, nullptr);
+    IMFCTreeCtrl& control = *tree;
+    control.Setup(0, 0);
+    HTREEITEM root = control.InsertItem("10:00", 0, 0, nullptr, nullptr);
+    for (const char* text : {"10:30", "10:10", "10:20"}) {
+        HTREEITEM child = control.InsertItem(text, 0, 0, root, nullptr);
+        control.SetItemColor(child, RGB(255, 0, 0));
+    }
+    CTextOrder order(*tree);
+    control.SetSortInterface(&order);
+    EXPECT_EQ(control.SortChildren(root), 1);
+    EXPECT_GT(order.calls, 0);
+    std::vector<std::string> texts;
+    for (HTREEITEM item = tree->GetChildItem(root); item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        texts.push_back(tree->GetItemText(item).GetString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"10:10", "10:20", "10:30"}));
+    EXPECT_EQ(control.SelectItem(root), 1);
+    EXPECT_EQ(control.GetSelectedItem(), root);
+    EXPECT_EQ(control.DeleteAllItems(), 1);
+    EXPECT_EQ(control.GetSelectedItem(), nullptr);
+    Close(window);
+}
+
+TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndChoicesAreTold) {
+    CControlsWindow* window = OpenWindow("lists.xaml",
+                                         "<Window Width=\"300\" Height=\"240\">\n"
+                                         "  <Grid ColumnDefinitions=\"*,*\">\n"
+                                         "    <UserCheckButtonList Name=\"Checks\"/>\n"
+                                         "    <UserRadioButtonList Name=\"Channels\" Grid.Column=\"1\"/>\n"
+                                         "  </Grid>\n"
+                                         "</Window>\n");
+    auto* checks = dynamic_cast<IUserCheckButtonList*>(window->FindElement("Checks"));
+    auto* channels = dynamic_cast<IUserRadioButtonList*>(window->FindElement("Channels"));
+    ASSERT_NE(checks, nullptr);
+    ASSERT_NE(channels, nullptr);
+    checks->AddItem("Data_0", "08:00:00 - 08:10:00", 1);
+    checks->AddItem("Data_1", "08:10:00 - 08:20:00", 1);
+    checks->AddItem("Data_2", "08:20:00 - 08:30:00", 0);
+    checks->EnableItem("Data_1", 0);
+    checks->FinishLoad();
+    std::vector<CString> keys;
+    checks->GetTickedKeys(keys);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0], "Data_0");
+    EXPECT_EQ(checks->GetItemCheck("Data_1"), 1);
+    EXPECT_EQ(checks->GetItemCheck("NoSuchKey"), 0);
+    window->UpdateLayout();
+
+    // The select-all box ticks what the operator may change, and is no item itself.
+    ClickAt(window->GetSafeHwnd(),
+            PointAt(window->FindElement(CUserCheckButtonList::kSelectAllName)->GetElementRect()));
+    EXPECT_TRUE(test_support::PumpUntil(
+        [&] { return window->Saw("Event_CUserCheckButtonList_SelectAll", "Checks", 0); }));
+    checks->GetTickedKeys(keys);
+    EXPECT_EQ(keys, (std::vector<CString>{"Data_0", "Data_2"}));
+    ClickAt(window->GetSafeHwnd(), PointAt(window->FindElement("Data_2")->GetElementRect()));
+    EXPECT_TRUE(
+        test_support::PumpUntil([&] { return window->Saw("Event_CUserCheckButtonList_Item", "Checks", 0); }));
+    EXPECT_EQ(checks->GetItemCheck("Data_2"), 0);
+    checks->ClearItems();
+    checks->GetTickedKeys(keys);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_NE(window->FindElement(CUserCheckButtonList::kSelectAllName), nullptr);
+
+    channels->AddItem("C_0000", "1");
+    channels->AddItem("C_0003", "4");
+    channels->SetItemCheck("C_0000", 1);
+    window->UpdateLayout();
+    EXPECT_EQ(channels->GetCheckedKey(), "C_0000");
+    const CRect second = window->FindElement("C_0003")->GetElementRect();
+    ClickAt(window->GetSafeHwnd(), PointAt(second));
+    EXPECT_TRUE(test_support::PumpUntil([&] { return window->chosenKey == "C_0003"; }));
+    EXPECT_EQ(channels->GetCheckedKey(), "C_0003");
+    EXPECT_TRUE(window->Saw("CThemeEventButton", "C_0003", 1));
+    EXPECT_TRUE(window->Saw("Event_CUserRadioButtonList_Item", "Channels", 0));
+    Close(window);
+}
+
+TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
+    CControlsWindow* window = OpenWindow("xlist.xaml",
+                                         "<Window Width=\"300\" Height=\"200\">\n"
+                                         "  <UserXListCtrl Name=\"UserNetWorkDateList\"/>\n"
+                                         "</Window>\n");
+    auto* list = dynamic_cast<CUserXListCtrl*>(window->FindElement("UserNetWorkDateList"));
+    ASSERT_NE(list, nullptr);
+    IUserXListCtrl& control = *list;
+    control.SetRowHeightFactor(1.5);
+    control.SetFontHeight(16, 0);
+    control.SetTextColor(0xE9E9E9);
+    control.SetHeaderTextColor(0xE9E9E9);
+    control.SetBackgroundRgb(20, 20, 20, 1);
+    control.SetHeaderHeight(20);
+    EXPECT_EQ(control.InsertColumn(0, "NetWork", 0, 200, -1), 0);
+    EXPECT_EQ(control.InsertColumn(1, "Status", 0, 200, -1), 1);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(control.InsertItem(row, "Door Module"), row);
+    }
+    EXPECT_EQ(control.SetItemText(2, 1, "Connected"), 1);
+    control.SetCellColor(0, 2, RGB(255, 0, 0));
+    control.SetCellEnabled(1, 1, 0);
+    EXPECT_EQ(list->GetItemText(2, 1), "Connected");
+    EXPECT_EQ(list->CellColour(2, 0), RGB(255, 0, 0));
+    EXPECT_EQ(list->CellColour(2, 1), COLORREF{0xE9E9E9});
+
+    constexpr int kFontTimesFactor = 24;
+    RECT cell{};
+    ASSERT_TRUE(list->GetItemRect(2, &cell, LVIR_BOUNDS));
+    EXPECT_GE(cell.bottom - cell.top, kFontTimesFactor);
+    Close(window);
+}
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
+    CControlsWindow* window =
+        OpenWindow("paint.xaml",
+                   "<Window Width=\"240\" Height=\"80\">\n"
+                   "  <StackPanel>\n"
+                   "    <Slider Name=\"Volume\" Height=\"16\" Maximum=\"100\" Value=\"50\"/>\n"
+                   "    <Button Name=\"Play\" Height=\"30\" IsEnabled=\"False\"/>\n"
+                   "  </StackPanel>\n"
+                   "</Window>\n");
+    HWND handle = window->GetSafeHwnd();
+    SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    UpdateWindow(handle);
+    auto* slider = dynamic_cast<CThemeSlider*>(window->FindElement("Volume"));
+    ASSERT_NE(slider, nullptr);
+    const CRect track = slider->GetElementRect();
+    const int middle = (track.top + track.bottom) / 2;
+    const CRect button = window->FindElement("Play")->GetElementRect();
+    // The wanted colours may take a moment to reach the screen.
+    EXPECT_TRUE(test_support::PumpUntil([&] {
+        return ScreenPixel(handle, track.left + track.Width() / 5, middle) == dark_theme::kAccent &&
+               ScreenPixel(handle, track.right - track.Width() / 5, middle) == dark_theme::kBorder;
+    })) << std::hex
+        << ScreenPixel(handle, track.left + track.Width() / 5, middle);
+    EXPECT_EQ(ScreenPixel(handle, button.left + 4, button.top + button.Height() / 2), dark_theme::kSurface)
+        << "a disabled button keeps the plain face";
+
+    // Dragging the thumb tells of the new value and of the end of the drag.
+    const int thumbX = track.left + SSliderScale::kSliderThumb / 2 + slider->Scale().ThumbOffset(50);
+    PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(thumbX, middle));
+    PostMessageA(handle, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(track.right + 50, middle));
+    PostMessageA(handle, WM_LBUTTONUP, 0, MAKELPARAM(track.right + 50, middle));
+    EXPECT_TRUE(test_support::PumpUntil(
+        [&] { return window->Saw("CThemeEventSlider", "Volume", CThemeEventSlider::kDragEnded); }));
+    EXPECT_DOUBLE_EQ(slider->GetSliderValue(), 100.0);
+    EXPECT_TRUE(window->Saw("CThemeEventSlider", "Volume", CThemeEventSlider::kValueChanged));
+    Close(window);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/theme/dialogs/kz_dlg_wait.h"
+#include "host/theme/dialogs/theme_message_box.h"
+#include "platform/theme/theme_dispatch.h"
+#include "platform/theme/theme_manager.h"
+#include "tests/support/worker_thread.h"
+
+namespace {
+
+// What the operator does once the box is up: run from a timer of the box's own modal loop.
+std::function<void()> g_operator;
+constexpr UINT kOperatorDelayMs = 50;
+
+void CALLBACK RunOperator(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (g_operator) {
+        g_operator();
+    }
+}
+
+// Answers a box made through the window factory as the operator would; returns the box's answer.
+int Answer(int kind, const std::function<void(CThemeMessageBox&)>& act) {
+    IThemeControl* made = CThemeManager::GetThemeManger()->InstanceThemeWindow("CThemeMessageBox");
+    auto* box = dynamic_cast<CThemeMessageBox*>(made);
+    EXPECT_NE(box, nullptr);
+    if (box == nullptr) {
+        return -1;
+    }
+    g_operator = [box, act] { act(*box); };
+    SetTimer(nullptr, 0, kOperatorDelayMs, RunOperator);
+    const int answer = box->ShowMessage("Cancel the clip?", "Clip", kind);
+    g_operator = nullptr;
+    box->DestroyElement();
+    box->DestroyWindow();
+    box->Release();
+    return answer;
+}
+
+void Key(CThemeMessageBox& box, WPARAM key) {
+    PostMessageA(box.GetSafeHwnd(), WM_KEYDOWN, key, 0);
+}
+
+void ClickButton(CThemeMessageBox& box, const char* name) {
+    const CRect area = box.FindElement(name)->GetElementRect();
+    const LPARAM point = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+    PostMessageA(box.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(box.GetSafeHwnd(), WM_LBUTTONUP, 0, point);
+}
+
+TEST(ThemeMessageBox, AQuestionIsAnsweredByKeysAndButtons) {
+    const struct {
+        const char* what;
+        std::function<void(CThemeMessageBox&)> act;
+        int answer;
+    } cases[] = {
+        {"Enter", [](CThemeMessageBox& box) { Key(box, VK_RETURN); }, 1},
+        {"Escape", [](CThemeMessageBox& box) { Key(box, VK_ESCAPE); }, 0},
+        {"the Yes button", [](CThemeMessageBox& box) { ClickButton(box, CThemeMessageBox::kYesName); }, 1},
+        {"the No button", [](CThemeMessageBox& box) { ClickButton(box, CThemeMessageBox::kNoName); }, 0},
+        {"the close box", [](CThemeMessageBox& box) { PostMessageA(box.GetSafeHwnd(), WM_CLOSE, 0, 0); }, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer(IMessageBox::kQuestion, c.act), c.answer) << c.what;
+    }
+}
+
+TEST(ThemeMessageBox, AnInformationBoxHasOneButtonAndReturnsOneHoweverClosed) {
+    EXPECT_EQ(Answer(IMessageBox::kInformation,
+                     [](CThemeMessageBox& box) {
+                         EXPECT_EQ(box.FindElement(CThemeMessageBox::kYesName), nullptr);
+                         ClickButton(box, CThemeMessageBox::kOkName);
+                     }),
+              1);
+    EXPECT_EQ(Answer(IMessageBox::kInformation, [](CThemeMessageBox& box) { Key(box, VK_ESCAPE); }), 1);
+}
+
+// The element a worker reports its end to; it closes the wait dialog, as a page does.
+class CWaitOpener final : public CDVRObject<CWaitOpener, CThemeControlBase, 0>,
+                          public IThemeEventSenderImp<IThemeElement> {
+  public:
+    int OnEvent(IThemeEvent*) override {
+        ++ends;
+        if (dialog != nullptr) {
+            dialog->Close();
+        }
+        return 1;
+    }
+    IKzDlgWait* dialog = nullptr;
+    int ends = 0;
+};
+
+TEST(KzDlgWait, StaysUpUntilItsOpenerClosesItOnThePostedEnd) {
+    IThemeControl* made = CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgWait");
+    auto* dialog = dynamic_cast<IKzDlgWait*>(made);
+    ASSERT_NE(dialog, nullptr);
+    auto* opener = new CWaitOpener();
+    opener->dialog = dialog;
+    HANDLE tried = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_operator = [made, tried] {
+        // The operator cannot close it: Escape and the close box are ignored.
+        HWND window = dynamic_cast<CKzDlgWait*>(made)->GetSafeHwnd();
+        PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        SetEvent(tried);
+    };
+    SetTimer(nullptr, 0, kOperatorDelayMs, RunOperator);
+    test_support::WorkerThread worker([opener, tried] {
+        WaitForSingleObject(tried, INFINITE);
+        PostThemeEvent(new IThemeEvent(), opener);
+    });
+    dialog->Show("", "Searching", 1);
+    worker.join();
+    CloseHandle(tried);
+    g_operator = nullptr;
+    EXPECT_EQ(opener->ends, 1);
+    EXPECT_EQ(dynamic_cast<CKzDlgWait*>(made)->GetText(), "Searching");
+    made->DestroyElement();
+    delete dialog;
+    opener->Release();
+}
+
+}  // namespace
