@@ -10,7 +10,8 @@ IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
 IDVRClassObjectImp<CKzDlgProgressSource> g_progress("CKzDlgProgressSource", "IKzDlgProgress");
 IDVRClassObjectImp<CKzDlgSaveImage> g_saveImage("CKzDlgSaveImage", "IKzDlgSaveImage");
 IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgClipConfig");
-IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackConfig", "IKzDlgDvrPlaybackConfig");
+IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackConfig",
+                                                             "IKzDlgDvrPlaybackConfig");
 IDVRClassObjectImp<CKzEventListExport> g_export("CKzEventListExport", "IKzEventListExport");
 IDVRClassObjectImp<CThemeMenuEx> g_menu("CThemeMenuEx", "IThemeMenuEx");
 }  // namespace

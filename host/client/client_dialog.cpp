@@ -16,8 +16,8 @@ constexpr int kMargin = 12;
 constexpr int kButtonWidth = 96;
 
 HWND MakeControl(HWND dialog, const char* windowClass, const CString& text, DWORD style, UINT id) {
-    HWND control = CreateWindowExA(0, windowClass, text.GetString(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10,
-                                   dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+    HWND control = CreateWindowExA(0, windowClass, text.GetString(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10,
+                                   10, dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                                    GetModuleHandleA(nullptr), nullptr);
     client_look::UseFont(control);
     return control;
@@ -34,7 +34,8 @@ bool IsUnattended() {
 }
 
 HWND CControlRows::AddText(HWND dialog, const CString& text, int lines) {
-    HWND control = MakeControl(dialog, "STATIC", text, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS * (lines == 1), 0);
+    HWND control =
+        MakeControl(dialog, "STATIC", text, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS * (lines == 1), 0);
     m_rows.push_back({control, lines});
     return control;
 }
@@ -81,14 +82,15 @@ int CControlRows::Height() const {
 void CControlRows::Layout(int width, int height) const {
     int y = kMargin;
     for (const SRow& row : m_rows) {
-        MoveWindow(row.control, kMargin, y, std::max(0, width - 2 * kMargin), row.lines * kRowHeight - 4, TRUE);
+        MoveWindow(row.control, kMargin, y, std::max(0, width - 2 * kMargin), row.lines * kRowHeight - 4,
+                   TRUE);
         y += row.lines * kRowHeight;
     }
     int x = width - kMargin;
     for (HWND button : m_buttons) {
         x -= kButtonWidth;
-        MoveWindow(button, x, height - kMargin - client_look::kButtonHeight, kButtonWidth, client_look::kButtonHeight,
-                   TRUE);
+        MoveWindow(button, x, height - kMargin - client_look::kButtonHeight, kButtonWidth,
+                   client_look::kButtonHeight, TRUE);
         x -= client_look::kGap;
     }
 }

@@ -40,7 +40,7 @@ void CKzDlgWait::SetText(CString text) {
 BOOL CKzDlgProgressSource::OnInitDialog() {
     m_text = m_rows.AddText(GetSafeHwnd(), m_message, 2);
     m_bar = m_rows.AddProgress(GetSafeHwnd());
-    m_rows.AddButton(GetSafeHwnd(), client_dialog::kCancelId, ClientText("Sys_Cancel", "取消"));
+    m_rows.AddButton(GetSafeHwnd(), client_dialog::kCancelId, ClientText("Client_Cancel", "取消"));
     FitToRows();
     return TRUE;
 }
@@ -73,8 +73,8 @@ void CKzDlgProgressSource::SetMessageText(CString message) {
 }
 
 void CKzDlgProgressSource::OnCancel() {
-    if (!m_question.IsEmpty() &&
-        MessageBoxA(GetSafeHwnd(), m_question.GetString(), m_caption.GetString(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!m_question.IsEmpty() && MessageBoxA(GetSafeHwnd(), m_question.GetString(), m_caption.GetString(),
+                                             MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     // The listener closes the dialog when the work has stopped.
@@ -90,7 +90,7 @@ void CKzDlgProgressSource::OnCancel() {
 BOOL CKzDlgSaveImage::OnInitDialog() {
     m_rows.AddText(GetSafeHwnd(), m_message, 2);
     m_rows.AddText(GetSafeHwnd(), m_path, 2);
-    m_rows.AddButton(GetSafeHwnd(), client_dialog::kOkId, ClientText("Sys_OK", "确定"));
+    m_rows.AddButton(GetSafeHwnd(), client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
     return TRUE;
 }
@@ -112,13 +112,13 @@ BOOL CKzDlgClipConfig::OnInitDialog() {
                  m_config.end.Format("%H:%M:%S").GetString());
     m_rows.AddText(window, range);
     m_folder = m_rows.AddEdit(window, kFolderId, m_config.folder);
-    m_standard = m_rows.AddCheck(window, kFirstCheckId, ClientText("PlaybackMain_StandardFile", "录像文件"),
+    m_standard = m_rows.AddCheck(window, kFirstCheckId, ClientText("Client_StandardFile", "录像文件"),
                                  m_config.standardOutput != 0);
     m_avi = m_rows.AddCheck(window, kFirstCheckId + 1, "AVI", m_config.aviOutput != 0);
-    m_package = m_rows.AddCheck(window, kFirstCheckId + 2, ClientText("PlaybackMain_Package", "自播放程序"),
+    m_package = m_rows.AddCheck(window, kFirstCheckId + 2, ClientText("Client_Package", "自播放程序"),
                                 m_config.packageOutput != 0);
-    m_rows.AddButton(window, client_dialog::kCancelId, ClientText("Sys_Cancel", "取消"));
-    m_rows.AddButton(window, client_dialog::kOkId, ClientText("Sys_OK", "确定"));
+    m_rows.AddButton(window, client_dialog::kCancelId, ClientText("Client_Cancel", "取消"));
+    m_rows.AddButton(window, client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
     return TRUE;
 }
@@ -169,7 +169,7 @@ int CKzDlgDvrPlaybackConfig::ShowConfig(int channelCount, int haveBlackBox, int 
     m_support = support;
     FillConfig(channelCount, haveBlackBox, askBlackBox, support, &m_config);
     const bool confirmed = RunModal();
-    SetTitle(ClientText("PlaybackMain_PlaybackConfig", "回放设置").GetString());
+    SetTitle(ClientText("Client_PlaybackConfig", "回放设置").GetString());
     if (client_dialog::IsUnattended()) {
         Close();
     }
@@ -184,17 +184,21 @@ BOOL CKzDlgDvrPlaybackConfig::OnInitDialog() {
     for (int channel = 0; channel < m_channelCount; ++channel) {
         CString text;
         text.Format("%s %d", ClientText("Sys_Channel", "通道").GetString(), channel + 1);
-        const bool chosen = std::find(m_config.channels.begin(), m_config.channels.end(), channel) != m_config.channels.end();
-        m_channels.push_back(m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen));
+        const bool chosen =
+            std::find(m_config.channels.begin(), m_config.channels.end(), channel) != m_config.channels.end();
+        m_channels.push_back(
+            m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen));
     }
-    m_wholeDay = m_rows.AddCheck(window, kFirstCheckId + kMostChannels, ClientText("PlaybackMain_WholeDay", "下载全天数据"),
-                                 m_config.downloadMode == kDownloadWholeDay);
+    m_wholeDay =
+        m_rows.AddCheck(window, kFirstCheckId + kMostChannels, ClientText("Client_WholeDay", "下载全天数据"),
+                        m_config.downloadMode == kDownloadWholeDay);
     if (m_askBlackBox != 0) {
-        m_blackBox = m_rows.AddCheck(window, kFirstCheckId + kMostChannels + 1,
-                                     ClientText("PlaybackMain_BlackBox", "下载黑匣子数据"), m_config.downloadBlackBox != 0);
+        m_blackBox =
+            m_rows.AddCheck(window, kFirstCheckId + kMostChannels + 1,
+                            ClientText("Client_BlackBox", "下载黑匣子数据"), m_config.downloadBlackBox != 0);
     }
-    m_rows.AddButton(window, client_dialog::kCancelId, ClientText("Sys_Cancel", "取消"));
-    m_rows.AddButton(window, client_dialog::kOkId, ClientText("Sys_OK", "确定"));
+    m_rows.AddButton(window, client_dialog::kCancelId, ClientText("Client_Cancel", "取消"));
+    m_rows.AddButton(window, client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
     return TRUE;
 }

@@ -89,8 +89,10 @@ class CKzDlgClipConfig : public CClientDialog<CKzDlgClipConfig, IKzDlgClipConfig
 // "CKzDlgDvrPlaybackConfig": the channels and the black-box download of the day about to play.
 class CKzDlgDvrPlaybackConfig : public CClientDialog<CKzDlgDvrPlaybackConfig, IKzDlgDvrPlaybackConfig> {
   public:
-    int ShowConfig(int channelCount, int haveBlackBox, int askBlackBox, int support, SPlaybackConfig* config) override;
-    void FillConfig(int channelCount, int haveBlackBox, int askBlackBox, int support, SPlaybackConfig* config) override;
+    int ShowConfig(int channelCount, int haveBlackBox, int askBlackBox, int support,
+                   SPlaybackConfig* config) override;
+    void FillConfig(int channelCount, int haveBlackBox, int askBlackBox, int support,
+                    SPlaybackConfig* config) override;
 
   protected:
     BOOL OnInitDialog() override;

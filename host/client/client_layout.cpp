@@ -16,7 +16,8 @@ constexpr int kSmallestPage = 180;
 
 }  // namespace
 
-SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool fullWindow, bool bottomArea) {
+SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool fullWindow,
+                                     bool bottomArea) {
     SClientLayout layout;
     const int gap = client_look::kGap;
     if (fullWindow) {
@@ -28,16 +29,19 @@ SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool
     const int calendarHeight = std::min(static_cast<int>(calendarSize.cy), height / 2);
     layout.tree = RECT{client.left + gap, client.top + gap, client.left + gap + left,
                        client.bottom - gap - calendarHeight - gap};
-    layout.calendar = RECT{layout.tree.left, layout.tree.bottom + gap, layout.tree.right, client.bottom - gap};
+    layout.calendar =
+        RECT{layout.tree.left, layout.tree.bottom + gap, layout.tree.right, client.bottom - gap};
 
     layout.map = RECT{client.right - gap - kRightWidth, client.top + gap, client.right - gap,
                       client.top + gap + (height - 2 * gap) * 2 / 5};
-    layout.listTabs = RECT{layout.map.left, layout.map.bottom + gap, layout.map.right, layout.map.bottom + gap + kTabHeight};
+    layout.listTabs = RECT{layout.map.left, layout.map.bottom + gap, layout.map.right,
+                           layout.map.bottom + gap + kTabHeight};
     layout.lists = RECT{layout.map.left, layout.listTabs.bottom, layout.map.right, client.bottom - gap};
 
     const int middleLeft = layout.tree.right + gap;
     const int middleRight = layout.map.left - gap;
-    const int pageHeight = std::max(kSmallestPage, (height - 2 * gap) * (bottomArea ? kPagePercent : kPagePercentWithoutBottom) / 100);
+    const int pageHeight = std::max(
+        kSmallestPage, (height - 2 * gap) * (bottomArea ? kPagePercent : kPagePercentWithoutBottom) / 100);
     layout.page = RECT{middleLeft, client.bottom - gap - pageHeight, middleRight, client.bottom - gap};
     layout.video = RECT{middleLeft, client.top + gap, middleRight, layout.page.top - gap};
     return layout;

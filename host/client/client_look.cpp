@@ -3,9 +3,9 @@
 namespace client_look {
 
 HFONT Font() {
-    static const HFONT font =
-        CreateFontA(-dark_theme::kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, dark_theme::kFontFace);
+    static const HFONT font = CreateFontA(-dark_theme::kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                          CLEARTYPE_QUALITY, DEFAULT_PITCH, dark_theme::kFontFace);
     return font;
 }
 
@@ -51,7 +51,8 @@ void DrawText(HDC dc, const CString& text, RECT rect, UINT format, COLORREF colo
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item) {
-    const bool pressed = (item.itemState & ODS_SELECTED) != 0 || GetWindowLongPtrA(item.hwndItem, GWLP_USERDATA) != 0;
+    const bool pressed =
+        (item.itemState & ODS_SELECTED) != 0 || GetWindowLongPtrA(item.hwndItem, GWLP_USERDATA) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     FillRect(item.hDC, item.rcItem, pressed ? kAccentPressed : kHover);
     FrameRect(item.hDC, item.rcItem, disabled ? kSurface : kBorder);
@@ -71,6 +72,17 @@ void StyleTree(HWND tree) {
     SendMessageA(tree, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(kText));
     SendMessageA(tree, TVM_SETLINECOLOR, 0, static_cast<LPARAM>(kBorder));
     UseFont(tree);
+}
+
+LRESULT TreeItemColours(NMTVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
+        return CDRF_NOTIFYITEMDRAW;
+    }
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && (draw.nmcd.uItemState & CDIS_SELECTED) != 0) {
+        draw.clrText = kText;
+        draw.clrTextBk = kAccent;
+    }
+    return CDRF_DODEFAULT;
 }
 
 void UseFont(HWND control) {

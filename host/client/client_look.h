@@ -38,6 +38,8 @@ void DrawButton(const DRAWITEMSTRUCT& item);
 void MarkChosen(HWND button, bool chosen);
 // Makes a Windows tree view dark.
 void StyleTree(HWND tree);
+// The answer to a tree view's custom draw: the selected node in the accent colour, focused or not.
+LRESULT TreeItemColours(NMTVCUSTOMDRAW& draw);
 // Gives a control the client's font.
 void UseFont(HWND control);
 

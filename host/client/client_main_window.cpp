@@ -32,10 +32,10 @@ struct SEventListClass {
 // The lists of the side pane, in the order the page is given them.
 constexpr std::array kEventListClasses{
     SEventListClass{"UserPlaybackEventList_Alarm", "Sys_Alarm", "报警"},
-    SEventListClass{"UserPlaybackEventList_File", "Sys_File", "文件"},
+    SEventListClass{"UserPlaybackEventList_File", "Client_File", "文件"},
     SEventListClass{"UserPlaybackEventList_Log", "Sys_Log", "日志"},
-    SEventListClass{"UserPlaybackEventList_Range", "Sys_Range", "录像段"},
-    SEventListClass{"UserPlaybackEventList_UserExdata", "Sys_IoState", "IO状态"},
+    SEventListClass{"UserPlaybackEventList_Range", "Client_Range", "录像段"},
+    SEventListClass{"UserPlaybackEventList_UserExdata", "Client_IoState", "IO状态"},
 };
 
 constexpr int kDefaultWidth = 1280;
@@ -66,7 +66,8 @@ CKzDataInfo* CClientMainWindow::GetDataInfo() {
 }
 
 BOOL CClientMainWindow::OnInitDialog() {
-    SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version")).GetString());
+    SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version"))
+                 .GetString());
     CreateComponents();
     LoadRecorders();
     CreatePage();
@@ -81,8 +82,8 @@ void CClientMainWindow::CreateComponents() {
     m_calendar.Create(self, empty, kCalendarId);
     m_map.Create(self, empty, kMapId);
     m_wall.Create(self, empty, kWallId);
-    m_placeholder = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 0, 1, 1, GetSafeHwnd(),
-                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    m_placeholder = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 0, 1, 1,
+                                    GetSafeHwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
     client_look::UseFont(m_placeholder);
     m_tree.AddObserver(this);
 }
@@ -105,11 +106,13 @@ void CClientMainWindow::LoadRecorders() {
         const CString recorder = folder + name + "\\";
         const CString settings = recorder + "device.ini";
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || name == "." || name == ".." ||
-            GetFileAttributesA(settings.GetString()) == INVALID_FILE_ATTRIBUTES || devices.GetData(name) != nullptr) {
+            GetFileAttributesA(settings.GetString()) == INVALID_FILE_ATTRIBUTES ||
+            devices.GetData(name) != nullptr) {
             continue;
         }
         char display[256] = {};
-        GetPrivateProfileStringA("Device", "Name", name.GetString(), display, sizeof display, settings.GetString());
+        GetPrivateProfileStringA("Device", "Name", name.GetString(), display, sizeof display,
+                                 settings.GetString());
         SDataDeviceInfo device;
         device.m_key = name;
         device.m_name = display;
@@ -138,7 +141,8 @@ void CClientMainWindow::CreatePage() {
         CreateEventLists();
         return;
     }
-    if (auto* user = dynamic_cast<IThemeControlUser*>(m_pageElement); user != nullptr && user->GetConfigSource().IsEmpty()) {
+    if (auto* user = dynamic_cast<IThemeControlUser*>(m_pageElement);
+        user != nullptr && user->GetConfigSource().IsEmpty()) {
         user->SetConfigSource(kPageMarkup);
     }
     AddChildElement(m_pageElement, nullptr);
@@ -159,9 +163,10 @@ void CClientMainWindow::CreateEventLists() {
         list.object = m_module.IsLoaded() ? m_module.Create(listClass.className) : TRefPtr<IDVRObject>();
         list.element = dynamic_cast<IThemeElement*>(list.object.Get());
         const UINT id = kFirstListButtonId + static_cast<UINT>(m_lists.size());
-        list.button = CreateWindowExA(0, "BUTTON", list.title.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
-                                      1, 1, GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                      GetModuleHandleA(nullptr), nullptr);
+        list.button =
+            CreateWindowExA(0, "BUTTON", list.title.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
+                            1, 1, GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                            GetModuleHandleA(nullptr), nullptr);
         EnableWindow(list.button, list.element != nullptr);
         if (list.element != nullptr) {
             AddChildElement(list.element, nullptr);
@@ -180,7 +185,8 @@ void CClientMainWindow::ShowEventList(size_t index) {
     for (size_t i = 0; i < m_lists.size(); ++i) {
         client_look::MarkChosen(m_lists[i].button, i == index);
         if (m_lists[i].element != nullptr) {
-            m_lists[i].element->SetVisibility(i == index ? VisibilityType::Visible : VisibilityType::Collapsed);
+            m_lists[i].element->SetVisibility(i == index ? VisibilityType::Visible
+                                                         : VisibilityType::Collapsed);
         }
     }
     UpdateLayout();
@@ -239,8 +245,8 @@ void CClientMainWindow::OnPaneChanged() {
 
 void CClientMainWindow::Arrange(CRect rect) {
     CThemeWindow::Arrange(rect);
-    const SClientLayout layout =
-        SClientLayout::Compute(rect, m_calendar.GetMinimumSize(), m_wall.GetFullWindow() != 0, m_pane.GetBottomArea() != 0);
+    const SClientLayout layout = SClientLayout::Compute(
+        rect, m_calendar.GetMinimumSize(), m_wall.GetFullWindow() != 0, m_pane.GetBottomArea() != 0);
     auto place = [](CWnd& window, const RECT& where) {
         window.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top);
     };
@@ -319,7 +325,8 @@ LRESULT CClientMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
             return TRUE;
         case WM_COMMAND: {
             const UINT id = LOWORD(wParam);
-            if (HIWORD(wParam) == BN_CLICKED && id >= kFirstListButtonId && id < kFirstListButtonId + m_lists.size()) {
+            if (HIWORD(wParam) == BN_CLICKED && id >= kFirstListButtonId &&
+                id < kFirstListButtonId + m_lists.size()) {
                 ShowEventList(id - kFirstListButtonId);
                 return 0;
             }

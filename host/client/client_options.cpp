@@ -11,7 +11,7 @@ struct SValueOption {
 
 constexpr std::array kValueOptions{
     SValueOption{"lang", &SClientOptions::language}, SValueOption{"data", &SClientOptions::dataFolder},
-    SValueOption{"device", &SClientOptions::device},  SValueOption{"day", &SClientOptions::day},
+    SValueOption{"device", &SClientOptions::device}, SValueOption{"day", &SClientOptions::day},
     SValueOption{"open", &SClientOptions::openFile},
 };
 

@@ -24,7 +24,8 @@ CString ClientTextToUtf8(const CString& text) {
     if (text.IsEmpty()) {
         return CString();
     }
-    const int wideLength = MultiByteToWideChar(kClientCodePage, 0, text.GetString(), text.GetLength(), nullptr, 0);
+    const int wideLength =
+        MultiByteToWideChar(kClientCodePage, 0, text.GetString(), text.GetLength(), nullptr, 0);
     if (wideLength <= 0) {
         return CString();
     }

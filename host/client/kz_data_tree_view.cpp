@@ -21,8 +21,8 @@ BOOL CKzDataTreeView::Create(CWnd* parent, const RECT& rect, UINT id) {
         return FALSE;
     }
     const RECT inner{0, 0, rect.right - rect.left, rect.bottom - rect.top};
-    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, inner, this,
-                       kTreeId)) {
+    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, inner,
+                       this, kTreeId)) {
         return FALSE;
     }
     client_look::StyleTree(m_tree.GetSafeHwnd());
@@ -148,7 +148,8 @@ void CKzDataTreeView::SetMenuItems(const std::vector<SDataTreeMenuItem>& items) 
 }
 
 void CKzDataTreeView::AddObserver(IKzDataTree_Observer* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
@@ -222,7 +223,8 @@ LRESULT CKzDataTreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             GetClientRect(&client);
             RECT info{0, client.bottom - client_look::kLineHeight, client.right, client.bottom};
             client_look::FillRect(dc, client, client_look::kSurface);
-            client_look::DrawText(dc, m_infoText, info, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
+            client_look::DrawText(dc, m_infoText, info,
+                                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
                                   client_look::kTextDim);
             EndPaint(GetSafeHwnd(), &paint);
             return 0;
@@ -233,6 +235,9 @@ LRESULT CKzDataTreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
                 if (header->code == TVN_SELCHANGEDA || header->code == TVN_SELCHANGEDW) {
                     OnSelectionChanged();
                     return 0;
+                }
+                if (header->code == NM_CUSTOMDRAW) {
+                    return client_look::TreeItemColours(*reinterpret_cast<NMTVCUSTOMDRAW*>(lParam));
                 }
                 if (header->code == NM_RCLICK) {
                     ShowContextMenu();

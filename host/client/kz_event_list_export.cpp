@@ -13,9 +13,10 @@ struct SColumnTitle {
 };
 
 constexpr std::array kColumnTitles{
-    SColumnTitle{"Sys_Number", "序号"},  SColumnTitle{"Sys_Time", "时间"},   SColumnTitle{"Sys_EndTime", "结束时间"},
-    SColumnTitle{"Sys_Type", "类型"},    SColumnTitle{"Sys_Name", "名称"},   SColumnTitle{"Sys_Info", "信息"},
-    SColumnTitle{"Sys_Remark", "备注"},
+    SColumnTitle{"Client_Number", "序号"},      SColumnTitle{"Sys_Time", "时间"},
+    SColumnTitle{"Client_EndTime", "结束时间"}, SColumnTitle{"Sys_Type", "类型"},
+    SColumnTitle{"Sys_Name", "名称"},           SColumnTitle{"Sys_Info", "信息"},
+    SColumnTitle{"Client_Remark", "备注"},
 };
 
 constexpr char kTimeFormat[] = "%Y-%m-%d %H:%M:%S";
@@ -34,11 +35,21 @@ CString Escaped(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const char ch = text[i];
         switch (ch) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += ch; break;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += ch;
+                break;
         }
     }
     return escaped;
@@ -46,8 +57,9 @@ CString Escaped(const CString& text) {
 
 CString TimeText(const COleDateTime& time) {
     // A zero date is an unset one, not the last day of 1899.
-    return time.GetStatus() == COleDateTime::valid && static_cast<DATE>(time) != 0.0 ? time.Format(kTimeFormat)
-                                                                                       : CString();
+    return time.GetStatus() == COleDateTime::valid && static_cast<DATE>(time) != 0.0
+               ? time.Format(kTimeFormat)
+               : CString();
 }
 
 void AppendCell(CString& row, const char* tag, const CString& text) {
@@ -95,15 +107,18 @@ int CKzEventListExport::Export(CString path, std::vector<SSearchEventDataIo>* re
         return ERROR_INVALID_NAME;
     }
     // CREATE_NEW: an existing file is the caller's to remove; it is never overwritten here.
-    HANDLE file = CreateFileA(path.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? static_cast<int>(EExportResult::FileExists)
-                                                                           : static_cast<int>(error);
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                   ? static_cast<int>(EExportResult::FileExists)
+                   : static_cast<int>(error);
     }
     const CString table = BuildTable(*records);
     DWORD written = 0;
-    const BOOL wrote = WriteFile(file, table.GetString(), static_cast<DWORD>(table.GetLength()), &written, nullptr);
+    const BOOL wrote =
+        WriteFile(file, table.GetString(), static_cast<DWORD>(table.GetLength()), &written, nullptr);
     const DWORD writeError = wrote ? ERROR_SUCCESS : GetLastError();
     const BOOL closed = CloseHandle(file);
     if (!wrote || written != static_cast<DWORD>(table.GetLength()) || !closed) {

@@ -33,7 +33,8 @@ void CKzMapView::ShowDevice(CString name) {
 }
 
 void CKzMapView::AddObserver(IKzMapObserver* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
@@ -68,8 +69,9 @@ void CKzMapView::SetNoTrack(CString name) {
 
 void CKzMapView::MoveToTime(CString, COleDateTime time) {
     // The last point at or before the time; the track is in time order.
-    const auto after = std::upper_bound(m_track.begin(), m_track.end(), static_cast<DATE>(time),
-                                        [](DATE t, const SGpsPoint& p) { return t < static_cast<DATE>(p.time); });
+    const auto after =
+        std::upper_bound(m_track.begin(), m_track.end(), static_cast<DATE>(time),
+                         [](DATE t, const SGpsPoint& p) { return t < static_cast<DATE>(p.time); });
     if (after == m_track.begin()) {
         return;
     }
@@ -139,7 +141,7 @@ void CKzMapView::Paint(HDC dc) {
     client_look::DrawText(dc, m_deviceName, title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
                           client_look::kText);
     if (m_track.empty() && !m_hasMarker) {
-        client_look::DrawText(dc, ClientText("PlaybackMain_NoTrack", "无GPS轨迹"), client,
+        client_look::DrawText(dc, ClientText("Client_NoTrack", "无GPS轨迹"), client,
                               DT_CENTER | DT_VCENTER | DT_SINGLELINE, client_look::kTextDim);
         client_look::FrameRect(dc, client, client_look::kBorder);
         return;
@@ -219,7 +221,8 @@ LRESULT CKzMapView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             GetClientRect(&client);
             // Drawn off-screen, then copied, so the track does not flicker while the marker moves.
             HDC memory = CreateCompatibleDC(target);
-            HBITMAP bitmap = CreateCompatibleBitmap(target, std::max(client.right, 1L), std::max(client.bottom, 1L));
+            HBITMAP bitmap =
+                CreateCompatibleBitmap(target, std::max(client.right, 1L), std::max(client.bottom, 1L));
             const HGDIOBJ previous = SelectObject(memory, bitmap);
             Paint(memory);
             BitBlt(target, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);

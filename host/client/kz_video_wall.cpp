@@ -11,7 +11,8 @@ namespace {
 
 constexpr UINT kViewId = 1;
 constexpr UINT kFirstButtonId = 10;
-constexpr int kButtonWidth = 56;
+constexpr int kButtonWidth = 48;
+constexpr int kWideButtonWidth = 110;
 constexpr int kTitleBarHeight = 20;
 
 struct SLayoutButton {
@@ -39,14 +40,15 @@ BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
     if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id)) {
         return FALSE;
     }
-    if (!m_view.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 1, 1}, this, kViewId)) {
+    if (!m_view.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 1, 1}, this,
+                       kViewId)) {
         return FALSE;
     }
     for (size_t i = 0; i <= kLayoutButtons.size(); ++i) {
         const bool full = i == kLayoutButtons.size();
         const CString text = full ? ClientText("Sys_FullWindow", "全屏") : CString(kLayoutButtons[i].text);
-        HWND button = CreateWindowExA(0, "BUTTON", text.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
-                                      kButtonWidth, client_look::kButtonHeight, GetSafeHwnd(),
+        HWND button = CreateWindowExA(0, "BUTTON", text.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0,
+                                      0, kButtonWidth, client_look::kButtonHeight, GetSafeHwnd(),
                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstButtonId + i)),
                                       GetModuleHandleA(nullptr), nullptr);
         m_buttons.push_back(button);
@@ -56,7 +58,8 @@ BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
 }
 
 int CKzVideoWall::Columns() const {
-    return std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(m_windowCount, 1))))));
+    return std::max(1,
+                    static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(m_windowCount, 1))))));
 }
 
 RECT CKzVideoWall::GetCellRect(int index) const {
@@ -67,8 +70,8 @@ RECT CKzVideoWall::GetCellRect(int index) const {
     const int columns = Columns();
     const int column = index % columns;
     const int row = index / columns;
-    return RECT{view.right * column / columns, view.bottom * row / columns, view.right * (column + 1) / columns,
-                view.bottom * (row + 1) / columns};
+    return RECT{view.right * column / columns, view.bottom * row / columns,
+                view.right * (column + 1) / columns, view.bottom * (row + 1) / columns};
 }
 
 void CKzVideoWall::Layout() {
@@ -79,10 +82,11 @@ void CKzVideoWall::Layout() {
     GetClientRect(&client);
     const int barHeight = m_showToolBar != 0 ? client_look::kButtonHeight + 2 * client_look::kGap / 2 : 0;
     int x = client_look::kGap / 2;
-    for (HWND button : m_buttons) {
-        ::ShowWindow(button, m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
-        ::MoveWindow(button, x, client_look::kGap / 2, kButtonWidth, client_look::kButtonHeight, TRUE);
-        x += kButtonWidth + client_look::kGap / 2;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        const int width = i < kLayoutButtons.size() ? kButtonWidth : kWideButtonWidth;
+        ::ShowWindow(m_buttons[i], m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
+        ::MoveWindow(m_buttons[i], x, client_look::kGap / 2, width, client_look::kButtonHeight, TRUE);
+        x += width + client_look::kGap / 2;
     }
     m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
     PlacePlayerWindows();
@@ -91,7 +95,8 @@ void CKzVideoWall::Layout() {
 
 void CKzVideoWall::PlacePlayerWindows() {
     int index = 0;
-    for (HWND child = GetWindow(m_view.GetSafeHwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(m_view.GetSafeHwnd(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
         if (index < m_windowCount) {
             const RECT cell = GetCellRect(index);
             const int titleHeight = m_showTitleBar != 0 ? kTitleBarHeight : 0;
@@ -124,7 +129,8 @@ void CKzVideoWall::SetFullWindow(int on) {
 }
 
 void CKzVideoWall::AddObserver(IVideoView_Observer* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
@@ -252,8 +258,8 @@ void CKzVideoWall::ShowMenu() {
     }
     POINT cursor{};
     GetCursorPos(&cursor);
-    const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(m_menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, GetSafeHwnd(), nullptr));
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(m_menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x,
+                                                         cursor.y, 0, GetSafeHwnd(), nullptr));
     if (chosen != 0) {
         RunMenuCommand(chosen);
     }
@@ -286,7 +292,7 @@ void CKzVideoWall::PaintView(HDC dc) {
             }
         }
         if (content.channel < 0) {
-            client_look::DrawText(dc, ClientText("PlaybackMain_NoVideo", "无视频"), cell,
+            client_look::DrawText(dc, ClientText("Client_NoVideo", "无视频"), cell,
                                   DT_CENTER | DT_VCENTER | DT_SINGLELINE, client_look::kTextDim);
         }
     }

@@ -44,13 +44,22 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     void Refresh() override;
     void Clear() override;
     void SetWindowClass(CString className, int value) override;
-    void SetShowTitle(int on) override { m_showTitle = on; Refresh(); }
-    void SetShowTitleBar(int on) override { m_showTitleBar = on; Refresh(); }
+    void SetShowTitle(int on) override {
+        m_showTitle = on;
+        Refresh();
+    }
+    void SetShowTitleBar(int on) override {
+        m_showTitleBar = on;
+        Refresh();
+    }
     void SetOption(int value) override { m_option = value; }
     void SetLayout(CString layout) override;
     void SetAspect(int width, int height) override;
     void GetAspect(int* width, int* height) override;
-    void ShowVideoInfo(int on) override { m_showInfo = on; Refresh(); }
+    void ShowVideoInfo(int on) override {
+        m_showInfo = on;
+        Refresh();
+    }
 
     // IKzVideoWindow: the frame information, shown in the current window's title bar.
     void SetFrameInfo(CString text) override { m_frameInfo = text; }

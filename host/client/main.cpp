@@ -29,8 +29,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         MessageBoxA(nullptr, error.c_str(), "playback_host", MB_OK | MB_ICONERROR);
         return kBadArguments;
     }
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_TREEVIEW_CLASSES | ICC_PROGRESS_CLASS |
-                                                        ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_TREEVIEW_CLASSES |
+                                                       ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
+                                                       ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
 
     const CString folder = ProgramFolder();
@@ -52,7 +53,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         const auto window = TRefPtr<CClientMainWindow>::Adopt(new CClientMainWindow(options, folder));
         window->Show();
         if (window->GetSafeHwnd() == nullptr) {
-            MessageBoxA(nullptr, theme_setup::LastMarkupError().c_str(), "playback_host", MB_OK | MB_ICONERROR);
+            MessageBoxA(nullptr, theme_setup::LastMarkupError().c_str(), "playback_host",
+                        MB_OK | MB_ICONERROR);
             return kStartFailed;
         }
         result = RunMessageLoop();

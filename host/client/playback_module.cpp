@@ -17,7 +17,8 @@ bool CPlaybackModule::Load(const CString& folder) {
                        static_cast<unsigned long>(GetLastError()));
         return false;
     }
-    auto entry = reinterpret_cast<DVRGetLIBEntry>(reinterpret_cast<void*>(GetProcAddress(m_module, kModuleEntry)));
+    auto entry =
+        reinterpret_cast<DVRGetLIBEntry>(reinterpret_cast<void*>(GetProcAddress(m_module, kModuleEntry)));
     m_library = entry != nullptr ? entry() : nullptr;
     if (m_library == nullptr) {
         m_error.Format("%s has no usable %s entry; it is no playback module.", kModuleFile, kModuleEntry);

@@ -36,8 +36,8 @@ BOOL CUserCalendarSearchView::Create(CWnd* parent, const RECT& rect, UINT id) {
     if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id)) {
         return FALSE;
     }
-    m_calendar = CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE | MCS_DAYSTATE | MCS_NOTODAY, 0, 0,
-                                 rect.right - rect.left, rect.bottom - rect.top, GetSafeHwnd(),
+    m_calendar = CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE | MCS_DAYSTATE | MCS_NOTODAY,
+                                 0, 0, rect.right - rect.left, rect.bottom - rect.top, GetSafeHwnd(),
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kCalendarId)),
                                  GetModuleHandleA(nullptr), nullptr);
     if (m_calendar == nullptr) {
@@ -48,7 +48,7 @@ BOOL CUserCalendarSearchView::Create(CWnd* parent, const RECT& rect, UINT id) {
         {MCSC_BACKGROUND, client_look::kWindow},
         {MCSC_MONTHBK, client_look::kSurface},
         {MCSC_TEXT, client_look::kText},
-        {MCSC_TITLEBK, client_look::kHover},
+        {MCSC_TITLEBK, client_look::kAccent},
         {MCSC_TITLETEXT, client_look::kText},
         {MCSC_TRAILINGTEXT, client_look::kTextDim},
     }};
@@ -94,9 +94,10 @@ bool CUserCalendarSearchView::IsMarked(int year, int month, int day) const {
 }
 
 bool CUserCalendarSearchView::GetLastDay(SKzSearchDay& day) const {
-    const auto last = std::max_element(m_days.begin(), m_days.end(), [](const SKzSearchDay& a, const SKzSearchDay& b) {
-        return std::tie(a.m_year, a.m_month, a.m_day) < std::tie(b.m_year, b.m_month, b.m_day);
-    });
+    const auto last =
+        std::max_element(m_days.begin(), m_days.end(), [](const SKzSearchDay& a, const SKzSearchDay& b) {
+            return std::tie(a.m_year, a.m_month, a.m_day) < std::tie(b.m_year, b.m_month, b.m_day);
+        });
     if (last == m_days.end()) {
         return false;
     }
@@ -144,7 +145,8 @@ void CUserCalendarSearchView::UpdateMarks() {
     request.cDayState = months;
     request.prgDayState = states.data();
     FillDayStates(request);
-    SendMessageA(m_calendar, MCM_SETDAYSTATE, static_cast<WPARAM>(months), reinterpret_cast<LPARAM>(states.data()));
+    SendMessageA(m_calendar, MCM_SETDAYSTATE, static_cast<WPARAM>(months),
+                 reinterpret_cast<LPARAM>(states.data()));
     ::InvalidateRect(m_calendar, nullptr, TRUE);
 }
 
@@ -163,7 +165,8 @@ SYSTEMTIME CUserCalendarSearchView::GetShownDay() const {
 }
 
 void CUserCalendarSearchView::AddObserver(IUserCalendarSearchMainObserver* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
