@@ -12,6 +12,7 @@ constexpr UINT kFirstCheckId = 200;
 // Wait dialog.
 
 BOOL CKzDlgWait::OnInitDialog() {
+    SetTitle(m_caption.GetString());
     m_text = m_rows.AddText(GetSafeHwnd(), m_message, 2);
     FitToRows();
     return TRUE;
@@ -19,11 +20,12 @@ BOOL CKzDlgWait::OnInitDialog() {
 
 int CKzDlgWait::Show(CString title, CString text, int modal) {
     m_message = text.IsEmpty() ? ClientText("Sys_PleaseWait", "请稍候") : text;
-    CThemeWindowBase::Show();
-    SetTitle(title.GetString());
-    SetText(m_message);
-    if (modal != 0 && !client_dialog::IsUnattended()) {
+    m_caption = title;
+    // Modal even in unattended runs: the page closes it when its work ends, and waits until then.
+    if (modal != 0) {
         ShowDialog();
+    } else {
+        CThemeWindowBase::Show();
     }
     return 1;
 }
@@ -38,6 +40,7 @@ void CKzDlgWait::SetText(CString text) {
 // Progress dialog.
 
 BOOL CKzDlgProgressSource::OnInitDialog() {
+    SetTitle((m_caption.IsEmpty() ? ClientText("Sys_Progress", "进度") : m_caption).GetString());
     m_text = m_rows.AddText(GetSafeHwnd(), m_message, 2);
     m_bar = m_rows.AddProgress(GetSafeHwnd());
     m_rows.AddButton(GetSafeHwnd(), client_dialog::kCancelId, ClientText("Client_Cancel", "取消"));
@@ -49,7 +52,6 @@ void CKzDlgProgressSource::Show(IMsgKzDlg* listener, CString name) {
     m_listener = listener;
     m_name = name;
     CThemeWindowBase::Show();
-    SetTitle((m_caption.IsEmpty() ? ClientText("Sys_Progress", "进度") : m_caption).GetString());
 }
 
 void CKzDlgProgressSource::SetTexts(CString caption, CString message) {
@@ -88,6 +90,7 @@ void CKzDlgProgressSource::OnCancel() {
 // Snapshot result.
 
 BOOL CKzDlgSaveImage::OnInitDialog() {
+    SetTitle(ClientText("Sys_Screenshot", "抓图").GetString());
     m_rows.AddText(GetSafeHwnd(), m_message, 2);
     m_rows.AddText(GetSafeHwnd(), m_path, 2);
     m_rows.AddButton(GetSafeHwnd(), client_dialog::kOkId, ClientText("Client_OK", "确定"));
@@ -99,7 +102,6 @@ void CKzDlgSaveImage::ShowResult(CString message, CString path) {
     m_message = message;
     m_path = path;
     RunModal();
-    SetTitle(ClientText("Sys_Screenshot", "抓图").GetString());
     Close();
 }
 
@@ -107,6 +109,7 @@ void CKzDlgSaveImage::ShowResult(CString message, CString path) {
 
 BOOL CKzDlgClipConfig::OnInitDialog() {
     HWND window = GetSafeHwnd();
+    CThemeWindowBase::SetTitle((m_title.IsEmpty() ? ClientText("Sys_Clip", "剪辑") : m_title).GetString());
     CString range;
     range.Format("%s  -  %s", m_config.start.Format("%Y-%m-%d %H:%M:%S").GetString(),
                  m_config.end.Format("%H:%M:%S").GetString());
@@ -125,7 +128,6 @@ BOOL CKzDlgClipConfig::OnInitDialog() {
 
 int CKzDlgClipConfig::DoModal() {
     const bool confirmed = RunModal();
-    SetTitle((m_title.IsEmpty() ? ClientText("Sys_Clip", "剪辑") : m_title).GetString());
     if (client_dialog::IsUnattended()) {
         Close();
     }
@@ -169,7 +171,6 @@ int CKzDlgDvrPlaybackConfig::ShowConfig(int channelCount, int haveBlackBox, int 
     m_support = support;
     FillConfig(channelCount, haveBlackBox, askBlackBox, support, &m_config);
     const bool confirmed = RunModal();
-    SetTitle(ClientText("Client_PlaybackConfig", "回放设置").GetString());
     if (client_dialog::IsUnattended()) {
         Close();
     }
@@ -181,6 +182,7 @@ int CKzDlgDvrPlaybackConfig::ShowConfig(int channelCount, int haveBlackBox, int 
 
 BOOL CKzDlgDvrPlaybackConfig::OnInitDialog() {
     HWND window = GetSafeHwnd();
+    SetTitle(ClientText("Client_PlaybackConfig", "回放设置").GetString());
     for (int channel = 0; channel < m_channelCount; ++channel) {
         CString text;
         text.Format("%s %d", ClientText("Sys_Channel", "通道").GetString(), channel + 1);

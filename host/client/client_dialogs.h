@@ -18,6 +18,7 @@ class CKzDlgWait : public CClientDialog<CKzDlgWait, IKzDlgWait> {
 
   private:
     HWND m_text = nullptr;
+    CString m_caption;
     CString m_message;
 };
 
