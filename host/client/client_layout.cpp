@@ -44,5 +44,11 @@ SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool
         kSmallestPage, (height - 2 * gap) * (bottomArea ? kPagePercent : kPagePercentWithoutBottom) / 100);
     layout.page = RECT{middleLeft, client.bottom - gap - pageHeight, middleRight, client.bottom - gap};
     layout.video = RECT{middleLeft, client.top + gap, middleRight, layout.page.top - gap};
+    // A window smaller than the parts need gives them no room rather than rectangles turned inside out.
+    for (RECT* part : {&layout.tree, &layout.calendar, &layout.video, &layout.page, &layout.map,
+                       &layout.listTabs, &layout.lists}) {
+        part->right = std::max(part->right, part->left);
+        part->bottom = std::max(part->bottom, part->top);
+    }
     return layout;
 }
