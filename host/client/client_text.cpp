@@ -1,6 +1,7 @@
 #include "host/client/client_text.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/model/theme_resources.h"
 #include "platform/theme/theme_manager.h"
@@ -29,7 +30,7 @@ CString ClientTextToUtf8(const CString& text) {
     if (wideLength <= 0) {
         return CString();
     }
-    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+    std::vector<WCHAR> wide(static_cast<size_t>(wideLength));
     MultiByteToWideChar(kClientCodePage, 0, text.GetString(), text.GetLength(), wide.data(), wideLength);
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     if (length <= 0) {

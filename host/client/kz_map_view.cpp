@@ -115,8 +115,8 @@ CKzMapView::SProjection CKzMapView::Project() const {
     if (minX > maxX) {
         return projection;
     }
-    const double width = std::max(projection.area.right - projection.area.left, 1L);
-    const double height = std::max(projection.area.bottom - projection.area.top, 1L);
+    const double width = std::max<LONG>(projection.area.right - projection.area.left, 1);
+    const double height = std::max<LONG>(projection.area.bottom - projection.area.top, 1);
     const double spanX = std::max(maxX - minX, 1e-6);
     const double spanY = std::max(maxY - minY, 1e-6);
     projection.scale = std::min(width / spanX, height / spanY);
@@ -221,8 +221,8 @@ LRESULT CKzMapView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             GetClientRect(&client);
             // Drawn off-screen, then copied, so the track does not flicker while the marker moves.
             HDC memory = CreateCompatibleDC(target);
-            HBITMAP bitmap =
-                CreateCompatibleBitmap(target, std::max(client.right, 1L), std::max(client.bottom, 1L));
+            HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<LONG>(client.right, 1),
+                                                    std::max<LONG>(client.bottom, 1));
             const HGDIOBJ previous = SelectObject(memory, bitmap);
             Paint(memory);
             BitBlt(target, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
