@@ -68,6 +68,14 @@ CKzDataInfo* CClientMainWindow::GetDataInfo() {
 BOOL CClientMainWindow::OnInitDialog() {
     SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version"))
                  .GetString());
+    // Without a window manager, maximising alone leaves the window at its first size: it is given the
+    // work area itself.
+    RECT work{};
+    if (GetWindowState() == WindowStateType::Maximized &&
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+        SetWindowPos(GetSafeHwnd(), nullptr, work.left, work.top, work.right - work.left,
+                     work.bottom - work.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     CreateComponents();
     LoadRecorders();
     CreatePage();
@@ -269,6 +277,7 @@ void CClientMainWindow::Arrange(CRect rect) {
     placeholder.top += (placeholder.bottom - placeholder.top) / 3;
     MoveWindow(m_placeholder, layout.page.left, placeholder.top, layout.page.right - layout.page.left,
                layout.page.bottom - placeholder.top, TRUE);
+    InvalidateRect(m_placeholder, nullptr, TRUE);
     const int count = static_cast<int>(m_lists.size());
     const int tabsWidth = layout.listTabs.right - layout.listTabs.left;
     for (int i = 0; i < count; ++i) {
