@@ -14,6 +14,8 @@ class CKzMapView : public CWnd, public IKzMapMain, public IKzMapView {
 
     BOOL Create(CWnd* parent, const RECT& rect, UINT id);
     size_t GetTrackSize() const { return m_track.size(); }
+    // Draws the view as it is now into a device context of the window's size.
+    void Paint(HDC dc);
     bool HasMarker() const { return m_hasMarker; }
 
     IKzMapView* GetMapView() override { return this; }
@@ -42,7 +44,6 @@ class CKzMapView : public CWnd, public IKzMapMain, public IKzMapView {
     };
 
     SProjection Project() const;
-    void Paint(HDC dc);
     void OnClick(POINT point);
 
     std::vector<SGpsPoint> m_track;
