@@ -35,7 +35,7 @@ bool IsUnattended() {
 
 HWND CControlRows::AddText(HWND dialog, const CString& text, int lines) {
     HWND control =
-        MakeControl(dialog, "STATIC", text, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS * (lines == 1), 0);
+        MakeControl(dialog, "STATIC", text, SS_LEFT | SS_NOPREFIX | (lines == 1 ? SS_ENDELLIPSIS : 0), 0);
     m_rows.push_back({control, lines});
     return control;
 }

@@ -80,7 +80,7 @@ void CKzVideoWall::Layout() {
     }
     RECT client{};
     GetClientRect(&client);
-    const int barHeight = m_showToolBar != 0 ? client_look::kButtonHeight + 2 * client_look::kGap / 2 : 0;
+    const int barHeight = m_showToolBar != 0 ? client_look::kButtonHeight + client_look::kGap : 0;
     int x = client_look::kGap / 2;
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const int width = i < kLayoutButtons.size() ? kButtonWidth : kWideButtonWidth;

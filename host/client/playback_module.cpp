@@ -24,9 +24,8 @@ bool CPlaybackModule::Load(const CString& folder) {
         m_error.Format("%s has no usable %s entry; it is no playback module.", kModuleFile, kModuleEntry);
         return false;
     }
-    // Its library object registers with the library manager as the module loads, so creation by name
-    // finds its classes from here on.
-    GetLIBMgr() != nullptr ? GetLIBMgr()->AddLIB(m_library) : 0;
+    // Its library object registered with the library manager as the module loaded, so the module's
+    // classes and the client's find each other by name from here on.
     return true;
 }
 
