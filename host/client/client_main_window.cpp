@@ -313,6 +313,14 @@ void CClientMainWindow::ClosePage() {
     }
 }
 
+BOOL CClientMainWindow::PreTranslateMessage(MSG* message) {
+    if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && m_wall.GetFullWindow() != 0) {
+        m_wall.SetFullWindow(0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CClientMainWindow::OnUnloaded() {
     ClosePage();
     PostQuitMessage(0);

@@ -45,8 +45,8 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
   protected:
     BOOL OnInitDialog() override;
     void OnUnloaded() override;
-    // The main window is no dialog: Enter and Escape do not close it.
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    // The main window is no dialog: Enter and Escape do not close it; Escape leaves full-window mode.
+    BOOL PreTranslateMessage(MSG* message) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
