@@ -30,10 +30,20 @@
 // 26 "UserPlaybackMain"                 "IKzPlayBackMain"
 // 27 "UserPlaybackSpeedPop"             "0"
 #include "frame/model/class_object.h"
+#include "mosaic/kz_dlg_mosaic_config.h"
+#include "mosaic/kz_dlg_mosaic_config_morva.h"
+#include "mosaic/kz_theme_dlg_mosaic.h"
+#include "mosaic/kz_theme_dlg_mosaic_morva.h"
+#include "mosaic/user_mosaic_pan.h"
 #include "playback/players/kz_playback_timer.h"
 
 namespace {
 
+IDVRClassObjectImp<CKzDlgMosaicConfig> g_dlgMosaicConfig("CKzDlgMosaicConfig", "0");
+IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaicConfigMORVA", "0");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton");
+IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
+IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
 
 }  // namespace
