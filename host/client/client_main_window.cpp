@@ -7,6 +7,7 @@
 #include "host/client/client_layout.h"
 #include "host/client/client_look.h"
 #include "host/client/client_text.h"
+#include "host/data/sample/sample_data.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 
@@ -97,40 +98,13 @@ void CClientMainWindow::CreateComponents() {
 }
 
 void CClientMainWindow::LoadRecorders() {
-    CString folder = m_options.dataFolder.IsEmpty() ? m_programFolder + "Samples\\" : m_options.dataFolder;
-    if (folder.Right(1) != "\\" && folder.Right(1) != "/") {
-        folder += "\\";
-    }
-    CDataDeviceInfo& devices = CKzDataInfo::GetData()->GetDevices();
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "*").GetString(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    // The sample recorders are written on the first start and kept; later starts only register them.
+    const CString folder = m_options.dataFolder.IsEmpty() ? DefaultSampleFolder() : m_options.dataFolder;
+    if (EnsureSampleData(folder.GetString()) == 0) {
         m_tree.SetInfoText(ClientText("Client_NoRecorders", "没有设备") + ": " + folder);
-        m_tree.LoadDevices(*CKzDataInfo::GetData());
-        return;
+    } else {
+        RegisterSampleDevices(folder.GetString());
     }
-    do {
-        const CString name(found.cFileName);
-        const CString recorder = folder + name + "\\";
-        const CString settings = recorder + "device.ini";
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || name == "." || name == ".." ||
-            GetFileAttributesA(settings.GetString()) == INVALID_FILE_ATTRIBUTES ||
-            devices.GetData(name) != nullptr) {
-            continue;
-        }
-        char display[256] = {};
-        GetPrivateProfileStringA("Device", "Name", name.GetString(), display, sizeof display,
-                                 settings.GetString());
-        SDataDeviceInfo device;
-        device.m_key = name;
-        device.m_name = display;
-        device.m_dataType = KzData_Device;
-        device.m_channelCount =
-            static_cast<int>(GetPrivateProfileIntA("Device", "Channels", 0, settings.GetString()));
-        device.m_path = recorder;
-        devices.AddData(device);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
     m_tree.LoadDevices(*CKzDataInfo::GetData());
 }
 
