@@ -89,25 +89,7 @@ void CKzVideoWall::Layout() {
         x += width + client_look::kGap / 2;
     }
     m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
-    PlacePlayerWindows();
     Refresh();
-}
-
-void CKzVideoWall::PlacePlayerWindows() {
-    int index = 0;
-    for (HWND child = GetWindow(m_view.GetSafeHwnd(), GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if (index < m_windowCount) {
-            const RECT cell = GetCellRect(index);
-            const int titleHeight = m_showTitleBar != 0 ? kTitleBarHeight : 0;
-            ::MoveWindow(child, cell.left + 1, cell.top + 1 + titleHeight, cell.right - cell.left - 2,
-                         cell.bottom - cell.top - 2 - titleHeight, TRUE);
-            ::ShowWindow(child, SW_SHOWNA);
-        } else {
-            ::ShowWindow(child, SW_HIDE);
-        }
-        ++index;
-    }
 }
 
 void CKzVideoWall::SetShowToolBar(int on) {
@@ -139,7 +121,6 @@ void CKzVideoWall::SetWindowCount(int count) {
     m_windowCount = std::clamp(count, 1, static_cast<int>(kLayoutButtons.back().windows));
     m_cells.resize(static_cast<size_t>(m_windowCount));
     m_current = std::min(m_current, m_windowCount - 1);
-    PlacePlayerWindows();
     Refresh();
     const std::vector<IVideoView_Observer*> observers = m_observers;
     for (IVideoView_Observer* observer : observers) {
@@ -310,7 +291,6 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SIZE:
-            m_wall.PlacePlayerWindows();
             Invalidate(FALSE);
             return 0;
         case WM_LBUTTONDOWN:

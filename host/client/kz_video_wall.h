@@ -4,11 +4,10 @@
 #include "platform/client/kz_video_wall.h"
 #include "platform/window/wnd.h"
 
-// The client's video wall: a tool bar of layouts over the video view, a grid of 1, 4, 9 or 16 windows.
-// The players make one window per channel under GetViewWindow(), in channel order; the view puts the
-// n-th of them into its n-th cell and keeps it there when the window or the layout changes. A right
-// click shows the context menu the page hands over; the chosen item's command goes to the listener.
-// UI thread only.
+// The client's video wall: a tool bar of layouts over the video view, a grid of 1, 4, 9 or 16 windows
+// with their titles. The players make their windows under GetViewWindow() and lay them out within its
+// client area, which the wall resizes with the main window. A right click shows the context menu the
+// page hands over; the chosen item's command goes to the listener. UI thread only.
 class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, public IKzVideoWindow {
   public:
     CKzVideoWall() = default;
@@ -85,7 +84,6 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     };
 
     void Layout();
-    void PlacePlayerWindows();
     void PaintView(HDC dc);
     void ShowMenu();
     int Columns() const;
