@@ -102,7 +102,7 @@ kz_start_xvfb() {
         [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
         : >"$ready"
         # Xvfb writes the display number to fd 3 once it accepts clients; it exits if the display is taken.
-        Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp -displayfd 3 3>"$ready" \
+        Xvfb ":$display" -screen 0 "${KZ_XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -displayfd 3 3>"$ready" \
             >"$KZ_LOGS/xvfb.log" 2>&1 {KZ_LOCK_FD}>&- &
         KZ_XVFB_PID=$!
         if kz_wait_for "$KZ_XVFB_START_SECONDS" kz_xvfb_ready "$ready"; then

@@ -1,0 +1,330 @@
+#include "host/client/client_main_window.h"
+
+#include <array>
+
+#include "contracts/kz_play_back_main.h"
+#include "contracts/user_playback_event_list.h"
+#include "host/client/client_layout.h"
+#include "host/client/client_look.h"
+#include "host/client/client_text.h"
+#include "host/data/sample/sample_data.h"
+#include "platform/data/kz_data_info.h"
+#include "platform/data/kz_search_day.h"
+
+namespace {
+
+constexpr UINT kTreeId = 1;
+constexpr UINT kCalendarId = 2;
+constexpr UINT kMapId = 3;
+constexpr UINT kWallId = 4;
+constexpr UINT kFirstListButtonId = 50;
+// Posted once the window is up, so that the start actions run inside the message loop.
+constexpr UINT kStartMessage = WM_APP + 1;
+
+constexpr char kPageClass[] = "UserPlaybackMain";
+constexpr char kPageMarkup[] = "Kz_UserPlaybackMain.xaml";
+
+struct SEventListClass {
+    const char* className;
+    const char* titleKey;
+    const char* fallback;
+};
+
+// The lists of the side pane, in the order the page is given them.
+constexpr std::array kEventListClasses{
+    SEventListClass{"UserPlaybackEventList_Alarm", "Sys_Alarm", "报警"},
+    SEventListClass{"UserPlaybackEventList_File", "Client_File", "文件"},
+    SEventListClass{"UserPlaybackEventList_Log", "Sys_Log", "日志"},
+    SEventListClass{"UserPlaybackEventList_Range", "Client_Range", "录像段"},
+    SEventListClass{"UserPlaybackEventList_UserExdata", "Client_IoState", "IO状态"},
+};
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 800;
+
+CString ReadProgramIni(const CString& folder, const char* key) {
+    char text[256] = {};
+    GetPrivateProfileStringA("System", key, "", text, sizeof text, (folder + "program.ini").GetString());
+    return CString(text);
+}
+
+}  // namespace
+
+CClientMainWindow::CClientMainWindow(const SClientOptions& options, CString programFolder)
+    : m_options(options), m_programFolder(std::move(programFolder)) {
+    SetWidth(kDefaultWidth);
+    SetHeight(kDefaultHeight);
+    // An operator works in this window all day: it takes the screen.
+    StoreWindowState(WindowStateType::Maximized);
+}
+
+CClientMainWindow::~CClientMainWindow() {
+    ClosePage();
+}
+
+CKzDataInfo* CClientMainWindow::GetDataInfo() {
+    return CKzDataInfo::GetData();
+}
+
+BOOL CClientMainWindow::OnInitDialog() {
+    SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version"))
+                 .GetString());
+    // Without a window manager, maximising alone leaves the window at its first size: it is given the
+    // work area itself.
+    RECT work{};
+    if (GetWindowState() == WindowStateType::Maximized &&
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+        SetWindowPos(GetSafeHwnd(), nullptr, work.left, work.top, work.right - work.left,
+                     work.bottom - work.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CreateComponents();
+    LoadRecorders();
+    CreatePage();
+    PostMessageA(GetSafeHwnd(), kStartMessage, 0, 0);
+    return TRUE;
+}
+
+void CClientMainWindow::CreateComponents() {
+    CWnd* self = GetParentWnd();
+    const RECT empty{0, 0, 1, 1};
+    m_tree.Create(self, empty, kTreeId);
+    m_calendar.Create(self, empty, kCalendarId);
+    m_map.Create(self, empty, kMapId);
+    m_wall.Create(self, empty, kWallId);
+    m_placeholder = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 0, 1, 1,
+                                    GetSafeHwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    client_look::UseFont(m_placeholder);
+    m_tree.AddObserver(this);
+}
+
+void CClientMainWindow::LoadRecorders() {
+    // The sample recorders are written on the first start and kept; later starts only register them.
+    const CString folder = m_options.dataFolder.IsEmpty() ? DefaultSampleFolder() : m_options.dataFolder;
+    if (EnsureSampleData(folder.GetString()) == 0) {
+        m_tree.SetInfoText(ClientText("Client_NoRecorders", "没有设备") + ": " + folder);
+    } else {
+        RegisterSampleDevices(folder.GetString());
+    }
+    m_tree.LoadDevices(*CKzDataInfo::GetData());
+}
+
+void CClientMainWindow::CreatePage() {
+    if (!m_module.Load(m_programFolder)) {
+        SetWindowTextA(m_placeholder, PageMissingText().GetString());
+        return;
+    }
+    m_pageObject = m_module.Create(kPageClass);
+    m_page = dynamic_cast<IKzPlayBackMain*>(m_pageObject.Get());
+    m_pageElement = m_page != nullptr ? m_page->GetElement() : nullptr;
+    if (m_pageElement == nullptr) {
+        m_page = nullptr;
+        m_pageObject = TRefPtr<IDVRObject>();
+        SetWindowTextA(m_placeholder, PageMissingText().GetString());
+        CreateEventLists();
+        return;
+    }
+    if (auto* user = dynamic_cast<IThemeControlUser*>(m_pageElement);
+        user != nullptr && user->GetConfigSource().IsEmpty()) {
+        user->SetConfigSource(kPageMarkup);
+    }
+    AddChildElement(m_pageElement, nullptr);
+    m_pageElement->CreateElement(this);
+    m_page->Init(this, this);
+    m_page->SetCalendar(&m_calendar);
+    m_page->SetMapMain(&m_map);
+    m_page->SetVideoWall(&m_wall);
+    m_page->SetSubPane(&m_pane);
+    CreateEventLists();
+    m_page->Activate(1);
+}
+
+void CClientMainWindow::CreateEventLists() {
+    for (const SEventListClass& listClass : kEventListClasses) {
+        SEventList list;
+        list.title = ClientText(listClass.titleKey, listClass.fallback);
+        list.object = m_module.IsLoaded() ? m_module.Create(listClass.className) : TRefPtr<IDVRObject>();
+        list.element = dynamic_cast<IThemeElement*>(list.object.Get());
+        const UINT id = kFirstListButtonId + static_cast<UINT>(m_lists.size());
+        list.button =
+            CreateWindowExA(0, "BUTTON", list.title.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
+                            1, 1, GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                            GetModuleHandleA(nullptr), nullptr);
+        EnableWindow(list.button, list.element != nullptr);
+        if (list.element != nullptr) {
+            AddChildElement(list.element, nullptr);
+            list.element->CreateElement(this);
+            if (m_page != nullptr) {
+                m_page->AddEventList(dynamic_cast<IUserPlaybackEventList*>(list.object.Get()));
+            }
+        }
+        m_lists.push_back(std::move(list));
+    }
+    ShowEventList(0);
+}
+
+void CClientMainWindow::ShowEventList(size_t index) {
+    m_shownList = index;
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        client_look::MarkChosen(m_lists[i].button, i == index);
+        if (m_lists[i].element != nullptr) {
+            m_lists[i].element->SetVisibility(i == index ? VisibilityType::Visible
+                                                         : VisibilityType::Collapsed);
+        }
+    }
+    UpdateLayout();
+    InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+}
+
+CString CClientMainWindow::PageMissingText() const {
+    return ClientText("Client_PageMissing", "回放页面不可用") + "\n\n" + m_module.GetError();
+}
+
+void CClientMainWindow::OnSelectItem(CString nodeName, int nodeType) {
+    // Told after the page, which has made the node its search source by now.
+    if (m_page == nullptr) {
+        if (!m_ownSearch) {
+            m_ownSearch = std::make_unique<CKzSearchDay>();
+            m_calendar.SetSearchDay(m_ownSearch.get());
+        }
+        CKzDataInfo::GetData()->SetSearchSource(nodeType, nodeName);
+    }
+    m_calendar.RefreshDays();
+    if (const SDataDeviceInfo* device = CKzDataInfo::GetData()->GetDevices().GetData(nodeName)) {
+        m_map.ShowDevice(device->m_name);
+    }
+}
+
+void CClientMainWindow::RunStartActions() {
+    if (!m_options.openFile.IsEmpty()) {
+        if (m_page != nullptr) {
+            m_page->OpenFile(m_options.openFile);
+        }
+        return;
+    }
+    CString device = m_options.device;
+    CDataDeviceInfo& devices = CKzDataInfo::GetData()->GetDevices();
+    for (int i = 0; i < devices.GetCount() && !device.IsEmpty(); ++i) {
+        if (devices.GetAt(i)->m_name == device) {
+            device = devices.GetAt(i)->m_key;
+        }
+    }
+    if (device.IsEmpty() || !m_tree.SelectByKey(device)) {
+        return;
+    }
+    SKzSearchDay day;
+    COleDateTime wanted;
+    if (!m_options.day.IsEmpty() && wanted.ParseDateTime(m_options.day.GetString())) {
+        day = SKzSearchDay{wanted.GetYear(), wanted.GetMonth(), wanted.GetDay()};
+    } else if (!m_calendar.GetLastDay(day)) {
+        return;
+    }
+    m_calendar.PickDay(day.m_year, day.m_month, day.m_day);
+}
+
+void CClientMainWindow::OnPaneChanged() {
+    UpdateLayout();
+}
+
+void CClientMainWindow::Arrange(CRect rect) {
+    CThemeWindow::Arrange(rect);
+    const SClientLayout layout = SClientLayout::Compute(
+        rect, m_calendar.GetMinimumSize(), m_wall.GetFullWindow() != 0, m_pane.GetBottomArea() != 0);
+    auto place = [](CWnd& window, const RECT& where) {
+        window.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top);
+    };
+    const bool full = m_wall.GetFullWindow() != 0;
+    for (CWnd* window : std::array<CWnd*, 3>{&m_tree, &m_calendar, &m_map}) {
+        window->ShowWindow(full ? SW_HIDE : SW_SHOW);
+    }
+    place(m_tree, layout.tree);
+    place(m_calendar, layout.calendar);
+    place(m_map, layout.map);
+    place(m_wall, layout.video);
+    if (m_pageElement != nullptr) {
+        const CRect page(layout.page);
+        m_pageElement->SetVisibility(full ? VisibilityType::Collapsed : VisibilityType::Visible);
+        m_pageElement->Measure(CSize(page.Width(), page.Height()));
+        m_pageElement->Arrange(page);
+    }
+    ShowWindow(m_placeholder, m_pageElement == nullptr && !full ? SW_SHOW : SW_HIDE);
+    RECT placeholder = layout.page;
+    placeholder.top += (placeholder.bottom - placeholder.top) / 3;
+    MoveWindow(m_placeholder, layout.page.left, placeholder.top, layout.page.right - layout.page.left,
+               layout.page.bottom - placeholder.top, TRUE);
+    InvalidateRect(m_placeholder, nullptr, TRUE);
+    const int count = static_cast<int>(m_lists.size());
+    const int tabsWidth = layout.listTabs.right - layout.listTabs.left;
+    for (int i = 0; i < count; ++i) {
+        SEventList& list = m_lists[static_cast<size_t>(i)];
+        ShowWindow(list.button, full ? SW_HIDE : SW_SHOW);
+        MoveWindow(list.button, layout.listTabs.left + tabsWidth * i / count, layout.listTabs.top,
+                   tabsWidth / count - 2, layout.listTabs.bottom - layout.listTabs.top - 2, TRUE);
+        if (list.element != nullptr) {
+            const CRect where = full || static_cast<size_t>(i) != m_shownList ? CRect() : CRect(layout.lists);
+            list.element->Measure(CSize(where.Width(), where.Height()));
+            list.element->Arrange(where);
+        }
+    }
+}
+
+void CClientMainWindow::ClosePage() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    if (m_page != nullptr) {
+        m_page->Close();
+    }
+    for (SEventList& list : m_lists) {
+        if (list.element != nullptr) {
+            list.element->DestroyElement();
+            DelChildElement(list.element);
+        }
+    }
+    if (m_pageElement != nullptr) {
+        m_pageElement->DestroyElement();
+        DelChildElement(m_pageElement);
+    }
+}
+
+BOOL CClientMainWindow::PreTranslateMessage(MSG* message) {
+    if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && m_wall.GetFullWindow() != 0) {
+        m_wall.SetFullWindow(0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CClientMainWindow::OnUnloaded() {
+    ClosePage();
+    PostQuitMessage(0);
+}
+
+LRESULT CClientMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case kStartMessage:
+            RunStartActions();
+            return 0;
+        case WM_CTLCOLORSTATIC: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, client_look::kTextDim);
+            SetBkColor(dc, client_look::kWindow);
+            return reinterpret_cast<LRESULT>(client_look::WindowBrush());
+        }
+        case WM_DRAWITEM:
+            client_look::DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMMAND: {
+            const UINT id = LOWORD(wParam);
+            if (HIWORD(wParam) == BN_CLICKED && id >= kFirstListButtonId &&
+                id < kFirstListButtonId + m_lists.size()) {
+                ShowEventList(id - kFirstListButtonId);
+                return 0;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return CThemeWindow::WindowProc(message, wParam, lParam);
+}

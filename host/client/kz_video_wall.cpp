@@ -1,0 +1,349 @@
+#include "host/client/kz_video_wall.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "host/client/client_look.h"
+#include "host/client/client_text.h"
+
+namespace {
+
+constexpr UINT kViewId = 1;
+constexpr UINT kFirstButtonId = 10;
+constexpr int kButtonWidth = 48;
+constexpr int kWideButtonWidth = 110;
+constexpr int kTitleBarHeight = 20;
+
+struct SLayoutButton {
+    const char* layout;
+    const char* text;
+    int windows;
+};
+
+constexpr std::array kLayoutButtons{
+    SLayoutButton{"Layout_1", "1", 1},
+    SLayoutButton{"Layout_4", "4", 4},
+    SLayoutButton{"Layout_9", "9", 9},
+    SLayoutButton{"Layout_16", "16", 16},
+};
+constexpr UINT kFullWindowButtonId = kFirstButtonId + kLayoutButtons.size();
+
+}  // namespace
+
+CKzVideoWall::~CKzVideoWall() {
+    m_view.DestroyWindow();
+    DestroyWindow();
+}
+
+BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
+    if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id)) {
+        return FALSE;
+    }
+    if (!m_view.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 1, 1}, this,
+                       kViewId)) {
+        return FALSE;
+    }
+    for (size_t i = 0; i <= kLayoutButtons.size(); ++i) {
+        const bool full = i == kLayoutButtons.size();
+        const CString text = full ? ClientText("Sys_FullWindow", "全屏") : CString(kLayoutButtons[i].text);
+        HWND button = CreateWindowExA(0, "BUTTON", text.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0,
+                                      0, kButtonWidth, client_look::kButtonHeight, GetSafeHwnd(),
+                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstButtonId + i)),
+                                      GetModuleHandleA(nullptr), nullptr);
+        m_buttons.push_back(button);
+    }
+    SetWindowCount(4);
+    return TRUE;
+}
+
+int CKzVideoWall::Columns() const {
+    return std::max(1,
+                    static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(m_windowCount, 1))))));
+}
+
+RECT CKzVideoWall::GetCellRect(int index) const {
+    RECT view{};
+    if (m_view.GetSafeHwnd() != nullptr) {
+        m_view.GetClientRect(&view);
+    }
+    const int columns = Columns();
+    const int column = index % columns;
+    const int row = index / columns;
+    return RECT{view.right * column / columns, view.bottom * row / columns,
+                view.right * (column + 1) / columns, view.bottom * (row + 1) / columns};
+}
+
+void CKzVideoWall::Layout() {
+    if (GetSafeHwnd() == nullptr) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(&client);
+    const int barHeight = m_showToolBar != 0 ? client_look::kButtonHeight + client_look::kGap : 0;
+    int x = client_look::kGap / 2;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        const int width = i < kLayoutButtons.size() ? kButtonWidth : kWideButtonWidth;
+        ::ShowWindow(m_buttons[i], m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
+        ::MoveWindow(m_buttons[i], x, client_look::kGap / 2, width, client_look::kButtonHeight, TRUE);
+        x += width + client_look::kGap / 2;
+    }
+    m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
+    Refresh();
+}
+
+void CKzVideoWall::SetShowToolBar(int on) {
+    m_showToolBar = on;
+    Layout();
+}
+
+void CKzVideoWall::SetFullWindow(int on) {
+    if (m_fullWindow == on) {
+        return;
+    }
+    m_fullWindow = on;
+    if (GetParent() != nullptr) {
+        GetParent()->SendMessage(WM_SIZE, 0, 0);
+    }
+    if (m_listener != nullptr) {
+        m_listener->OnFullWindowChanged(on);
+    }
+}
+
+void CKzVideoWall::AddObserver(IVideoView_Observer* observer) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+        m_observers.push_back(observer);
+    }
+}
+
+void CKzVideoWall::SetWindowCount(int count) {
+    m_windowCount = std::clamp(count, 1, static_cast<int>(kLayoutButtons.back().windows));
+    m_cells.resize(static_cast<size_t>(m_windowCount));
+    m_current = std::min(m_current, m_windowCount - 1);
+    Refresh();
+    const std::vector<IVideoView_Observer*> observers = m_observers;
+    for (IVideoView_Observer* observer : observers) {
+        observer->OnLayoutChanged();
+    }
+}
+
+void CKzVideoWall::SetLayout(CString layout) {
+    for (const SLayoutButton& button : kLayoutButtons) {
+        if (layout == button.layout) {
+            SetWindowCount(button.windows);
+        }
+    }
+}
+
+int CKzVideoWall::GetChannel(int index) {
+    return index >= 0 && index < m_windowCount ? m_cells[static_cast<size_t>(index)].channel : -1;
+}
+
+IKzVideoWindow* CKzVideoWall::GetChannelWindow(int channel) {
+    for (const SCell& cell : m_cells) {
+        if (channel >= 0 && cell.channel == channel) {
+            return this;
+        }
+    }
+    return nullptr;
+}
+
+void CKzVideoWall::SetCaption(int index, CString caption) {
+    if (index < 0 || index >= m_windowCount) {
+        return;
+    }
+    // A window given a caption shows the channel of its place.
+    SCell& cell = m_cells[static_cast<size_t>(index)];
+    cell.caption = caption;
+    cell.channel = index;
+    Refresh();
+}
+
+void CKzVideoWall::CloseChannelWindow(int channel) {
+    for (SCell& cell : m_cells) {
+        if (channel >= 0 && cell.channel == channel) {
+            cell.channel = -1;
+            cell.caption.Empty();
+        }
+    }
+    Refresh();
+    const std::vector<IVideoView_Observer*> observers = m_observers;
+    for (IVideoView_Observer* observer : observers) {
+        observer->OnWindowClosed();
+    }
+}
+
+void CKzVideoWall::Refresh() {
+    if (m_view.GetSafeHwnd() != nullptr) {
+        m_view.Invalidate(FALSE);
+    }
+}
+
+void CKzVideoWall::Clear() {
+    for (SCell& cell : m_cells) {
+        cell = SCell{};
+    }
+    m_frameInfo.Empty();
+    Refresh();
+}
+
+void CKzVideoWall::SetWindowClass(CString className, int) {
+    m_windowClass = className;
+}
+
+void CKzVideoWall::SetAspect(int width, int height) {
+    m_aspectWidth = width;
+    m_aspectHeight = height;
+    Refresh();
+}
+
+void CKzVideoWall::GetAspect(int* width, int* height) {
+    if (width != nullptr) {
+        *width = m_aspectWidth;
+    }
+    if (height != nullptr) {
+        *height = m_aspectHeight;
+    }
+}
+
+void CKzVideoWall::ClickCell(int index) {
+    if (index < 0 || index >= m_windowCount) {
+        return;
+    }
+    m_current = index;
+    Refresh();
+    const int channel = GetChannel(index);
+    const std::vector<IVideoView_Observer*> observers = m_observers;
+    for (IVideoView_Observer* observer : observers) {
+        observer->OnChannelSelected(channel);
+    }
+}
+
+void CKzVideoWall::RunMenuCommand(UINT id) {
+    if (m_menu == nullptr || m_listener == nullptr) {
+        return;
+    }
+    // The menu control keeps each item's command text as the item's data.
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_DATA;
+    if (GetMenuItemInfoA(m_menu, id, FALSE, &info) && info.dwItemData != 0) {
+        m_listener->OnMenuCommand(CString(reinterpret_cast<const char*>(info.dwItemData)));
+    }
+}
+
+void CKzVideoWall::ShowMenu() {
+    if (m_menu == nullptr) {
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(m_menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x,
+                                                         cursor.y, 0, GetSafeHwnd(), nullptr));
+    if (chosen != 0) {
+        RunMenuCommand(chosen);
+    }
+}
+
+void CKzVideoWall::PaintView(HDC dc) {
+    RECT view{};
+    m_view.GetClientRect(&view);
+    client_look::FillRect(dc, view, client_look::kVideoBackground);
+    for (int i = 0; i < m_windowCount; ++i) {
+        const RECT cell = GetCellRect(i);
+        const SCell& content = m_cells[static_cast<size_t>(i)];
+        client_look::FrameRect(dc, cell, i == m_current ? client_look::kAccent : client_look::kBorder);
+        CString title = content.caption;
+        if (title.IsEmpty()) {
+            title.Format("%s %d", ClientText("Sys_Channel", "通道").GetString(), i + 1);
+        } else if (content.channel >= 0) {
+            CString channel;
+            channel.Format(" - %d", content.channel + 1);
+            title += channel;
+        }
+        if (m_showTitleBar != 0) {
+            const RECT bar{cell.left + 1, cell.top + 1, cell.right - 1, cell.top + 1 + kTitleBarHeight};
+            client_look::FillRect(dc, bar, client_look::kSurface);
+            RECT text = bar;
+            text.left += client_look::kGap;
+            if (m_showTitle != 0) {
+                client_look::DrawText(dc, title, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
+                                      client_look::kText);
+            }
+        }
+        if (content.channel < 0) {
+            client_look::DrawText(dc, ClientText("Client_NoVideo", "无视频"), cell,
+                                  DT_CENTER | DT_VCENTER | DT_SINGLELINE, client_look::kTextDim);
+        }
+    }
+}
+
+LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(GetSafeHwnd(), &paint);
+            m_wall.PaintView(dc);
+            EndPaint(GetSafeHwnd(), &paint);
+            return 0;
+        }
+        case WM_SIZE:
+            Invalidate(FALSE);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN: {
+            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            for (int i = 0; i < m_wall.m_windowCount; ++i) {
+                const RECT cell = m_wall.GetCellRect(i);
+                if (PtInRect(&cell, point)) {
+                    m_wall.ClickCell(i);
+                }
+            }
+            if (message == WM_RBUTTONDOWN) {
+                m_wall.ShowMenu();
+            }
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK:
+            m_wall.SetFullWindow(m_wall.m_fullWindow == 0 ? 1 : 0);
+            return 0;
+        default:
+            break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CKzVideoWall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            Layout();
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(&client);
+            client_look::FillRect(reinterpret_cast<HDC>(wParam), client, client_look::kWindow);
+            return 1;
+        }
+        case WM_DRAWITEM:
+            client_look::DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMMAND: {
+            const UINT id = LOWORD(wParam);
+            if (id >= kFirstButtonId && id < kFullWindowButtonId) {
+                SetWindowCount(kLayoutButtons[id - kFirstButtonId].windows);
+                return 0;
+            }
+            if (id == kFullWindowButtonId) {
+                SetFullWindow(m_fullWindow == 0 ? 1 : 0);
+                return 0;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
