@@ -3,7 +3,6 @@
 #include "frame/model/class_object.h"
 #include "host/client/client_dialogs.h"
 #include "host/client/kz_event_list_export.h"
-#include "host/client/theme_menu_ex.h"
 
 namespace {
 IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
@@ -13,5 +12,4 @@ IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgCli
 IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackConfig",
                                                              "IKzDlgDvrPlaybackConfig");
 IDVRClassObjectImp<CKzEventListExport> g_export("CKzEventListExport", "IKzEventListExport");
-IDVRClassObjectImp<CThemeMenuEx> g_menu("CThemeMenuEx", "IThemeMenuEx");
 }  // namespace

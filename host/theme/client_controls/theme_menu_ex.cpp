@@ -17,6 +17,13 @@ void CThemeMenuEx::AddItem(CString name, CString text, CString command, int grou
     const UINT id = kFirstCommand + static_cast<UINT>(m_items.size());
     m_items.push_back({name, command, group, id, false});
     m_menu.AppendMenu(MF_STRING, id, text.GetString());
+    // Whoever shows the menu by its handle reads the command text back from the item's data; the
+    // items never move, so the text stays where it is.
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_DATA;
+    info.dwItemData = reinterpret_cast<ULONG_PTR>(m_items.back().command.GetString());
+    SetMenuItemInfoA(m_menu.GetSafeHmenu(), id, FALSE, &info);
 }
 
 void CThemeMenuEx::Check(SItem& item, bool on) {

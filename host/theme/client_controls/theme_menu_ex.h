@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <vector>
 
 #include "frame/model/dvr_object.h"
@@ -35,5 +36,6 @@ class CThemeMenuEx final : public CDVRObject<CThemeMenuEx, IDVRObject, 0>, publi
 
     std::intptr_t m_owner = 0;
     CMenu m_menu;
-    std::vector<SItem> m_items;
+    // A deque: items keep their place as more are added.
+    std::deque<SItem> m_items;
 };
