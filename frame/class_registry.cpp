@@ -30,10 +30,20 @@
 // 26 "UserPlaybackMain"                 "IKzPlayBackMain"
 // 27 "UserPlaybackSpeedPop"             "0"
 #include "frame/model/class_object.h"
+#include "playback/bar/playback_image_buffer.h"
+#include "playback/bar/playback_scroll_bar_time.h"
+#include "playback/controls/playback_ctrl_speed.h"
+#include "playback/controls/user_playback_speed_pop.h"
 #include "playback/players/kz_playback_timer.h"
 
 namespace {
 
+IDVRClassObjectImp<CPlaybackCtrlSpeed> g_playbackCtrlSpeed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
+IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBuffer",
+                                                               "IPlaybackImageBuffer");
+IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
+                                                                   "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
 
 }  // namespace
