@@ -34,6 +34,7 @@
 #include "playback/bar/playback_scroll_bar_time.h"
 #include "playback/controls/playback_ctrl_speed.h"
 #include "playback/controls/user_playback_speed_pop.h"
+#include "playback/page/user_play_back_main.h"
 #include "playback/players/kz_playback_timer.h"
 
 namespace {
@@ -44,6 +45,7 @@ IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBu
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
                                                                    "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
 
 }  // namespace

@@ -164,14 +164,18 @@ bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& r
     if (count < block.minChannelCount) {
         count = block.minChannelCount;
     }
-    m_slider->SetChannelCount(count);
+    if (m_slider != nullptr) {
+        m_slider->SetChannelCount(count);
+    }
     if (found == 0) {
         m_searchSucceeded.store(0);
         return false;
     }
     for (const SKzSearchFile& record : records) {
-        m_slider->AddChannelItem(kChannelTab, record.m_channel, record.m_start, record.m_end,
-                                 record.m_fileType == 1 ? 1 : 0);
+        if (m_slider != nullptr) {
+            m_slider->AddChannelItem(kChannelTab, record.m_channel, record.m_start, record.m_end,
+                                     record.m_fileType == 1 ? 1 : 0);
+        }
         if (record.m_start < earliest) {
             earliest = record.m_start;
         }
@@ -204,7 +208,8 @@ bool CThreadPlaybackMain::SearchLogs() {
     if (!WaitForLog(&IPlaybackSearch::EventLog_GetPos)) {
         return false;
     }
-    if (std::vector<SSearchEventDataIo>* events = m_search->GetEventDataIo()) {
+    std::vector<SSearchEventDataIo>* events = m_slider != nullptr ? m_search->GetEventDataIo() : nullptr;
+    if (events != nullptr) {
         for (const SSearchEventDataIo& event : *events) {
             m_slider->AddEventItem(kEventTab, event.m_time);
             if (event.m_type != kSensorEventType && event.m_type != kSensorEventTypeEn) {
@@ -218,7 +223,9 @@ bool CThreadPlaybackMain::SearchLogs() {
             }
         }
     }
-    m_slider->Refresh();
+    if (m_slider != nullptr) {
+        m_slider->Refresh();
+    }
     // The user log's outcome does not change the day's.
     m_search->UserLog_Start();
     WaitForLog(&IPlaybackSearch::UserLog_GetPos);
@@ -269,7 +276,9 @@ void CThreadPlaybackMain::DownloadWholeDay(const SWholeDayBlock& block) {
     }
     if (result == kDownloadDone && !run.stopped.load()) {
         ApplyBlackBoxUnits(m_search->GetBlackBoxData());
-        m_slider->UpdateDataRanges();
+        if (m_slider != nullptr) {
+            m_slider->UpdateDataRanges();
+        }
         m_blackBoxReady.store(1);
         Post(m_target, new Event_Thread_End(kThreadInitBlackFileAllEnd, kThreadSucceeded));
         return;
