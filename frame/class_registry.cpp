@@ -33,12 +33,14 @@
 #include "playback/bar/playback_image_buffer.h"
 #include "playback/bar/playback_scroll_bar_time.h"
 #include "playback/controls/playback_ctrl_speed.h"
+#include "playback/controls/playback_ctrls.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/page/user_play_back_main.h"
 #include "playback/players/kz_playback_timer.h"
 
 namespace {
 
+IDVRClassObjectImp<CPlaybackCtrls> g_playbackCtrls("CPlaybackCtrls", "IPlaybackCtrls");
 IDVRClassObjectImp<CPlaybackCtrlSpeed> g_playbackCtrlSpeed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
 IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBuffer",
                                                                "IPlaybackImageBuffer");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "playback/controls/playback_ctrl_speed.h"
+#include "playback/controls/playback_ctrls.h"
 #include "playback/controls/playback_ctrls_msg.h"
 #include "playback/controls/user_playback_speed_pop.h"
 
@@ -61,6 +62,34 @@ TEST(SpeedPopUp, AClickReportsItsSpeedAndOtherNamesNothing) {
     EXPECT_EQ(listener.codes, (std::vector<int>{4, -2}));
     pop.SetSpeed(-32);
     EXPECT_EQ(pop.GetSpeed(), -32) << "no button for x1/32: nothing to tick, the code is kept";
+}
+
+}  // namespace
+
+namespace {
+
+class CSpeedSink : public IPlaybackCtrlsMsg {
+  public:
+    void OnSpeedChosen(int code) override { codes.push_back(code); }
+    std::vector<int> codes;
+};
+
+// The controls of a bar whose markup holds none of their elements: the flags still follow the states.
+TEST(PlayControls, StatesActOnlyOnceEnabledAndStoppingReportsNormalSpeed) {
+    CPlaybackCtrls controls;
+    CSpeedSink bar;
+    controls.SetListener(&bar);
+    controls.Bind(nullptr);
+    EXPECT_EQ(bar.codes, (std::vector<int>{1}));
+    controls.SetClipMode(1);
+    EXPECT_EQ(controls.IsClipOn(), -1) << "not enabled yet: no clip mode, and no clip button";
+    controls.SetEnabled(1);
+    EXPECT_EQ(controls.Faster(), 2);
+    controls.OnStop();
+    EXPECT_EQ(bar.codes, (std::vector<int>{1, 2, 1}));
+    controls.SetClipMode(1);
+    EXPECT_EQ(controls.IsClipOn(), 1);
+    EXPECT_EQ(controls.GetVolume(), 100) << "no sound button counts as on";
 }
 
 }  // namespace
