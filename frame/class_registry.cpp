@@ -32,6 +32,7 @@
 #include "frame/model/class_object.h"
 #include "playback/bar/playback_image_buffer.h"
 #include "playback/bar/playback_scroll_bar_time.h"
+#include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/playback_ctrl_speed.h"
 #include "playback/controls/playback_ctrls.h"
 #include "playback/controls/user_playback_speed_pop.h"
@@ -47,6 +48,7 @@ IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBu
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
                                                                    "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
 
