@@ -416,7 +416,3 @@ int CUserPlayBackMain::OnToolBarClick(int channel, CString button, IThemeElement
 void CUserPlayBackMain::OnFullWindowChanged(int /*on*/) {}
 
 void CUserPlayBackMain::OnMenuCommand(CString /*itemId*/) {}
-
-int CUserPlayBackMain::OpenFile(CString /*path*/) {
-    return 0;
-}

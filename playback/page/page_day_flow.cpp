@@ -263,6 +263,9 @@ int CUserPlayBackMain::OnThreadEvent(IThemeEvent* event) {
 }
 
 void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
+    if (OnOpenFileEnd(event)) {
+        return;
+    }
     const CString thread = event.GetThreadName();
     const int result = event.GetResult();
     if (thread == kThreadSearchMain) {

@@ -56,6 +56,7 @@ CUserPlayBackMain::CUserPlayBackMain()
 
 CUserPlayBackMain::~CUserPlayBackMain() {
     m_thread.Shutdown();
+    m_openers.JoinAll();
     if (m_data != nullptr) {
         m_data->GetSubject().DelObject(this);
     }
@@ -114,6 +115,7 @@ int CUserPlayBackMain::DestroyElement() {
     // Every worker ends here, while the element they post to and the members they use still stand.
     m_thread.Stop();
     m_thread.Shutdown();
+    m_openers.JoinAll();
     if (m_data != nullptr) {
         if (SDataFileDvrGroup* folder = m_data->GetDirDefault()) {
             Environment().SetIniDataUser("Playback", "SaveClip", folder->m_path);

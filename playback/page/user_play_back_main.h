@@ -13,6 +13,7 @@
 #include "platform/client/kz_video_wall.h"
 #include "platform/client/user_calendar_search_main.h"
 #include "platform/data/kz_search_day.h"
+#include "playback/search/owned_workers.h"
 #include "playback/search/playback_search.h"
 #include "playback/search/thread_playback_main.h"
 
@@ -148,6 +149,12 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     int OnClick(IThemeEvent* event);
     void PlayNextArchiveDay();
 
+    // Opening files.
+    bool OnOpenFileEnd(Event_Thread_End& event);
+    void OnOpenFileSingle(const SSearchFileRes& result);
+    void OnOpenFileZip(const char* folder);
+    void OnOpenFileGps();
+
     template <class Call>
     void ForEachFollower(Call call) {
         for (IUserPlaybackEventList* follower : m_followers) {
@@ -163,6 +170,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     CPlaybackSearch m_searchAdapter{m_searchDay};
     IPlaybackSearch* m_search = &m_searchAdapter;
     CThreadPlaybackMain m_thread;
+    // The file-opening workers, which run to their own end.
+    COwnedWorkers m_openers;
     std::unique_ptr<IPlaybackTabStrip> m_tabStrip;
     IThemeControlButton* m_hideBottom = nullptr;
     IKzDlgWait* m_waitDialog = nullptr;

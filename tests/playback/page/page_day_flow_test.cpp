@@ -120,3 +120,31 @@ TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
 }
 
 }  // namespace
+
+#include "playback/page/file_kind.h"
+
+namespace {
+
+TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
+    struct SCase {
+        const char* path;
+        const char* table;
+        EOpenFileKind kind;
+    };
+    const char* table = "264,0;ZIP,1;GPS,2";
+    for (const SCase& c : {
+             SCase{"C:\\rec\\a.264", table, EOpenFileKind::Single},
+             SCase{"C:\\rec\\a.zip", table, EOpenFileKind::Zip},
+             SCase{"C:\\rec\\day.Gps", table, EOpenFileKind::Gps},
+             SCase{"C:\\rec\\a.avi", table, EOpenFileKind::None},
+             // "64" is found inside "264" first and takes the kind that follows there.
+             SCase{"C:\\rec\\a.64", "264,0;64,2", EOpenFileKind::Single},
+             SCase{"C:\\rec\\a.264", "264", EOpenFileKind::None},  // the kind would lie beyond the table
+             SCase{"C:\\rec\\a.264", "264,", EOpenFileKind::None},
+             SCase{"GPS", table, EOpenFileKind::Gps},  // no "." : the whole path is the extension
+         }) {
+        EXPECT_EQ(FileKindOf(c.path, c.table), c.kind) << c.path << " in " << c.table;
+    }
+}
+
+}  // namespace
