@@ -38,6 +38,7 @@
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/page/user_play_back_main.h"
 #include "playback/players/kz_playback_timer.h"
+#include "playback/players/kz_video_playback_black_file.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBu
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
                                                                    "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CKzVideoPlaybackBlackFile> g_videoPlaybackBlackFile("CKzVideoPlaybackBlackFile",
+                                                                       "IKzVideoPlayback");
 IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
