@@ -413,6 +413,6 @@ int CUserPlayBackMain::OnToolBarClick(int channel, CString button, IThemeElement
     return 1;
 }
 
-void CUserPlayBackMain::OnFullWindowChanged(int /*on*/) {}
+void CUserPlayBackMain::OnFullWindowChanged(int on) { m_menu.SetFullWindowCheck(on); }
 
-void CUserPlayBackMain::OnMenuCommand(CString /*itemId*/) {}
+void CUserPlayBackMain::OnMenuCommand(CString itemId) { m_menu.OnCommand(itemId); }

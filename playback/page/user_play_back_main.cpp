@@ -209,6 +209,7 @@ void CUserPlayBackMain::SetVideoWall(IKzVideoWall* wall) {
     wall->SetShowToolBar(Environment().GetIniData("Playback", "VideoWallToolBar", 0));
     wall->SetSetting(kWallSetting);
     wall->SetListener(this);
+    m_menu.Build(wall, "Playback", this);
     IKzVideoView* view = wall->GetVideoView();
     if (view == nullptr) {
         return;
@@ -246,6 +247,7 @@ void CUserPlayBackMain::Activate(int on) {
 }
 
 void CUserPlayBackMain::Close() {
+    m_menu.Close();
     if (m_bar != nullptr) {
         Environment().SetIniDataUser("Playback", "SoundData", m_bar->GetVolume());
     }

@@ -13,6 +13,7 @@
 #include "platform/client/kz_video_wall.h"
 #include "platform/client/user_calendar_search_main.h"
 #include "platform/data/kz_search_day.h"
+#include "playback/page/kz_playback_menu.h"
 #include "playback/search/owned_workers.h"
 #include "playback/search/playback_search.h"
 #include "playback/search/thread_playback_main.h"
@@ -172,6 +173,7 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     CThreadPlaybackMain m_thread;
     // The file-opening workers, which run to their own end.
     COwnedWorkers m_openers;
+    CKzPlaybackMenu m_menu;
     std::unique_ptr<IPlaybackTabStrip> m_tabStrip;
     IThemeControlButton* m_hideBottom = nullptr;
     IKzDlgWait* m_waitDialog = nullptr;

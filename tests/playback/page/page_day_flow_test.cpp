@@ -148,3 +148,24 @@ TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
 }
 
 }  // namespace
+
+#include "playback/page/kz_playback_menu.h"
+
+namespace {
+
+TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
+    EXPECT_EQ(VideoRatioOfAspect(16, 9), 1);
+    EXPECT_EQ(VideoRatioOfAspect(4, 3), 0);
+    EXPECT_EQ(VideoRatioOfAspect(-1, -1), -1);
+    EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
+}
+
+TEST(VideoMenu, WithoutTheClientsMenuNothingHappens) {
+    CKzPlaybackMenu menu;
+    menu.Build(nullptr, "Playback", nullptr);
+    menu.OnCommand("Menu_Size_4_3");
+    EXPECT_EQ(menu.SetFullWindowCheck(1), 0);
+    menu.Close();
+}
+
+}  // namespace
