@@ -83,7 +83,10 @@ const CUserPlayBackBar::SButtonCommand CUserPlayBackBar::kButtonCommands[] = {
     {"SpeedMenu", &CUserPlayBackBar::OpenSpeedMenu},
 };
 
-CUserPlayBackBar::CUserPlayBackBar() : m_lastPlayTime(COleDateTime::GetCurrentTime()) {}
+// The page's markup may name another file.
+CUserPlayBackBar::CUserPlayBackBar() : m_lastPlayTime(COleDateTime::GetCurrentTime()) {
+    SetConfigSource("Kz_UserPlayBackBar.xaml");
+}
 
 CUserPlayBackBar::~CUserPlayBackBar() = default;
 

@@ -82,7 +82,8 @@ void CKzPlaybackMenu::Close() {
         int width = 0;
         int height = 0;
         m_wall->GetVideoView()->GetAspect(&width, &height);
-        CDataEnvironment::GetData()->SetIniDataUser(m_section, "VideoRatio", VideoRatioOfAspect(width, height));
+        CDataEnvironment::GetData()->SetIniDataUser(m_section, "VideoRatio",
+                                                    VideoRatioOfAspect(width, height));
     }
     m_menu.reset();
 }

@@ -413,6 +413,10 @@ int CUserPlayBackMain::OnToolBarClick(int channel, CString button, IThemeElement
     return 1;
 }
 
-void CUserPlayBackMain::OnFullWindowChanged(int on) { m_menu.SetFullWindowCheck(on); }
+void CUserPlayBackMain::OnFullWindowChanged(int on) {
+    m_menu.SetFullWindowCheck(on);
+}
 
-void CUserPlayBackMain::OnMenuCommand(CString itemId) { m_menu.OnCommand(itemId); }
+void CUserPlayBackMain::OnMenuCommand(CString itemId) {
+    m_menu.OnCommand(itemId);
+}

@@ -52,6 +52,8 @@ CDataEnvironment& Environment() {
 CUserPlayBackMain::CUserPlayBackMain()
     : m_tabStrip(CreatePlaybackTabStrip()), m_data(CKzDataInfo::GetData()) {
     m_searchDay.Init();
+    // The client's markup may name another file.
+    SetConfigSource("Kz_UserPlaybackMain.xaml");
 }
 
 CUserPlayBackMain::~CUserPlayBackMain() {
