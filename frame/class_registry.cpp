@@ -30,6 +30,11 @@
 // 26 "UserPlaybackMain"                 "IKzPlayBackMain"
 // 27 "UserPlaybackSpeedPop"             "0"
 #include "frame/model/class_object.h"
+#include "mosaic/kz_dlg_mosaic_config.h"
+#include "mosaic/kz_dlg_mosaic_config_morva.h"
+#include "mosaic/kz_theme_dlg_mosaic.h"
+#include "mosaic/kz_theme_dlg_mosaic_morva.h"
+#include "mosaic/user_mosaic_pan.h"
 #include "playback/bar/playback_image_buffer.h"
 #include "playback/bar/playback_scroll_bar_time.h"
 #include "playback/bar/user_play_back_bar.h"
@@ -48,9 +53,14 @@ IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBu
                                                                "IPlaybackImageBuffer");
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
                                                                    "IPlaybackScrollBarTime");
+IDVRClassObjectImp<CKzDlgMosaicConfig> g_dlgMosaicConfig("CKzDlgMosaicConfig", "0");
+IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaicConfigMORVA", "0");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
+IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton");
+IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
 IDVRClassObjectImp<CKzVideoPlaybackBlackFile> g_videoPlaybackBlackFile("CKzVideoPlaybackBlackFile",
                                                                        "IKzVideoPlayback");
+IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");

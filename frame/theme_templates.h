@@ -119,18 +119,36 @@
         BASE::OnPropertyChanged(property);                                                         \
     }
 
+// The element's life and layout, by the bases that answer them.
+#define KZ_FORWARD_LIFE(INIT_BASE, CONFIG_BASE, CREATE_BASE, LAYOUT_BASE) \
+    int InitElement() override {                                          \
+        return INIT_BASE::InitElement();                                  \
+    }                                                                     \
+    int LoadConfig(IDVRStream* stream) override {                         \
+        return CONFIG_BASE::LoadConfig(stream);                           \
+    }                                                                     \
+    int CreateElement(IThemeElement* parent) override {                   \
+        return CREATE_BASE::CreateElement(parent);                        \
+    }                                                                     \
+    int DestroyElement() override {                                       \
+        return LAYOUT_BASE::DestroyElement();                             \
+    }                                                                     \
+    CSize Measure(CSize available) override {                             \
+        return LAYOUT_BASE::Measure(available);                           \
+    }                                                                     \
+    void Arrange(CRect rect) override {                                   \
+        LAYOUT_BASE::Arrange(rect);                                       \
+    }                                                                     \
+    int OnEvent(IThemeEvent* event) override {                            \
+        return LAYOUT_BASE::OnEvent(event);                               \
+    }
+
 // A user control: markup of its own, children found by name.
 template <class T>
 class CThemeControlUserImp : public CDVRObject<T, CThemeControlUserBase, 0>,
                              public IThemeEventSenderImp<IThemeElement> {
   public:
-    int InitElement() override { return CThemeElementBase::InitElement(); }
-    int LoadConfig(IDVRStream* stream) override { return CThemeControlUserBase::LoadConfig(stream); }
-    int CreateElement(IThemeElement* parent) override { return CThemeControlUserBase::CreateElement(parent); }
-    int DestroyElement() override { return CThemeControlBase::DestroyElement(); }
-    CSize Measure(CSize available) override { return CThemeControlBase::Measure(available); }
-    void Arrange(CRect rect) override { CThemeControlBase::Arrange(rect); }
-    int OnEvent(IThemeEvent* event) override { return CThemeControlBase::OnEvent(event); }
+    KZ_FORWARD_LIFE(CThemeElementBase, CThemeControlUserBase, CThemeControlUserBase, CThemeControlBase)
     KZ_FORWARD_CONTENT_BASE(CThemeControlContentBase)
     KZ_FORWARD_CONTROL_BASE(CThemeControlBase)
     KZ_FORWARD_ELEMENT_BASE(CThemeElementBase)
@@ -142,15 +160,7 @@ class CThemeControlContent : public CDVRObject<T, CThemeControlContentBase, 0>,
                              public IThemeEventSenderImp<IThemeElement>,
                              public virtual I {
   public:
-    int InitElement() override { return CThemeElementBase::InitElement(); }
-    int LoadConfig(IDVRStream* stream) override { return CThemeControlBase::LoadConfig(stream); }
-    int CreateElement(IThemeElement* parent) override {
-        return CThemeControlContentBase::CreateElement(parent);
-    }
-    int DestroyElement() override { return CThemeControlBase::DestroyElement(); }
-    CSize Measure(CSize available) override { return CThemeControlBase::Measure(available); }
-    void Arrange(CRect rect) override { CThemeControlBase::Arrange(rect); }
-    int OnEvent(IThemeEvent* event) override { return CThemeControlBase::OnEvent(event); }
+    KZ_FORWARD_LIFE(CThemeElementBase, CThemeControlBase, CThemeControlContentBase, CThemeControlBase)
     KZ_FORWARD_CONTENT_BASE(CThemeControlContentBase)
     KZ_FORWARD_CONTROL_BASE(CThemeControlBase)
     KZ_FORWARD_ELEMENT_BASE(CThemeElementBase)
@@ -162,13 +172,7 @@ class CThemeWindow : public CDVRObject<T, CThemeWindowBase, 0>,
                      public IThemeEventSenderImp<IThemeElement>,
                      public virtual I {
   public:
-    int InitElement() override { return CThemeWindowBase::InitElement(); }
-    int LoadConfig(IDVRStream* stream) override { return CThemeWindowBase::LoadConfig(stream); }
-    int CreateElement(IThemeElement* parent) override { return CThemeWindowBase::CreateElement(parent); }
-    int DestroyElement() override { return CThemeWindowBase::DestroyElement(); }
-    CSize Measure(CSize available) override { return CThemeWindowBase::Measure(available); }
-    void Arrange(CRect rect) override { CThemeWindowBase::Arrange(rect); }
-    int OnEvent(IThemeEvent* event) override { return CThemeWindowBase::OnEvent(event); }
+    KZ_FORWARD_LIFE(CThemeWindowBase, CThemeWindowBase, CThemeWindowBase, CThemeWindowBase)
     int SetWindowState(WindowStateType value) override { return CThemeWindowBase::SetWindowState(value); }
     void Show() override { CThemeWindowBase::Show(); }
     bool ShowDialog() override { return CThemeWindowBase::ShowDialog(); }
@@ -181,6 +185,7 @@ class CThemeWindow : public CDVRObject<T, CThemeWindowBase, 0>,
     KZ_FORWARD_ELEMENT_BASE(CThemeElementBase)
 };
 
+#undef KZ_FORWARD_LIFE
 #undef KZ_FORWARD_ELEMENT_BASE
 #undef KZ_FORWARD_CONTENT_BASE
 #undef KZ_FORWARD_CONTROL_BASE

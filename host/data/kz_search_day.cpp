@@ -7,7 +7,9 @@
 
 #include "host/data/file_text.h"
 #include "host/data/stand_in_settings.h"
+#include "host/data/zip_archive.h"
 #include "platform/data/change_type.h"
+#include "platform/data/data_environment.h"
 #include "platform/data/ini_file.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
@@ -19,6 +21,9 @@ constexpr const char* kEventsFile = "events.txt";
 constexpr const char* kUserLogFile = "userlog.txt";
 constexpr const char* kBlackBoxFile = "blackbox.txt";
 constexpr const char* kDeviceSettings = "device.ini";
+constexpr const char* kUnpackFolder = "Archives\\";
+// The page hands the unpacked folder on in a buffer of this many bytes, terminating zero included.
+constexpr int kFolderTextBuffer = 10240;
 constexpr int kProgressSteps = 10;
 constexpr int kRowsBetweenStopChecks = 512;
 
@@ -120,6 +125,55 @@ bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString
 
 int SecondOfDay(const COleDateTime& time) {
     return time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond();
+}
+
+// Archives are unpacked below the temporary folder, each into a folder named after the archive's file.
+CString UnpackFolderFor(const char* archivePath) {
+    CString name = archivePath;
+    const int slash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    name = name.Mid(slash + 1);
+    const int dot = name.ReverseFind('.');
+    if (dot > 0) {
+        name = name.Left(dot);
+    }
+    return CDataEnvironment::GetData()->GetPathTemp() + kUnpackFolder + name + "\\";
+}
+
+bool HoldsDays(const CString& folder) {
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA(folder + "*", &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool days = false;
+    do {
+        days = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+               CFSystemApi::FileExists(folder + found.cFileName + "\\" + kRecordingsFile);
+    } while (!days && FindNextFileA(search, &found));
+    FindClose(search);
+    return days;
+}
+
+// The folder of the unpacked days: the unpack folder itself, or the one folder it holds when the archive
+// was made of a recorder's folder.
+CString RecordingsRootOf(const CString& folder) {
+    if (HoldsDays(folder)) {
+        return folder;
+    }
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA(folder + "*", &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return folder;
+    }
+    std::vector<CString> subFolders;
+    do {
+        const CString name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..") {
+            subFolders.push_back(folder + name + "\\");
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return subFolders.size() == 1 && HoldsDays(subFolders.front()) ? subFolders.front() : folder;
 }
 
 }  // namespace
@@ -560,11 +614,24 @@ int CKzSearchDay::SearchOpenFile(const char* path, SSearchFileRes* result) {
 }
 
 int CKzSearchDay::SearchOpenFileZip(const char* path, CString& folder) {
-    // Unpacking archives is not part of the stand-in yet: every archive is refused.
-    CFSystemApi::Trace("CKzSearchDay::SearchOpenFileZip: archives are not supported (%s)",
-                       path != nullptr ? path : "");
     folder.Empty();
-    return 0;
+    if (path == nullptr || !CFSystemApi::FileExists(path)) {
+        return 0;
+    }
+    const CString target = UnpackFolderFor(path);
+    if (target.GetLength() >= kFolderTextBuffer || !CFSystemApi::DirDelete(target)) {
+        return 0;
+    }
+    const zip_archive::EUnpack result = zip_archive::Unpack(path, target);
+    if (result != zip_archive::EUnpack::Done) {
+        CFSystemApi::Trace("CKzSearchDay::SearchOpenFileZip: %s refused (%d)", path,
+                           static_cast<int>(result));
+        CFSystemApi::DirDelete(target);
+        return 0;
+    }
+    folder = RecordingsRootOf(target);
+    CKzDataInfo::GetData()->SetSearchSource(KzData_None, folder);
+    return 1;
 }
 
 int CKzSearchDay::IsSupport(int feature) {

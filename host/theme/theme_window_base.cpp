@@ -136,10 +136,12 @@ bool CThemeWindowBase::EnsureWindow() {
 }
 
 void CThemeWindowBase::Show() {
+    // Open before the window is made: an event that closes the window while it is being made or shown
+    // must end the modal loop, not be undone by it.
+    m_state->closed = false;
     if (!EnsureWindow()) {
         return;
     }
-    m_state->closed = false;
     ShowWindow(m_state->window, GetWindowState() == WindowStateType::Maximized ? SW_MAXIMIZE : SW_SHOW);
     UpdateWindow(m_state->window);
 }

@@ -18,19 +18,31 @@ struct SKzDownloadJob {
     std::vector<int> channels;
     CString source;  // the recorder's store the range comes from
     CString folder;  // where the files go
-    int done = 0;    // 1 copied, -1 failed
+    int done = 0;    // 0 waiting or in work, 1 copied, -1 failed, -2 interrupted
 };
 
+// A recorder's download: the ranges are copied one after the other by a worker of the item, which the
+// stand-in settings (and the recorder's own device.ini) can make slow or fail. Copies of the record share
+// the one queue.
 class KZ_DATA_API CKzDownloadItem : public SKzDownload {
   public:
-    // Copies the recordings of the channels within the range from the source to the folder, as a
-    // recording folder of its own; non-zero when the recordings were written.
+    CKzDownloadItem();
+
+    // Queues the recordings of the channels within the range, from the source (a recorder's day folder)
+    // to the folder, where they form a recording folder of their own. Non-zero when the range was queued.
     int Add(const COleDateTime& start, const COleDateTime& end, const std::vector<int>& channels,
             CString source, CString folder);
-    const std::vector<SKzDownloadJob>& GetJobs() const { return m_jobs; }
+    // A snapshot of the queue, the ended ranges with their outcome. Safe from any thread.
+    std::vector<SKzDownloadJob> GetJobs() const;
+    // Interrupts the range in work and every waiting one; from any thread.
+    void Stop();
+    // True when no range is waiting or in work, at the latest after the time.
+    bool WaitIdle(DWORD timeoutMs) const;
+
+    struct Queue;
 
   private:
-    std::vector<SKzDownloadJob> m_jobs;
+    std::shared_ptr<Queue> m_queue;
 };
 
 // Exports its own members only (see CDataDeviceInfo).

@@ -141,7 +141,7 @@ TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
         kDownloadDone);
 }
 
-TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFileAndRefusesArchives) {
+TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFile) {
     const CString single = m_root + "clip.264";
     Write(single, "Channel,Start,End,Type,Size;1,2023-12-31 23:00:00,2023-12-31 23:10:00,0,10;");
     SSearchFileRes result;
@@ -165,10 +165,6 @@ TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFileAndRefusesArchives) {
     const CBlackBoxData* data = m_search.GetBlackBoxData();
     EXPECT_EQ(data->GetSuoyinFirst(data->GetIdByName("gpsx")), 36000);
     EXPECT_EQ(data->GetSuoyinLast(data->GetIdByName("gpsy")), 36001);
-
-    CString folder = "unchanged";
-    EXPECT_EQ(m_search.SearchOpenFileZip(m_root + "days.zip", folder), 0);
-    EXPECT_TRUE(folder.IsEmpty());
 }
 
 }  // namespace

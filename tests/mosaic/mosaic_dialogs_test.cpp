@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/theme_text.h"
+#include "host/theme/theme_setup.h"
+#include "mosaic/kz_dlg_mosaic_config.h"
+#include "mosaic/kz_dlg_mosaic_config_morva.h"
+#include "mosaic/kz_theme_dlg_mosaic.h"
+#include "mosaic/kz_theme_dlg_mosaic_morva.h"
+#include "platform/data/data_environment.h"
+#include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_dispatch.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_manager.h"
+#include "tests/mosaic/scripted_player.h"
+#include "tests/support/temp_files.h"
+
+namespace {
+
+using test_support::CScriptedPlayer;
+using test_support::SameRects;
+
+// The module registers these in its own list; the tests make the dialogs the same way, by name.
+IDVRClassObjectImp<CKzDlgMosaicConfig> g_rectangleDialog("CKzDlgMosaicConfig", "0");
+IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_gridDialog("CKzDlgMosaicConfigMORVA", "0");
+IDVRClassObjectImp<CKzThemeDlgMosaic> g_rectangleEditor("KzMosaic", "IThemeButton");
+IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_gridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
+
+// An element that runs a step of the test when its event arrives, inside the dialog's modal loop.
+class CScriptStep : public CThemeControlUserImp<CScriptStep> {
+  public:
+    int OnEvent(IThemeEvent*) override {
+        if (step) {
+            step();
+        }
+        return 1;
+    }
+    std::function<void()> step;
+};
+
+void PostButton(IThemeElement* target, const char* name) {
+    auto* event = new CThemeEventButton();
+    event->SetName(name);
+    PostThemeEvent(event, target);
+}
+
+class MosaicDialog : public ::testing::TestWithParam<const char*> {
+  protected:
+    static void SetUpTestSuite() {
+        char program[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, program, MAX_PATH);
+        std::string folder(program);
+        folder.erase(folder.find_last_of("\\/") + 1);
+        folder += "theme\\kz\\";
+#ifndef _WIN32
+        // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
+        folder.erase(0, folder.find(':') + 1);
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+#endif
+        theme_setup::SetResourcesFolder(folder);
+        theme_setup::SetLanguage("en");
+    }
+
+    void SetUp() override {
+        SDataEnvironmentPaths paths;
+        paths.temp = test_support::MakeTempFolder("mosaic-dialogs").c_str();
+        CDataEnvironment::GetData()->Configure(paths);
+        m_player.regions = {RECT{20, 30, 50, 40}};
+        m_player.state = kMosaicHidden;
+        m_player.block = 16;
+        m_window =
+            TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(GetParam()));
+        ASSERT_TRUE(m_window) << theme_setup::LastMarkupError();
+        m_dialog = dynamic_cast<IKzDlgMosaicConfig*>(m_window.Get());
+        ASSERT_NE(m_dialog, nullptr);
+    }
+
+    IThemeElement* Window() {
+        return m_window.Get();
+    }
+
+    // Runs the step once the dialog is up.
+    void Then(std::function<void()> step) {
+        m_step.step = std::move(step);
+        PostThemeEvent(new IThemeEvent(), &m_step);
+    }
+
+    int Show(const char* title = "mask") {
+        return m_dialog->Show(title, &m_player, 2);
+    }
+
+    const test_support::SMaskCall& LastSet() {
+        for (auto call = m_player.calls.rbegin(); call != m_player.calls.rend(); ++call) {
+            if (call->operation == "set") {
+                return *call;
+            }
+        }
+        static const test_support::SMaskCall none;
+        ADD_FAILURE() << "no mask was set";
+        return none;
+    }
+
+    CScriptedPlayer m_player;
+    CScriptStep m_step;
+    TRefPtr<IThemeControl> m_window;
+    IKzDlgMosaicConfig* m_dialog = nullptr;
+};
+
+TEST_P(MosaicDialog, OpeningAndCancellingLeavesTheMaskAsItWas) {
+    PostButton(Window(), "Cancel");
+    EXPECT_EQ(Show(), 0);
+    using Operations = std::vector<std::string>;
+    ASSERT_EQ(m_player.Operations(), (Operations{"get", "set", "capture", "set"}))
+        << theme_setup::LastMarkupError();
+    EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is taken without the mask";
+    EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
+    EXPECT_EQ(m_player.state, kMosaicHidden);
+    EXPECT_EQ(m_player.block, 16);
+}
+
+TEST_P(MosaicDialog, AMaskThatCannotBeReadIsNotWrittenOverOnOpening) {
+    m_player.readFails = true;
+    PostButton(Window(), "Cancel");
+    Show();
+    EXPECT_EQ(m_player.Operations(), (std::vector<std::string>{"get", "capture"}));
+}
+
+TEST_P(MosaicDialog, SavingKeepsTheChannelsStateAndBlockSize) {
+    const struct {
+        int state;
+        int block;
+        bool leavesBlockAlone;
+        int savedState;
+        int savedBlock;
+    } cases[] = {
+        {kMosaicHidden, 16, false, kMosaicHidden, 16},
+        {kMosaicUnset, 16, false, kMosaicShown, 16},
+        {kMosaicShown, 0, false, kMosaicShown, 20},
+        {kMosaicShown, 16, true, kMosaicShown, 5},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        m_player.state = c.state;
+        m_player.block = c.block;
+        m_player.leavesBlockAlone = c.leavesBlockAlone;
+        PostButton(Window(), "SaveMosaic");
+        Show();
+        EXPECT_EQ(LastSet().state, c.savedState) << c.state << " " << c.block;
+        EXPECT_EQ(LastSet().block, c.savedBlock) << c.state << " " << c.block;
+        EXPECT_EQ(LastSet().channel, 2);
+    }
+}
+
+TEST_P(MosaicDialog, AnEmptyTitleShowsTheMaskSettingsText) {
+    CString shown;
+    Then([&] {
+        GetWindowTextA(dynamic_cast<CThemeWindowBase*>(Window())->GetSafeHwnd(), shown.GetBuffer(256), 256);
+        shown.ReleaseBuffer();
+        PostButton(Window(), "Cancel");
+    });
+    Show("");
+    EXPECT_EQ(shown, GetThemeText("Sys_MosaicSetting", ""));
+    EXPECT_NE(shown, "Sys_MosaicSetting");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialog,
+                         ::testing::Values("CKzDlgMosaicConfig", "CKzDlgMosaicConfigMORVA"));
+
+HWND EditorWindow(IThemeElement* dialog) {
+    auto* editor = dynamic_cast<CWnd*>(dialog->FindElement("KzMosaicDlg"));
+    return editor != nullptr ? editor->GetSafeHwnd() : nullptr;
+}
+
+void DragIn(HWND editor, POINT from, POINT to) {
+    SendMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    SendMessageA(editor, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    SendMessageA(editor, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+class MosaicRectangleDialog : public MosaicDialog {};
+
+TEST_P(MosaicRectangleDialog, ADrawnRegionIsSavedAndTheRevokeButtonFollowsIt) {
+    bool enabledAfterDrag = false;
+    bool enabledAfterRevoke = true;
+    Then([&] {
+        auto* revoke = dynamic_cast<IThemeElement*>(Window()->FindElement("RevokeMosaic"));
+        ASSERT_NE(revoke, nullptr);
+        EXPECT_FALSE(revoke->GetIsEnabled());
+        HWND editor = EditorWindow(Window());
+        ASSERT_NE(editor, nullptr);
+        RECT client{};
+        GetClientRect(editor, &client);
+        EXPECT_GT(client.right, 100);
+        DragIn(editor, POINT{10, 10}, POINT{60, 60});
+        enabledAfterDrag = revoke->GetIsEnabled();
+        CThemeEventButton revokeClick;
+        revokeClick.SetName("RevokeMosaic");
+        dynamic_cast<IThemeEventHander*>(Window())->OnEvent(&revokeClick);
+        enabledAfterRevoke = revoke->GetIsEnabled();
+        DragIn(editor, POINT{100, 100}, POINT{150, 140});
+        PostButton(Window(), "SaveMosaic");
+    });
+    Show();
+    EXPECT_TRUE(enabledAfterDrag);
+    EXPECT_FALSE(enabledAfterRevoke);
+    EXPECT_EQ(LastSet().regions.size(), 2u);
+    EXPECT_EQ(LastSet().state, kMosaicHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, MosaicRectangleDialog, ::testing::Values("CKzDlgMosaicConfig"));
+
+class MosaicGridDialog : public MosaicDialog {};
+
+TEST_P(MosaicGridDialog, RevokeChangesNothingAndPaintedCellsAreSaved) {
+    PostButton(Window(), "RevokeMosaic");
+    Then([&] {
+        DragIn(EditorWindow(Window()), POINT{2, 2}, POINT{2, 2});
+        PostButton(Window(), "SaveMosaic");
+    });
+    Show();
+    ASSERT_EQ(LastSet().regions.size(), 2u);
+    EXPECT_TRUE(SameRects({LastSet().regions[1]}, {RECT{20, 30, 50, 40}}));
+}
+
+TEST_P(MosaicGridDialog, DeleteAllSavesAnEmptyMask) {
+    PostButton(Window(), "DelAllMosaic");
+    PostButton(Window(), "SaveMosaic");
+    Show();
+    EXPECT_TRUE(LastSet().regions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, MosaicGridDialog, ::testing::Values("CKzDlgMosaicConfigMORVA"));
+
+}  // namespace
+
+namespace {
+
+// Writes what the screen shows of a window to a 24-bit bitmap file.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    HANDLE handle =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    WriteFile(handle, &file, sizeof(file), &written, nullptr);
+    WriteFile(handle, &info.bmiHeader, sizeof(info.bmiHeader), &written, nullptr);
+    WriteFile(handle, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
+    CloseHandle(handle);
+    return true;
+}
+
+class MosaicDialogPicture : public MosaicDialog {};
+
+// Run by hand to look at the dialogs: writes <dialog>.bmp into the temporary folder.
+TEST_P(MosaicDialogPicture, DISABLED_SavesAPictureOfTheDialog) {
+    m_player.regions = {RECT{20, 30, 50, 40}, RECT{60, 10, 80, 50}};
+    std::string path;
+    Then([&] {
+        HWND editor = EditorWindow(Window());
+        DragIn(editor, POINT{40, 300}, POINT{220, 380});
+        HWND window = dynamic_cast<CThemeWindowBase*>(Window())->GetSafeHwnd();
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        path = std::string(temp) + GetParam() + ".bmp";
+        EXPECT_TRUE(SaveWindowPicture(window, path));
+        PostButton(Window(), "Cancel");
+    });
+    Show();
+    std::printf("picture: %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialogPicture,
+                         ::testing::Values("CKzDlgMosaicConfig", "CKzDlgMosaicConfigMORVA"));
+
+}  // namespace
