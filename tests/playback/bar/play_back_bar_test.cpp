@@ -17,13 +17,13 @@ class CPageData : public IPlaybackData {
     SPlaybackDevice device;
 };
 
-// Without a video engine, time-line or markup, every command finds its feature off and nothing fails.
-TEST(PlaybackBar, WithoutAVideoEngineEveryCommandIsSafe) {
+// Without a video view, time-line or markup, and with or without the program's video engine, every
+// command finds what it needs missing and leaves that feature off.
+TEST(PlaybackBar, EveryCommandIsSafeWhateverIsMissing) {
     CUserPlayBackBar bar;
     CPageData page;
     bar.CreateElement(nullptr);
     bar.SetPlaybackData(&page);
-    EXPECT_EQ(bar.GetCurrentPlayer(), nullptr);
     EXPECT_EQ(bar.HasDevice(), 0);
     page.device.channelCount = 4;
     page.device.dataType = kDataTypeRecorder;
