@@ -42,9 +42,9 @@ class IKzPlayBackMain : public IUserMainTabItem {
     virtual void Show(int on) = 0;
     virtual void SetDataInfo(CKzDataInfo* data, IKzDataTree* tree) = 0;
     virtual bool GetIsMax() = 0;
-    virtual void SetIsMax(bool isMax) = 0;
+    virtual int SetIsMax(bool isMax) = 0;
     virtual CString GetVideoClass() = 0;
-    virtual void SetVideoClass(CString name) = 0;
+    virtual int SetVideoClass(CString name) = 0;
     virtual CString GetCatchImageClass() = 0;
-    virtual void SetCatchImageClass(CString name) = 0;
+    virtual int SetCatchImageClass(CString name) = 0;
 };

@@ -41,19 +41,36 @@
 #include "mosaic/kz_theme_dlg_mosaic.h"
 #include "mosaic/kz_theme_dlg_mosaic_morva.h"
 #include "mosaic/user_mosaic_pan.h"
+#include "playback/bar/playback_image_buffer.h"
+#include "playback/bar/playback_scroll_bar_time.h"
+#include "playback/bar/user_play_back_bar.h"
+#include "playback/controls/playback_ctrl_speed.h"
+#include "playback/controls/playback_ctrls.h"
+#include "playback/controls/user_playback_speed_pop.h"
+#include "playback/page/user_play_back_main.h"
 #include "playback/players/kz_playback_timer.h"
+#include "playback/players/kz_video_playback_black_file.h"
 #include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
+IDVRClassObjectImp<CPlaybackCtrls> g_playbackCtrls("CPlaybackCtrls", "IPlaybackCtrls");
+IDVRClassObjectImp<CPlaybackCtrlSpeed> g_playbackCtrlSpeed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
+IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBuffer",
+                                                               "IPlaybackImageBuffer");
+IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
+                                                                   "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CKzDlgLogListFilter> g_dlgLogListFilter("CKzDlgLogListFilter", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfig> g_dlgMosaicConfig("CKzDlgMosaicConfig", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaicConfigMORVA", "0");
 IDVRClassObjectImp<CKzPlaybackTimer> g_playbackTimer("CKzPlaybackTimer", "IKzVideoPlayback");
 IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton");
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
+IDVRClassObjectImp<CKzVideoPlaybackBlackFile> g_videoPlaybackBlackFile("CKzVideoPlaybackBlackFile",
+                                                                       "IKzVideoPlayback");
 IDVRClassObjectImp<CThemeControlSliderKZ> g_sliderKz("SliderKz", "IThemeButton");
 IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
+IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackEventList_Alarm> g_eventListAlarm("UserPlaybackEventList_Alarm",
                                                                   "IUserPlaybackEventList");
 IDVRClassObjectImp<CUserPlaybackEventList_File> g_eventListFile("UserPlaybackEventList_File",
@@ -64,5 +81,7 @@ IDVRClassObjectImp<CUserPlaybackEventList_Range> g_eventListRange("UserPlaybackE
                                                                   "IUserPlaybackEventList");
 IDVRClassObjectImp<CUserPlaybackEventList_UserExdata> g_eventListUserExdata(
     "UserPlaybackEventList_UserExdata", "IThemeButton");
+IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
+IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
 
 }  // namespace

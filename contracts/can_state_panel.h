@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/window/ole_date_time.h"
+
+class CBlackBoxData;
+
+// The CAN-bus state panel of the playback page, the element "CanBusState". UI thread only.
+class ICanStatePanel {
+  public:
+    // The day's data, borrowed; null forgets it.
+    virtual void SetBlackBoxData(CBlackBoxData* data) = 0;
+    // Shows the states at that time.
+    virtual void ShowStatesAt(COleDateTime time) = 0;
+
+  protected:
+    ~ICanStatePanel() = default;
+};

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "contracts/user_playback_event_list.h"
+#include "playback/page/fixed_text.h"
+#include "playback/page/user_play_back_main.h"
+#include "tests/playback/support/scripted_search.h"
+#include "tests/support/message_pump.h"
+
+using playback_test::CScriptedSearch;
+
+namespace {
+
+// A list as the page sees it: it writes down what it was told, in order.
+class CRecordingFollower : public IUserPlaybackEventList {
+  public:
+    IThemeElement* GetElement() override { return nullptr; }
+    void SetPlaybackData(IPlaybackData* data) override {
+        this->data = data;
+        calls.push_back("data");
+    }
+    void Clear() override { calls.push_back("clear"); }
+    void ClearOneDay() override { calls.push_back("clearday"); }
+    void SetEventMsg(IUserPlaybackEventMsg*) override { calls.push_back("msg"); }
+    void OnDayLoaded(int year, int month, int day) override {
+        calls.push_back("day");
+        loadedDay = {year, month, day};
+    }
+    void OnLogLoaded() override { calls.push_back("logs"); }
+    void SetPlayTime(COleDateTime) override { calls.push_back("time"); }
+    int Count(const char* call) const {
+        int count = 0;
+        for (const CString& seen : calls) {
+            count += seen == call ? 1 : 0;
+        }
+        return count;
+    }
+    IPlaybackData* data = nullptr;
+    std::vector<CString> calls;
+    std::vector<int> loadedDay;
+};
+
+SKzSearchFile Recording(int channel, int hour) {
+    SKzSearchFile file;
+    file.m_channel = channel;
+    file.m_start = COleDateTime(2024, 5, 6, hour, 0, 0);
+    file.m_end = COleDateTime(2024, 5, 6, hour + 1, 0, 0);
+    return file;
+}
+
+class PlaybackPage : public ::testing::Test {
+  protected:
+    PlaybackPage() {
+        m_page.SetSearchForTest(&m_search);
+        m_page.CreateElement(nullptr);
+        m_page.AddEventList(&m_list);
+    }
+    ~PlaybackPage() override { m_page.DestroyElement(); }
+
+    CScriptedSearch m_search;
+    CRecordingFollower m_list;
+    CUserPlayBackMain m_page;
+};
+
+TEST_F(PlaybackPage, AFollowerGetsItsSinkBeforeItsDataAndNullIsIgnored) {
+    m_page.AddEventList(nullptr);
+    EXPECT_EQ(m_list.calls, (std::vector<CString>{"msg", "data"}));
+    EXPECT_EQ(m_list.data, static_cast<IPlaybackData*>(&m_page));
+}
+
+TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowers) {
+    m_search.SetFiles(1, {Recording(0, 8), Recording(2, 9)}, 3);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+    EXPECT_EQ(m_list.Count("clearday"), 1);
+    const SPlaybackDevice* device = m_page.GetDeviceInfo();
+    EXPECT_EQ(device->channelCount, 4);
+    EXPECT_EQ(device->dayStart, COleDateTime(2024, 5, 6, 8, 0, 0));
+    EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 6, 10, 0, 0));
+}
+
+TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
+    m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
+    m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
+    m_page.OnPlayMessage(0, "playtime;2024-05-06 11:15:30");
+    EXPECT_EQ(m_page.OnPlayMessage(0, "other;x"), 0);
+    EXPECT_EQ(m_list.Count("time"), 2);
+}
+
+// Changing the day or closing the page while a download holds must stop and join its worker.
+TEST_F(PlaybackPage, LeavingADayDuringItsDownloadsIsClean) {
+    m_search.HoldDownloads(true);
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    m_page.OnDaySelected(2024, 5, 7);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 2; }));
+    EXPECT_EQ(m_search.Waiting(), 0) << "the first day's download was stopped";
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    EXPECT_EQ(SlotOfTime(m_search.Downloads().back()), 0);
+    EXPECT_EQ(m_search.Downloads().back().GetDay(), 7);
+}
+
+TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
+    char field[6];
+    EXPECT_TRUE(CopyFixedText(field, "abcde"));
+    EXPECT_STREQ(field, "abcde");
+    EXPECT_FALSE(CopyFixedText(field, "abcdef"));
+    EXPECT_STREQ(field, "abcde");
+    // Two double-byte characters of code page 936, then one more: the third does not fit whole.
+    EXPECT_FALSE(CopyFixedText(field, "\xB0\xA1\xB0\xA1\xB0\xA1"));
+    EXPECT_STREQ(field, "\xB0\xA1\xB0\xA1");
+    EXPECT_FALSE(CopyFixedText(field, "abcd\xB0\xA1"));
+    EXPECT_STREQ(field, "abcd");
+}
+
+}  // namespace
+
+#include "playback/page/file_kind.h"
+
+namespace {
+
+TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
+    struct SCase {
+        const char* path;
+        const char* table;
+        EOpenFileKind kind;
+    };
+    const char* table = "264,0;ZIP,1;GPS,2";
+    for (const SCase& c : {
+             SCase{"C:\\rec\\a.264", table, EOpenFileKind::Single},
+             SCase{"C:\\rec\\a.zip", table, EOpenFileKind::Zip},
+             SCase{"C:\\rec\\day.Gps", table, EOpenFileKind::Gps},
+             SCase{"C:\\rec\\a.avi", table, EOpenFileKind::None},
+             // "64" is found inside "264" first and takes the kind that follows there.
+             SCase{"C:\\rec\\a.64", "264,0;64,2", EOpenFileKind::Single},
+             SCase{"C:\\rec\\a.264", "264", EOpenFileKind::None},  // the kind would lie beyond the table
+             SCase{"C:\\rec\\a.264", "264,", EOpenFileKind::None},
+             SCase{"GPS", table, EOpenFileKind::Gps},  // no "." : the whole path is the extension
+         }) {
+        EXPECT_EQ(FileKindOf(c.path, c.table), c.kind) << c.path << " in " << c.table;
+    }
+}
+
+}  // namespace
+
+#include "playback/page/kz_playback_menu.h"
+
+namespace {
+
+TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
+    EXPECT_EQ(VideoRatioOfAspect(16, 9), 1);
+    EXPECT_EQ(VideoRatioOfAspect(4, 3), 0);
+    EXPECT_EQ(VideoRatioOfAspect(-1, -1), -1);
+    EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
+}
+
+TEST(VideoMenu, WithoutTheClientsMenuNothingHappens) {
+    CKzPlaybackMenu menu;
+    menu.Build(nullptr, "Playback", nullptr);
+    menu.OnCommand("Menu_Size_4_3");
+    EXPECT_EQ(menu.SetFullWindowCheck(1), 0);
+    menu.Close();
+}
+
+}  // namespace
