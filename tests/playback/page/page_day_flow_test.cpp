@@ -160,11 +160,12 @@ TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
     EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
 }
 
-TEST(VideoMenu, WithoutTheClientsMenuNothingHappens) {
+// The framework's menu class is there; a page without a video wall still takes every command.
+TEST(VideoMenu, CommandsWithoutAVideoWallAreSafe) {
     CKzPlaybackMenu menu;
     menu.Build(nullptr, "Playback", nullptr);
     menu.OnCommand("Menu_Size_4_3");
-    EXPECT_EQ(menu.SetFullWindowCheck(1), 0);
+    EXPECT_EQ(menu.SetFullWindowCheck(1), 1);
     menu.Close();
 }
 
