@@ -1,5 +1,22 @@
 #include "host/theme/client_controls/theme_menu_ex.h"
 
+namespace {
+
+// Looked up by name, like the image-list calls: the sanitizer build cannot link it by ordinal.
+using SetMenuItemInfoCall = BOOL(WINAPI*)(HMENU, UINT, BOOL, LPCMENUITEMINFOA);
+
+SetMenuItemInfoCall SetItemInfo() {
+    static const SetMenuItemInfoCall call = [] {
+        HMODULE library = GetModuleHandleA("user32.dll");
+        return library == nullptr ? nullptr
+                                  : reinterpret_cast<SetMenuItemInfoCall>(
+                                        reinterpret_cast<void*>(GetProcAddress(library, "SetMenuItemInfoA")));
+    }();
+    return call;
+}
+
+}  // namespace
+
 CThemeMenuEx::CThemeMenuEx() {
     m_menu.CreatePopupMenu();
 }
@@ -23,7 +40,9 @@ void CThemeMenuEx::AddItem(CString name, CString text, CString command, int grou
     info.cbSize = sizeof info;
     info.fMask = MIIM_DATA;
     info.dwItemData = reinterpret_cast<ULONG_PTR>(m_items.back().command.GetString());
-    SetMenuItemInfoA(m_menu.GetSafeHmenu(), id, FALSE, &info);
+    if (SetMenuItemInfoCall setInfo = SetItemInfo()) {
+        setInfo(m_menu.GetSafeHmenu(), id, FALSE, &info);
+    }
 }
 
 void CThemeMenuEx::Check(SItem& item, bool on) {
