@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 DWORD WINAPI RunAllTests(LPVOID) {
@@ -24,5 +28,10 @@ int main(int argc, char** argv) {
     DWORD result = 1;
     GetExitCodeThread(tests, &result);
     CloseHandle(tests);
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for now, while the process runs: Wine kills a process whose exit takes long, and
+    // the check at exit grows with the heap. A leak ends the program with the checker's error here.
+    __lsan_do_leak_check();
+#endif
     return static_cast<int>(result);
 }
