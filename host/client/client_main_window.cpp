@@ -22,6 +22,9 @@ constexpr UINT kFirstListButtonId = 50;
 constexpr UINT kStartMessage = WM_APP + 1;
 
 constexpr char kPageClass[] = "UserPlaybackMain";
+// Another module of the client: once loaded, its "CKzVideoPlayback" is found by name through the
+// library manager. It stays loaded for the life of the process.
+constexpr char kVideoEngineFile[] = "KzVideoEngine.dll";
 constexpr char kPageMarkup[] = "Kz_UserPlaybackMain.xaml";
 
 struct SEventListClass {
@@ -109,6 +112,7 @@ void CClientMainWindow::LoadRecorders() {
 }
 
 void CClientMainWindow::CreatePage() {
+    LoadLibraryA((m_programFolder + kVideoEngineFile).GetString());
     if (!m_module.Load(m_programFolder)) {
         SetWindowTextA(m_placeholder, PageMissingText().GetString());
         return;
