@@ -28,4 +28,13 @@ void Place(CWnd& editor, IThemeElement& element) {
     editor.MoveWindow(area.left, area.top, area.Width(), area.Height(), TRUE);
 }
 
+CSize ClientSizeOf(const CWnd& editor) {
+    if (editor.GetSafeHwnd() == nullptr) {
+        return CSize();
+    }
+    CRect client;
+    editor.GetClientRect(client);
+    return client.Size();
+}
+
 }  // namespace mosaic_editor_window

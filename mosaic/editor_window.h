@@ -12,5 +12,7 @@ namespace mosaic_editor_window {
 bool Ensure(CWnd& editor, IThemeElement& element);
 // Ensure, then moves the window over the element's arranged area.
 void Place(CWnd& editor, IThemeElement& element);
+// The window's client size; nothing before the window exists.
+CSize ClientSizeOf(const CWnd& editor);
 
 }  // namespace mosaic_editor_window

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/mem_dc.h"
+#include "mosaic/editor_window.h"
 #include "mosaic/mosaic_percent.h"
 
 namespace {
@@ -13,12 +14,7 @@ constexpr COLORREF kFrameColour = RGB(255, 0, 0);
 }  // namespace
 
 CSize CKzDlgMosaic::ClientSize() const {
-    if (GetSafeHwnd() == nullptr) {
-        return CSize();
-    }
-    CRect client;
-    GetClientRect(client);
-    return client.Size();
+    return mosaic_editor_window::ClientSizeOf(*this);
 }
 
 void CKzDlgMosaic::ResolvePercentRegions() {

@@ -47,12 +47,7 @@ void CKzThemeDlgMosaicMORVA::Arrange(CRect rect) {
 }
 
 CSize CKzThemeDlgMosaicMORVA::OwnClientSize() const {
-    if (GetSafeHwnd() == nullptr) {
-        return CSize();
-    }
-    CRect client;
-    GetClientRect(client);
-    return client.Size();
+    return mosaic_editor_window::ClientSizeOf(*this);
 }
 
 void CKzThemeDlgMosaicMORVA::DelAll() {

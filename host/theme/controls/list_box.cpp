@@ -4,6 +4,7 @@
 
 #include "host/theme/dark_theme.h"
 #include "host/theme/device_context.h"
+#include "host/theme/controls/stack_layout.h"
 #include "host/theme/layout_math.h"
 #include "host/theme/text_painter.h"
 
@@ -36,32 +37,11 @@ void CThemeListBox::ClearItems() {
 }
 
 CSize CThemeListBox::MeasureOverride(CSize available) {
-    const bool horizontal = IsHorizontal();
-    CSize total(0, 0);
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        const CSize wants = GetChildElement(i)->Measure(available);
-        if (horizontal) {
-            total.cx += wants.cx;
-            total.cy = std::max(total.cy, wants.cy);
-        } else {
-            total.cy += wants.cy;
-            total.cx = std::max(total.cx, wants.cx);
-        }
-    }
-    return total;
+    return MeasureStackedChildren(*this, available, IsHorizontal());
 }
 
 void CThemeListBox::ArrangeOverride(CRect inner) {
-    const bool horizontal = IsHorizontal();
-    std::vector<int> lengths;
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        const CSize wants = GetChildElement(i)->GetDesiredSize();
-        lengths.push_back(horizontal ? wants.cx : wants.cy);
-    }
-    const std::vector<CRect> slots = layout::StackSlots(inner, lengths, horizontal);
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        GetChildElement(i)->Arrange(slots[i]);
-    }
+    ArrangeStackedChildren(*this, inner, IsHorizontal());
 }
 
 CUserRadioButtonText::CUserRadioButtonText() {

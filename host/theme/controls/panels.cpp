@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/theme/controls/stack_layout.h"
 #include "host/theme/layout_attach_data.h"
 
 namespace {
@@ -104,30 +105,9 @@ void CThemeGrid::ArrangeOverride(CRect inner) {
 }
 
 CSize CThemeStackPanel::MeasureOverride(CSize available) {
-    const bool horizontal = IsHorizontal();
-    CSize total(0, 0);
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        const CSize wants = GetChildElement(i)->Measure(available);
-        if (horizontal) {
-            total.cx += wants.cx;
-            total.cy = std::max(total.cy, wants.cy);
-        } else {
-            total.cy += wants.cy;
-            total.cx = std::max(total.cx, wants.cx);
-        }
-    }
-    return total;
+    return MeasureStackedChildren(*this, available, IsHorizontal());
 }
 
 void CThemeStackPanel::ArrangeOverride(CRect inner) {
-    const bool horizontal = IsHorizontal();
-    std::vector<int> lengths;
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        const CSize wants = GetChildElement(i)->GetDesiredSize();
-        lengths.push_back(horizontal ? wants.cx : wants.cy);
-    }
-    const std::vector<CRect> slots = layout::StackSlots(inner, lengths, horizontal);
-    for (int i = 0; i < GetChildElementCount(); ++i) {
-        GetChildElement(i)->Arrange(slots[i]);
-    }
+    ArrangeStackedChildren(*this, inner, IsHorizontal());
 }
