@@ -242,8 +242,8 @@ TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndChoicesAreTold) {
                  (list->GetElementRect().top + list->GetElementRect().bottom) / 2};
     ClientToScreen(window->GetSafeHwnd(), &middle);
     constexpr int kNotches = 40;
-    PostMessageA(window->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-kNotches * WHEEL_DELTA)),
-                 MAKELPARAM(middle.x, middle.y));
+    PostMessageA(window->GetSafeHwnd(), WM_MOUSEWHEEL,
+                 MAKEWPARAM(0, static_cast<WORD>(-kNotches * WHEEL_DELTA)), MAKELPARAM(middle.x, middle.y));
     EXPECT_TRUE(test_support::PumpUntil(
         [&] { return last->GetElementRect().bottom <= list->GetElementRect().bottom; }));
     EXPECT_GE(last->GetElementRect().top, list->GetElementRect().top);
