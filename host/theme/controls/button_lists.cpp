@@ -127,7 +127,7 @@ void CKeyedButtonColumn::Render(CDC* dc) {
         FillSolid(handle, ScrollTrack(), dark_theme::kSurface);
         const CRect thumb = ScrollThumb();
         FillSolid(handle, CRect(thumb.left + 2, thumb.top, thumb.right - 2, thumb.bottom),
-                  m_dragging ? dark_theme::kAccent : dark_theme::kSurfaceHover);
+                  m_dragging ? dark_theme::kAccent : dark_theme::kTextDisabled);
     }
 }
 

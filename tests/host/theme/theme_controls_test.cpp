@@ -122,6 +122,9 @@ TEST(ThemeListCtrl, ACellRequestIsCutToTheBufferWithItsTerminator) {
     CThemeEvent_ListCtrl_AddData event(&request);
     event.SetCellText("12:34:56");
     EXPECT_STREQ(buffer, "12:3");
+    // A character of code page 936 that the cut would halve is left out whole.
+    event.SetCellText("a\xBB\xD8\xB7\xC5");
+    EXPECT_STREQ(buffer, "a\xBB\xD8");
     event.SetCellText(nullptr);
     EXPECT_STREQ(buffer, "");
     request.item.mask = LVIF_IMAGE;

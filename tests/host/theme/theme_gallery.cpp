@@ -1,5 +1,5 @@
 // A window with one of each of the framework's controls, to look at the theme:
-//   theme_gallery.exe [WIDTH HEIGHT]
+//   theme_gallery.exe [WIDTH HEIGHT]   (the frame's size, placed at the screen's corner)
 // It stays open until it is closed.
 #include <cstdlib>
 #include <string>
@@ -117,11 +117,11 @@ int main(int argc, char** argv) {
     auto* window = new CGalleryWindow();
     window->InitElement();
     window->SetMarkupFile(path.c_str());
-    if (argc >= 3) {
-        window->SetWidth(std::atoi(argv[1]));
-        window->SetHeight(std::atoi(argv[2]));
-    }
     window->Show();
+    if (argc >= 3) {
+        SetWindowPos(window->GetSafeHwnd(), nullptr, 0, 0, std::atoi(argv[1]), std::atoi(argv[2]),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     Fill(*window);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
