@@ -87,12 +87,15 @@ BOOL CClientMainWindow::OnInitDialog() {
     SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version"))
                  .GetString());
     // Without a window manager, maximising alone leaves the window at its first size: it is given the
-    // work area itself.
+    // work area itself, its sizing borders just outside it as a maximised window's are.
     RECT work{};
     if (GetWindowState() == WindowStateType::Maximized &&
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
-        SetWindowPos(GetSafeHwnd(), nullptr, work.left, work.top, work.right - work.left,
-                     work.bottom - work.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const HWND window = GetSafeHwnd();
+        const DWORD borders = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)) & ~WS_CAPTION;
+        AdjustWindowRectEx(&work, borders, FALSE, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+        SetWindowPos(window, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
     CreateComponents();
     LoadRecorders();
