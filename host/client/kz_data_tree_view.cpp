@@ -31,9 +31,7 @@ BOOL CKzDataTreeView::Create(CWnd* parent, const RECT& rect, UINT id) {
         return FALSE;
     }
     const RECT inner{0, 0, rect.right - rect.left, rect.bottom - rect.top};
-    if (!m_tree.Create(
-            WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT,
-            inner, this, kTreeId)) {
+    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT, inner, this, kTreeId)) {
         return FALSE;
     }
     client_look::StyleTree(m_tree.GetSafeHwnd());
