@@ -60,6 +60,9 @@ class CTrainChartCtrl : public CStatic {
     bool IsRealTime() const { return m_realTime != 0; }
     const COleDateTime& Day() const { return m_day; }
     int LegendWidth() const { return m_legendWidth; }
+    const std::map<int64_t, double>& Series(int series) const { return m_series[series]; }
+    const std::map<int64_t, double>& KilometrePosts() const { return m_kilometrePosts; }
+    const std::map<int64_t, double>& Signals() const { return m_signals; }
     bool IsLegendChecked(int series) const;
     void SetLegendChecked(int series, bool checked);
 

@@ -74,9 +74,11 @@ Json::Value ParseParam(const char* text) {
     Json::Value root;
     std::string errors;
     try {
-        reader->parse(text, text + std::char_traits<char>::length(text), &root, &errors);
+        if (!reader->parse(text, text + std::char_traits<char>::length(text), &root, &errors)) {
+            return Json::Value();  // what a broken text held is not trusted
+        }
     } catch (const std::exception&) {
-        return Json::Value();  // too deep: read as a text without members
+        return Json::Value();  // too deep
     }
     if (!root.isObject()) {
         return Json::Value();
