@@ -1,5 +1,7 @@
 #include "timeline/theme_control_frame_info.h"
 
+#include "timeline/theme_control_slider_kz.h"
+
 CThemeControlFrameInfo::CThemeControlFrameInfo() {
     SetElementWnd(this);
 }
@@ -14,7 +16,7 @@ int CThemeControlFrameInfo::CreateElement(IThemeElement* parent) {
     CThemeControlContent::CreateElement(parent);
     // The panel paints itself through its own window.
     SetHostsWindow(true);
-    CreatePanel(GetParentWnd());
+    CreatePanel(ParentElementWindow(*this));
     return 0;
 }
 
