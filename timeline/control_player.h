@@ -139,8 +139,10 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     static int RightMargin();
 
   protected:
-    // The time-line's own paint pass; the wrapper calls it from its off-screen rendering.
+    // The time-line's own paint pass, into the kept back buffer, which is then copied to the target once.
     void DrawTimeline(CDC& dc);
+    // Drawn over the time-line in the back buffer, just before the copy; the wrapper's elements go here.
+    virtual void PaintOverlay(CDC& dc);
 
     bool m_fourLevelFlagSet = false;
     int m_visibleRows = 4;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frame/element_helpers.h"
-#include "frame/mem_dc.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_events.h"
 
@@ -300,17 +299,16 @@ void CThemeControlSliderKZ::Render(CDC* dc) {
     if (dc == nullptr || m_hWnd == nullptr || !m_paintingOwnWindow) {
         return;
     }
-    RECT client{};
-    GetClientRect(&client);
-    CMemDC offScreen(dc, CRect(client));
-    RECT clip{};
-    if (dc->GetClipBox(&clip) != NULLREGION) {
-        CRgn region;
-        region.CreateRectRgnIndirect(&clip);
-        offScreen.SelectClipRgn(&region);
+    DrawTimeline(*dc);
+}
+
+void CThemeControlSliderKZ::PaintOverlay(CDC& dc) {
+    // The element's children (check boxes, the loading picture) lie over the time-line in its window.
+    for (int i = 0; i < GetChildElementCount(); ++i) {
+        if (IThemeElement* child = GetChildElement(i)) {
+            child->Render(&dc);
+        }
     }
-    DrawTimeline(offScreen);
-    CThemeControlContent::Render(&offScreen);
 }
 
 int CThemeControlSliderKZ::OnEvent(IThemeEvent* event) {

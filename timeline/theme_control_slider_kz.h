@@ -74,6 +74,7 @@ class CThemeControlSliderKZ : public CControlPlayer,
     CSize Measure(CSize offered) override;
     void Arrange(CRect rect) override;
     void Render(CDC* dc) override;
+    void PaintOverlay(CDC& dc) override;
     int OnEvent(IThemeEvent* event) override;
 
     int DesiredHeight() const { return m_desiredHeight; }
