@@ -234,6 +234,10 @@ void CUserPlayBackMain::CloseWaitDlg() {
 }
 
 int CUserPlayBackMain::OnThreadEvent(IThemeEvent* event) {
+    // A day left behind may still have events queued; its texts, results and data are not this day's.
+    if (m_thread.IsOfAnotherDay(event)) {
+        return 1;
+    }
     if (auto* info = dynamic_cast<Event_Thread_InfoStr*>(event)) {
         const CString thread = info->GetThreadName();
         if (thread == kThreadInitFileRange) {

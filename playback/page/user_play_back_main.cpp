@@ -194,9 +194,13 @@ void CUserPlayBackMain::SetCalendar(IUserCalendarSearchMain* calendar) {
 
 void CUserPlayBackMain::SetMapMain(IKzMapMain* map) {
     m_map = map;
-    if (IKzMapView* view = GetMapView()) {
+    IKzMapView* view = GetMapView();
+    m_mapList.SetMapMain(map, view);
+    if (view != nullptr) {
+        view->AddObserver(&m_mapList);
         view->SetZoom(kMapZoom);
     }
+    AddEventList(&m_mapList);
 }
 
 IKzMapView* CUserPlayBackMain::GetMapView() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/kz_map.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/scripted_search.h"
@@ -39,6 +40,26 @@ class CRecordingFollower : public IUserPlaybackEventList {
     IPlaybackData* data = nullptr;
     std::vector<CString> calls;
     std::vector<int> loadedDay;
+};
+
+// The client's map as the page and its track list use it.
+class CMapRecord : public IKzMapMain, public IKzMapView {
+  public:
+    IKzMapView* GetMapView() override { return this; }
+    IThemeElement* GetElement() override { return nullptr; }
+    void ShowDevice(CString) override {}
+    void AddObserver(IKzMapObserver* observer) override { observers.push_back(observer); }
+    void SetZoom(double value) override { zoom = value; }
+    void ClearMarks() override {}
+    void ClearTrack() override { ++trackClears; }
+    void ClearObjects() override {}
+    void SetTrack(int, CString, SGpsTrackSegment*) override {}
+    void SetNoTrack(CString) override {}
+    void MoveToTime(CString, COleDateTime) override {}
+    void MoveToPosition(CString, double, double, int) override {}
+    std::vector<IKzMapObserver*> observers;
+    double zoom = 0;
+    int trackClears = 0;
 };
 
 SKzSearchFile Recording(int channel, int hour) {
@@ -79,6 +100,33 @@ TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowers) {
     EXPECT_EQ(device->channelCount, 4);
     EXPECT_EQ(device->dayStart, COleDateTime(2024, 5, 6, 8, 0, 0));
     EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 6, 10, 0, 0));
+}
+
+// The second choice waits for the first search's worker, whose events are still queued: they belong to
+// the day that was left and must neither load it nor end the new day's wait.
+TEST_F(PlaybackPage, AQuickDayChangeDropsTheEventsOfTheDayLeft) {
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    // Started without the wait dialog, whose loop would deliver the first day's events at once.
+    m_page.GetThreadObject().ThreadSearchChannelAndLog(2024, 5, 6);
+    m_page.OnDaySelected(2024, 5, 7);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 1; }));
+    m_page.GetThreadObject().Shutdown();  // joins the worker: whatever it posted is queued now
+    PumpMessages();
+    EXPECT_EQ(m_list.Count("day"), 1);
+    EXPECT_EQ(m_list.Count("logs"), 1);
+    EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
+}
+
+// The page's own track list follows the day once the client hands over its map.
+TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
+    CMapRecord map;
+    m_page.SetMapMain(&map);
+    ASSERT_EQ(map.observers.size(), 1U);
+    EXPECT_EQ(map.zoom, 13.0);
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") == 1; }));
+    EXPECT_EQ(map.trackClears, 1) << "the track list was told of the day";
 }
 
 TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
