@@ -69,6 +69,8 @@ CUserPlayBackMain::~CUserPlayBackMain() {
 
 int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     const int result = CThemeControlUserImp<CUserPlayBackMain>::CreateElement(parent);
+    // Clicks of every child, the bar's included, rise through the page to its handlers.
+    AddEventHander(this);
     m_bar = FindChild<IPlaybackBar>(this, "PlayBackBar");
     if (m_bar != nullptr) {
         AddEventList(m_bar->GetFollower());
@@ -123,6 +125,7 @@ int CUserPlayBackMain::DestroyElement() {
             Environment().SetIniDataUser("Playback", "SaveClip", folder->m_path);
         }
     }
+    DelEventHander(this);
     return CThemeControlUserImp<CUserPlayBackMain>::DestroyElement();
 }
 
