@@ -391,6 +391,15 @@ void CUserPlayBackBar::SetSound(int on) {
     }
 }
 
+void CUserPlayBackBar::StartSound(int on) {
+    if (m_current != nullptr) {
+        m_current->SetSound(on);
+    }
+    if (m_controls != nullptr) {
+        m_controls->SetSound(on);
+    }
+}
+
 void CUserPlayBackBar::JumpBack() {
     if (m_current == nullptr) {
         return;
@@ -535,7 +544,8 @@ void CUserPlayBackBar::Catch() {
 void CUserPlayBackBar::Play() {
     // An open source whose day was never started has no channels to play: the page starts the day.
     const bool hasChannels = m_pageData == nullptr || m_pageData->GetDeviceInfo() == nullptr ||
-                             !m_pageData->GetDeviceInfo()->channels.empty() || m_current == m_blackBoxPlayer.get();
+                             !m_pageData->GetDeviceInfo()->channels.empty() ||
+                             m_current == m_blackBoxPlayer.get();
     if (m_current != nullptr && m_current->IsOpen() != 0 && hasChannels) {
         RestartPlay();
         return;

@@ -139,7 +139,7 @@ int CUserPlayBackMain::OnClick(IThemeEvent* event) {
         ShowBottomArea(IsButtonChecked(m_hideBottom) == 0 ? 1 : 0);
         UpdateLayout();
     } else if (name == "OpenFile") {
-        // The file chooser belongs to the opening of files.
+        ChooseFile();
     } else if (name.Find(kPaneMessagePrefix) >= 0) {
         if (m_pane != nullptr) {
             m_pane->OnPaneClick(event->GetName(), event);

@@ -93,6 +93,8 @@ void CUserPlayBackMain::OnMenuCommand(int /*item*/, int /*flags*/, int nodeType,
         SelectDevice(kStreamMain, nodeName, nodeType);
     } else if (command == "Dvr_SearchSubCode") {
         SelectDevice(kStreamSub, nodeName, nodeType);
+    } else if (command == "Dir_OpenFile") {
+        ChooseFile();
     }
 }
 

@@ -108,8 +108,8 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
         m_bar->SetVolume(volume);
         if (IKzVideoPlayback* player = m_bar->GetCurrentPlayer()) {
             player->SetVolume(volume);
-            player->SetSound(volume != 0 ? 1 : 0);
         }
+        m_bar->StartSound(volume != 0 ? 1 : 0);
     }
     m_elementCreated = true;
     return result;

@@ -151,7 +151,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     int OnClick(IThemeEvent* event);
     void PlayNextArchiveDay();
 
-    // Opening files.
+    // Opening files. The chooser offers the extensions of the user's file-type table.
+    void ChooseFile();
     bool OnOpenFileEnd(Event_Thread_End& event);
     void OnOpenFileSingle(const SSearchFileRes& result);
     void OnOpenFileZip(const char* folder);

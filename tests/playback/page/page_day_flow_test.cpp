@@ -195,6 +195,13 @@ TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
     }
 }
 
+TEST(OpenedFileKind, TheChooserOffersTheFirstFieldOfEveryRecord) {
+    EXPECT_EQ(OfferedExtensions("264,0;ZIP,1;GPS,2;"), (std::vector<CString>{"264", "ZIP", "GPS"}));
+    EXPECT_EQ(OfferedExtensions("264"), (std::vector<CString>{"264"}));
+    EXPECT_EQ(OfferedExtensions(";;264,0;,1"), (std::vector<CString>{"264"}));
+    EXPECT_TRUE(OfferedExtensions("").empty());
+}
+
 }  // namespace
 
 #include "playback/page/kz_playback_menu.h"
