@@ -4,6 +4,7 @@
 
 #include "contracts/user_playback_event_list.h"
 #include "platform/client/kz_map.h"
+#include "playback/bar/playback_bar_events.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/scripted_search.h"
@@ -152,6 +153,22 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadsIsClean) {
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
     EXPECT_EQ(SlotOfTime(m_search.Downloads().back()), 0);
     EXPECT_EQ(m_search.Downloads().back().GetDay(), 7);
+}
+
+// A seek on the time-line reaches the page as the bar's move event; in quarter-hour mode its slot is
+// fetched as soon as the slot in work is given up.
+TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
+    m_search.HoldDownloads(true);
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
+    m_page.OnEvent(&seek);
+    m_search.Release();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Downloads().size() >= 2; }));
+    EXPECT_EQ(SlotOfTime(m_search.Downloads()[1]), 57);
 }
 
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
