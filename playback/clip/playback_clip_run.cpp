@@ -15,6 +15,7 @@
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_dispatcher_timer.h"
 #include "platform/theme/theme_manager.h"
+#include "playback/clip/clip_texts.h"
 #include "playback/clip/file_change_tool.h"
 #include "playback/clip/playback_clip.h"
 
@@ -24,7 +25,6 @@ constexpr char kClipRight[] = "DvrClip";
 constexpr char kProgressDialogClass[] = "CKzDlgProgressSource";
 constexpr char kProgressDialogName[] = "Clip";
 constexpr char kPackagingProgram[] = "Export\\Wrapo.exe";
-constexpr char kPackageNameFormat[] = "%s_%04d%02d%02d_%02d%02d%02d_%02d%02d%02d";
 constexpr int kRecordingFolderType = 9;
 constexpr int kFullPercent = 100;
 
@@ -37,23 +37,6 @@ constexpr SDownloadType kDownloadTypes[] = {{6, 0}, {10, 1}, {2, 2}};
 
 CDataEnvironment& Environment() {
     return *CDataEnvironment::GetData();
-}
-
-// A language text with one "%s" in it, the value put in its place. The text is never used as a
-// format: a translation with another '%' in it cannot read arguments that are not there.
-CString FillText(const CString& text, const CString& value) {
-    CString filled = text;
-    const int at = filled.Find("%s");
-    if (at >= 0) {
-        filled = filled.Left(at) + value + filled.Mid(at + 2);
-    }
-    return filled;
-}
-
-CString DateText(const COleDateTime& time) {
-    CString text;
-    text.Format("%04d-%02d-%02d", time.GetYear(), time.GetMonth(), time.GetDay());
-    return text;
 }
 
 }  // namespace
@@ -69,7 +52,7 @@ bool CPlaybackClip::ChooseFolderOutsideSource(SClipConfig& config) {
     CString folder = CFSystemApi::DirNameFormat(config.folder);
     const CString source = CFSystemApi::DirNameFormat(m_sourceText);
     while (!folder.IsEmpty() && source.Find(folder) >= 0) {
-        ShowMessageBox(FillText(GetThemeText("PlaybackMain_21"), folder), "");
+        ShowMessageBox(InsertTextValue(GetThemeText("PlaybackMain_21"), folder), "");
         const CString chosen = CFSystemApi::SetDir(GetActiveWindow());
         if (chosen.IsEmpty()) {
             return false;
@@ -258,12 +241,12 @@ int CPlaybackClip::OnTimer() {
 
 void CPlaybackClip::FinishStandard() {
     CKzDataInfo::GetData()->GetSubject().DataChange(KzData_FileDvrGroup, KzDataCmd_Refresh, "");
-    EndClip(FillText(GetThemeText("PlaybackMain_80", "F录像剪辑成功。\n %s"), m_outputFolder));
+    EndClip(InsertTextValue(GetThemeText("PlaybackMain_80", "F录像剪辑成功。\n %s"), m_outputFolder));
 }
 
 void CPlaybackClip::FinishAvi() {
     CFileChangeTool tool;
-    tool.SetRequest(TempFolder(""), m_outputFolder, m_deviceName, DateText(m_clipStart), 1);
+    tool.SetRequest(TempFolder(""), m_outputFolder, m_deviceName, ClipDateText(m_clipStart), 1);
     tool.SetShowUi(0);
     if (!tool.Run()) {
         // The cut files stay in the work folder until the next clip.
@@ -275,10 +258,7 @@ void CPlaybackClip::FinishAvi() {
 }
 
 void CPlaybackClip::StartPackage() {
-    m_packageName.Format(kPackageNameFormat, DeviceFolderName(m_deviceName).GetString(),
-                         m_clipStart.GetYear(), m_clipStart.GetMonth(), m_clipStart.GetDay(),
-                         m_clipStart.GetHour(), m_clipStart.GetMinute(), m_clipStart.GetSecond(),
-                         m_clipEnd.GetHour(), m_clipEnd.GetMinute(), m_clipEnd.GetSecond());
+    m_packageName = PackageName(m_deviceName, m_clipStart, m_clipEnd);
     if (m_progressDialog != nullptr) {
         CString message;
         message.Format("%s,%s...", GetThemeText("Sys_Compressing").GetString(),
