@@ -130,6 +130,7 @@ class CPlaybackClip : public IPlaybackClip,
     void FinishPackage(int result);
     void WriteOperationLog();
     void JoinPackaging();
+    CString RecorderDayFolder() const;
 
     CString m_sourceText;
     COleDateTime m_clipStart{0.0};

@@ -319,6 +319,15 @@ void CPlaybackClip::FinishPackage(int result) {
     CFSystemApi::OpenFile(m_outputFolder);
 }
 
+// A recorder's source text is empty: its store is the search source, whose day folder holds the range.
+CString CPlaybackClip::RecorderDayFolder() const {
+    if (!m_sourceText.IsEmpty()) {
+        return m_sourceText;
+    }
+    const CString store = CKzDataInfo::GetData()->GetSearchSourcePath();
+    return store.IsEmpty() ? store : CFSystemApi::DirNameFormat(store) + ClipDateText(m_clipStart) + "\\";
+}
+
 void CPlaybackClip::OnCancel(CString /*text*/) {
     if (m_progressTimer != nullptr) {
         m_progressTimer->Stop();
@@ -349,5 +358,5 @@ int CPlaybackClip::AddDownload(SClipConfig* config) {
     if (item == nullptr) {
         return 0;
     }
-    return item->Add(config->start, config->end, config->channels, m_sourceText, config->folder);
+    return item->Add(config->start, config->end, config->channels, RecorderDayFolder(), config->folder);
 }
