@@ -61,6 +61,11 @@ int CKzDlgConfigQrt::CreateElement(IThemeElement* parent) {
     m_channelList = FindChild<IUserRadioButtonList>(this, kChannelListName);
     m_addressEdit = FindChild<IThemeControlEdit>(this, "Ip");
     m_portEdit = FindChild<IThemeControlEdit>(this, "Port");
+    // The labels of the markup are language texts.
+    SetTextBlockText(this, "ChannelTitle", GetThemeText("Sys_Channel"));
+    SetTextBlockText(this, "SegmentTitle", GetThemeText("Client_Range"));
+    SetTextBlockText(this, "IpTitle", GetThemeText("Sys_Ip"));
+    SetTextBlockText(this, "PortTitle", GetThemeText("Sys_Port"));
     if (m_addressEdit != nullptr) {
         m_addressEdit->SetEditText(Environment().GetIniData(kSection, "Ip", kDefaultAddress));
     }

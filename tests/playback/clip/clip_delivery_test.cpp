@@ -102,7 +102,8 @@ class ClipDelivery : public ::testing::Test {
         CFSystemApi::DirDelete(m_root);
         const CString day = m_root + "bus\\2024-05-06\\";
         ASSERT_EQ(CFSystemApi::DirCreate(day), 1);
-        ASSERT_TRUE(data_files::WriteAll(m_root + "bus\\device.ini", "[Device]\r\nName=Bus\r\nChannels=2\r\n"));
+        ASSERT_TRUE(
+            data_files::WriteAll(m_root + "bus\\device.ini", "[Device]\r\nName=Bus\r\nChannels=2\r\n"));
         ASSERT_TRUE(data_files::WriteAll(day + "files.txt",
                                          "Channel,Start,End,Type,Size;\r\n"
                                          "0,2024-05-06 08:00:00,2024-05-06 08:10:00,0,1000;\r\n"
@@ -175,7 +176,8 @@ TEST_F(ClipDelivery, AFailedPackageIsReportedAndItsCutFilesStay) {
 }
 
 TEST_F(ClipDelivery, AFailingEngineAndAFullDiskEndTheClipWithTheirMessage) {
-    for (const SVideoStandInSettings& settings : {SVideoStandInSettings{1, 0, 10}, SVideoStandInSettings{0, 1, 10}}) {
+    for (const SVideoStandInSettings& settings :
+         {SVideoStandInSettings{1, 0, 10}, SVideoStandInSettings{0, 1, 10}}) {
         SetVideoStandInSettings(settings);
         SClipConfig standard;
         standard.standardOutput = 1;
@@ -230,8 +232,8 @@ TEST_F(ClipDelivery, EverySnapshotModeWritesItsBitmaps) {
     CPlaybackSaveImage taker;
     taker.Init(&m_engine, nullptr, "NoSuchDialog");
     taker.SetName("Bus");
-    HWND window = CreateWindowExA(0, "STATIC", "Kz Playback Client V1.0.0", WS_POPUP | WS_VISIBLE, 20, 20, 200, 120,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExA(0, "STATIC", "Kz Playback Client V1.0.0", WS_POPUP | WS_VISIBLE, 20, 20,
+                                  200, 120, nullptr, nullptr, nullptr, nullptr);
     const struct {
         const char* key;
         const char* file;
@@ -244,7 +246,8 @@ TEST_F(ClipDelivery, EverySnapshotModeWritesItsBitmaps) {
     CMessageAnswerer answerer;
     for (const auto& mode : modes) {
         for (const char* key : {"SaveImage_Range", "SaveImage_All", "CatchImage_AllSoft"}) {
-            environment.SetIniDataUser("Playback", key, mode.key != nullptr && CString(key) == mode.key ? 1 : 0);
+            environment.SetIniDataUser("Playback", key,
+                                       mode.key != nullptr && CString(key) == mode.key ? 1 : 0);
         }
         DeleteFileA(folder + mode.file);
         taker.Capture(1);
