@@ -366,7 +366,7 @@ void CPlaybackClip::ShowClipConfig(COleDateTime start, COleDateTime end, std::ve
 
 void CPlaybackClip::OnClose(int ok) {
     SClipConfig* config = m_panel != nullptr ? m_panel->GetConfig() : nullptr;
-    if (ok == 1 && config != nullptr && MayClip()) {
+    if (ok == 1 && config != nullptr) {
         AppendOutputSubfolder(*config);
         if (config->channelCount == -1) {
             config->channels.clear();
