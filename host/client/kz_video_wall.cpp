@@ -6,6 +6,7 @@
 
 #include "host/client/client_look.h"
 #include "host/client/client_text.h"
+#include "host/theme/controls/text_block.h"
 
 namespace {
 
@@ -28,6 +29,19 @@ constexpr std::array kLayoutButtons{
     SLayoutButton{"Layout_16", "16", 16},
 };
 constexpr UINT kFullWindowButtonId = kFirstButtonId + kLayoutButtons.size();
+
+// The mask tools of the current window's channel, by the tool-bar names the page answers to.
+struct SMaskTool {
+    const char* button;
+    const char* textKey;
+    const char* text;
+};
+
+constexpr std::array kMaskTools{
+    SMaskTool{"VideoToolBar_Mosaics", "Client_MaskGrid", "马赛克网格"},
+    SMaskTool{"VideoToolBar_PopMosaics", "Client_MaskTools", "马赛克工具"},
+};
+constexpr UINT kFirstMaskToolId = kFullWindowButtonId + 1;
 
 }  // namespace
 
@@ -53,6 +67,16 @@ BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
                                       GetModuleHandleA(nullptr), nullptr);
         m_buttons.push_back(button);
     }
+    for (size_t i = 0; i < kMaskTools.size(); ++i) {
+        const CString text = ClientText(kMaskTools[i].textKey, kMaskTools[i].text);
+        m_maskButtons.push_back(
+            CreateWindowExA(0, "BUTTON", text.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
+                            kWideButtonWidth, client_look::kButtonHeight, GetSafeHwnd(),
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstMaskToolId + i)),
+                            GetModuleHandleA(nullptr), nullptr));
+    }
+    m_toolBarAnchor = TRefPtr<IThemeElement>::Adopt(new CThemeTextBlock());
+    m_toolBarAnchor->SetElementWnd(this);
     SetWindowCount(4);
     return TRUE;
 }
@@ -87,6 +111,15 @@ void CKzVideoWall::Layout() {
         ::ShowWindow(m_buttons[i], m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
         ::MoveWindow(m_buttons[i], x, client_look::kGap / 2, width, client_look::kButtonHeight, TRUE);
         x += width + client_look::kGap / 2;
+    }
+    // The mask tools stand apart, at the right end of the bar.
+    int right = client.right - client_look::kGap / 2;
+    for (auto button = m_maskButtons.rbegin(); button != m_maskButtons.rend(); ++button) {
+        right -= kWideButtonWidth;
+        ::ShowWindow(*button, m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
+        ::MoveWindow(*button, right, client_look::kGap / 2, kWideButtonWidth, client_look::kButtonHeight,
+                     TRUE);
+        right -= client_look::kGap / 2;
     }
     m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
     Refresh();
@@ -233,6 +266,21 @@ void CKzVideoWall::RunMenuCommand(UINT id) {
     }
 }
 
+void CKzVideoWall::ClickMaskTool(size_t tool) {
+    const int channel = GetChannel(m_current);
+    if (tool >= kMaskTools.size() || channel < 0) {
+        return;
+    }
+    RECT place{};
+    ::GetWindowRect(m_maskButtons[tool], &place);
+    ::MapWindowPoints(nullptr, GetSafeHwnd(), reinterpret_cast<POINT*>(&place), 2);
+    m_toolBarAnchor->SetElementRect(CRect(place));
+    const std::vector<IVideoView_Observer*> observers = m_observers;
+    for (IVideoView_Observer* observer : observers) {
+        observer->OnToolBarClick(channel, kMaskTools[tool].button, m_toolBarAnchor.Get());
+    }
+}
+
 void CKzVideoWall::ShowMenu() {
     if (m_menu == nullptr) {
         return;
@@ -307,6 +355,21 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             }
             return 0;
         }
+        case WM_PARENTNOTIFY:
+            // A click on a player's window over a cell makes that cell the current one, the window
+            // the tool bar's mask tools act on.
+            if (LOWORD(wParam) == WM_LBUTTONDOWN) {
+                POINT point{};
+                GetCursorPos(&point);
+                ScreenToClient(&point);
+                for (int i = 0; i < m_wall.m_windowCount; ++i) {
+                    const RECT cell = m_wall.GetCellRect(i);
+                    if (PtInRect(&cell, point) && i != m_wall.m_current) {
+                        m_wall.ClickCell(i);
+                    }
+                }
+            }
+            break;
         case WM_LBUTTONDBLCLK:
             m_wall.SetFullWindow(m_wall.m_fullWindow == 0 ? 1 : 0);
             return 0;
@@ -338,6 +401,10 @@ LRESULT CKzVideoWall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (id == kFullWindowButtonId) {
                 SetFullWindow(m_fullWindow == 0 ? 1 : 0);
+                return 0;
+            }
+            if (id >= kFirstMaskToolId && id < kFirstMaskToolId + kMaskTools.size()) {
+                ClickMaskTool(id - kFirstMaskToolId);
                 return 0;
             }
             break;

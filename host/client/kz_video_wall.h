@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "frame/model/ref_ptr.h"
 #include "platform/client/kz_video_wall.h"
 #include "platform/window/wnd.h"
 
@@ -20,6 +21,8 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     // The operator's click on a cell.
     void ClickCell(int index);
     void RunMenuCommand(UINT id);
+    // A button of the mask tools on the tool bar, for the current window's channel.
+    void ClickMaskTool(size_t tool);
 
     // IKzVideoWall
     void SetShowToolBar(int on) override;
@@ -90,6 +93,9 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
 
     CViewWindow m_view{*this};
     std::vector<HWND> m_buttons;
+    std::vector<HWND> m_maskButtons;
+    // Where a pop-up opened from a tool-bar button is placed: an element over that button.
+    TRefPtr<IThemeElement> m_toolBarAnchor;
     std::vector<SCell> m_cells;
     std::vector<IVideoView_Observer*> m_observers;
     IKzVideoViewMain_Msg* m_listener = nullptr;
