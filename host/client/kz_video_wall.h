@@ -21,8 +21,8 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     // The operator's click on a cell.
     void ClickCell(int index);
     void RunMenuCommand(UINT id);
-    // A button of the mask tools on the tool bar, for the current window's channel.
-    void ClickMaskTool(size_t tool);
+    // A mask tool of a window's title bar, for that window's channel.
+    void ClickMaskTool(int index, size_t tool);
 
     // IKzVideoWall
     void SetShowToolBar(int on) override;
@@ -89,12 +89,14 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     void Layout();
     void PaintView(HDC dc);
     void ShowMenu();
+    void LayoutWindowTools();
     int Columns() const;
 
     CViewWindow m_view{*this};
     std::vector<HWND> m_buttons;
+    // The mask tools of each window, in window order; children of the view.
     std::vector<HWND> m_maskButtons;
-    // Where a pop-up opened from a tool-bar button is placed: an element over that button.
+    // Where a pop-up opened from a window's tool is placed: an element over that button.
     TRefPtr<IThemeElement> m_toolBarAnchor;
     std::vector<SCell> m_cells;
     std::vector<IVideoView_Observer*> m_observers;
