@@ -30,7 +30,7 @@ constexpr std::array kLayoutButtons{
 };
 constexpr UINT kFullWindowButtonId = kFirstButtonId + kLayoutButtons.size();
 
-// The mask tools of the current window's channel, by the tool-bar names the page answers to.
+// The mask tools on each video window's title bar, by the tool-bar names the page answers to.
 struct SMaskTool {
     const char* button;
     const char* textKey;
@@ -70,16 +70,8 @@ BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
                                       GetModuleHandleA(nullptr), nullptr);
         m_buttons.push_back(button);
     }
-    for (size_t i = 0; i < kMaskTools.size(); ++i) {
-        const CString text = ClientText(kMaskTools[i].textKey, kMaskTools[i].text);
-        m_maskButtons.push_back(
-            CreateWindowExA(0, "BUTTON", text.GetString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0,
-                            kWideButtonWidth, client_look::kButtonHeight, GetSafeHwnd(),
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstMaskToolId + i)),
-                            GetModuleHandleA(nullptr), nullptr));
-    }
     m_toolBarAnchor = TRefPtr<IThemeElement>::Adopt(new CThemeTextBlock());
-    m_toolBarAnchor->SetElementWnd(this);
+    m_toolBarAnchor->SetElementWnd(&m_view);
     SetWindowCount(4);
     return TRUE;
 }
@@ -114,15 +106,6 @@ void CKzVideoWall::Layout() {
         ::ShowWindow(m_buttons[i], m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
         ::MoveWindow(m_buttons[i], x, client_look::kGap / 2, width, client_look::kButtonHeight, TRUE);
         x += width + client_look::kGap / 2;
-    }
-    // The mask tools stand apart, at the right end of the bar.
-    int right = client.right - client_look::kGap / 2;
-    for (auto button = m_maskButtons.rbegin(); button != m_maskButtons.rend(); ++button) {
-        right -= kWideButtonWidth;
-        ::ShowWindow(*button, m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
-        ::MoveWindow(*button, right, client_look::kGap / 2, kWideButtonWidth, client_look::kButtonHeight,
-                     TRUE);
-        right -= client_look::kGap / 2;
     }
     m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
     Refresh();
