@@ -31,15 +31,17 @@ struct SEventListClass {
     const char* className;
     const char* titleKey;
     const char* fallback;
+    const char* markup;  // the list's content, as the client's markup names it
 };
 
 // The lists of the side pane, in the order the page is given them.
 constexpr std::array kEventListClasses{
-    SEventListClass{"UserPlaybackEventList_Alarm", "Sys_Alarm", "报警"},
-    SEventListClass{"UserPlaybackEventList_File", "Client_File", "文件"},
-    SEventListClass{"UserPlaybackEventList_Log", "Sys_Log", "日志"},
-    SEventListClass{"UserPlaybackEventList_Range", "Client_Range", "录像段"},
-    SEventListClass{"UserPlaybackEventList_UserExdata", "Client_IoState", "IO状态"},
+    SEventListClass{"UserPlaybackEventList_Alarm", "Sys_Alarm", "报警", "Kz_EventListAlarm.xaml"},
+    SEventListClass{"UserPlaybackEventList_File", "Client_File", "文件", "Kz_EventListFile.xaml"},
+    SEventListClass{"UserPlaybackEventList_Log", "Sys_Log", "日志", "Kz_EventListLog.xaml"},
+    SEventListClass{"UserPlaybackEventList_Range", "Client_Range", "录像段", "Kz_EventListRange.xaml"},
+    SEventListClass{"UserPlaybackEventList_UserExdata", "Client_IoState", "IO状态",
+                    "Kz_EventListUserExdata.xaml"},
 };
 
 constexpr int kDefaultWidth = 1280;
@@ -155,6 +157,10 @@ void CClientMainWindow::CreateEventLists() {
                             GetModuleHandleA(nullptr), nullptr);
         EnableWindow(list.button, list.element != nullptr);
         if (list.element != nullptr) {
+            if (auto* user = dynamic_cast<IThemeControlUser*>(list.element);
+                user != nullptr && user->GetConfigSource().IsEmpty()) {
+                user->SetConfigSource(listClass.markup);
+            }
             AddChildElement(list.element, nullptr);
             list.element->CreateElement(this);
             if (m_page != nullptr) {
