@@ -183,10 +183,10 @@ void CUserPlayBackMain::UpdatePlayTime(const COleDateTime& time) {
     m_lastPlayTime = time;
     ForEachFollower([&time](IUserPlaybackEventList* follower) { follower->SetPlayTime(time); });
     if (m_tabStrip != nullptr) {
-        m_tabStrip->ShowValuesAt(time);
+        m_tabStrip->UpdateValues(time);
     }
     if (m_canPanel != nullptr) {
-        m_canPanel->ShowStatesAt(time);
+        m_canPanel->SetTime(time);
     }
     m_thread.GetScheduler().PrioritizeTime(time);
 }

@@ -309,7 +309,7 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         }
         CloseWaitDlg();
         if (m_tabStrip != nullptr) {
-            m_tabStrip->RenumberSensorItems();
+            m_tabStrip->RenumberSensors();
         }
         if (m_automaticDay == 1 && m_thread.GetSearchSucceeded() != 0) {
             StartDayPlayback();

@@ -84,7 +84,7 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     m_thread.Wire(this, m_slider, m_search, m_tabStrip.get());
     m_searchDay.NewInit(&m_thread);
     if (m_tabStrip != nullptr) {
-        m_tabStrip->Bind(FindElement("PlayBarTab"), m_searchDay.GetBlackBoxData(), m_slider);
+        m_tabStrip->Create(FindElement("PlayBarTab"), m_slider, m_searchDay.GetBlackBoxData());
     }
     if (m_slider != nullptr) {
         m_slider->SetBlackBoxData(m_searchDay.GetBlackBoxData());

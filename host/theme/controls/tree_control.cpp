@@ -128,7 +128,11 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             }
             if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
                 const auto found = m_colours.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
-                if (found != m_colours.end() && (draw->nmcd.uItemState & CDIS_SELECTED) == 0) {
+                if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
+                    // The accent, focused or not: the tree's own grey without focus is light.
+                    draw->clrTextBk = dark_theme::kAccentPressed;
+                    draw->clrText = dark_theme::kText;
+                } else if (found != m_colours.end()) {
                     draw->clrText = found->second;
                 }
                 result = CDRF_DODEFAULT;

@@ -9,6 +9,7 @@
 #include "host/theme/element_builder.h"
 #include "host/theme/theme_setup.h"
 #include "playback/bar/user_play_back_bar.h"
+#include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ IDVRClassObjectImp<CPlaybackCtrlSpeed> g_speed("CPlaybackCtrlSpeed", "IPlaybackS
 IDVRClassObjectImp<CPlaybackImageBuffer> g_buffer("CPlaybackImageBuffer", "IPlaybackImageBuffer");
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_scrollBar("CPlaybackScrollBarTime", "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
+IDVRClassObjectImp<CThemeControlSliderKZ> g_slider("SliderKz", "IThemeButton");
 
 // The markup of the program folder: the page finds its bar, and the bar its controls.
 TEST(PlaybackMarkup, ThePageMarkupHoldsTheBarAndItsControls) {
@@ -31,7 +33,8 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsTheBarAndItsControls) {
     root->CreateElement(nullptr);
     auto* bar = dynamic_cast<CUserPlayBackBar*>(root->FindElement("PlayBackBar"));
     ASSERT_NE(bar, nullptr) << theme_setup::LastMarkupError();
-    for (const char* name : {"Play", "Pause", "InfoTime", "GridClipMode", "Buffering", "InfoPane"}) {
+    for (const char* name :
+         {"Play", "Pause", "InfoTime", "GridClipMode", "Buffering", "InfoPane", "PlaySlider"}) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
     IThemeEvent click;
