@@ -25,7 +25,11 @@ std::vector<SChartPoint>::iterator FindSecond(std::vector<SChartPoint>& points, 
 SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double value, bool* isNew) {
     const int64_t second = SecondOf(time);
     auto& points = series.points;
-    auto at = (points.empty() || points.back().second < second) ? points.end() : FindSecond(points, second);
+    // Points mostly arrive in order, often the same second twice in a row: the end is looked at first.
+    auto at = points.end();
+    if (!points.empty() && points.back().second >= second) {
+        at = points.back().second == second ? points.end() - 1 : FindSecond(points, second);
+    }
     if (at != points.end() && at->second == second) {
         *isNew = false;
         return value > at->value ? &*at : nullptr;
