@@ -74,9 +74,16 @@ void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTim
 }
 
 SChartPoint* SChartSeries::FindPoint(const COleDateTime& time) {
-    const int64_t second = SecondOf(time);
+    return FindPointOfSecond(SecondOf(time));
+}
+
+SChartPoint* SChartSeries::FindPointOfSecond(int64_t second) {
     const auto at = FindSecond(points, second);
     return (at != points.end() && at->second == second) ? &*at : nullptr;
+}
+
+int64_t SChartSeries::SecondOfTime(const COleDateTime& time) {
+    return SecondOf(time);
 }
 
 SChartSeries* SChartTab::FindSeries(const CString& key) {

@@ -39,6 +39,10 @@ struct SChartSeries {
     void AddSeriesPoint(const COleDateTime& time, double value, int breakFlag);
     void AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value, int breakFlag);
     SChartPoint* FindPoint(const COleDateTime& time);
+    // The point of a whole second (the points' own order), or null.
+    SChartPoint* FindPointOfSecond(int64_t second);
+    // The whole second a point of that time is kept under.
+    static int64_t SecondOfTime(const COleDateTime& time);
 };
 
 enum class EChartTabType : int {

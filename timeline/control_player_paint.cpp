@@ -231,9 +231,9 @@ void CControlPlayer::PaintClipHint(CDC& dc, const RECT& mark, bool leftSide, con
 }
 
 POINT CControlPlayer::PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const {
-    return {
-        static_cast<LONG>(WholeSeconds(time - m_axis.visibleStart) * m_axis.pixelsPerSecond + LeftMargin()),
-        static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
+    return {static_cast<LONG>(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond +
+                              LeftMargin()),
+            static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
 }
 
 void CControlPlayer::CleanMargins(CDC& dc) {
@@ -300,17 +300,17 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
             if (last != points.end()) {
                 ++last;
             }
-            std::vector<POINT> run;
+            CThinnedPolyline run;
+            bool runEmpty = true;
             for (auto point = first; point != last; ++point) {
                 const SChartPoint& entry = *point;
-                const POINT at = PointToXY(entry.time, entry.value, tab);
-                if (entry.breakFlag == 1 && !run.empty()) {
-                    PolylineThinned(dc, run);
-                    run.clear();
+                if (entry.breakFlag == 1 && !runEmpty) {
+                    run.Draw(dc);
                 }
-                run.push_back(at);
+                run.Add(PointToXY(entry.time, entry.value, tab));
+                runEmpty = false;
             }
-            PolylineThinned(dc, run);
+            run.Draw(dc);
             continue;
         }
         if (m_blackBox == nullptr) {
