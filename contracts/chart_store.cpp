@@ -1,6 +1,7 @@
 #include "contracts/chart_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -44,7 +45,13 @@ SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double
 
 }  // namespace
 
+void SChartSeries::Touch() {
+    static std::atomic<uint64_t> s_lastRevision{0};
+    revision = ++s_lastRevision;
+}
+
 void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int breakFlag) {
+    Touch();
     bool isNew = false;
     SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
@@ -59,6 +66,7 @@ void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int br
 
 void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value,
                                      int breakFlag) {
+    Touch();
     bool isNew = false;
     SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
@@ -146,5 +154,6 @@ void SChartTab::ClearPoints() {
     for (auto& entry : series) {
         entry.second.points.clear();
         entry.second.times.clear();
+        entry.second.Touch();
     }
 }

@@ -65,6 +65,7 @@ CDaySeconds& DaySeconds(const CBlackBoxData& data) {
 
 void ClearSeries(SChartSeries& series) {
     series.points.clear();
+    series.Touch();
     series.times.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "frame/gradient.h"
 #include "platform/data/change_type.h"
@@ -225,17 +226,20 @@ void CThinnedPolyline::CloseColumn() {
     m_columnSize = 0;
 }
 
-void CThinnedPolyline::Draw(CDC& dc) {
+std::vector<POINT> CThinnedPolyline::Take() {
     if (m_columnSize > 0) {
         CloseColumn();
     }
-    if (m_thinned.size() == 1) {
-        dc.MoveTo(m_thinned[0]);
-        dc.LineTo(m_thinned[0]);
-    } else if (m_thinned.size() > 1) {
-        dc.Polyline(m_thinned.data(), static_cast<int>(m_thinned.size()));
+    return std::exchange(m_thinned, {});
+}
+
+void CThinnedPolyline::DrawRun(CDC& dc, const std::vector<POINT>& run) {
+    if (run.size() == 1) {
+        dc.MoveTo(run[0]);
+        dc.LineTo(run[0]);
+    } else if (run.size() > 1) {
+        dc.Polyline(run.data(), static_cast<int>(run.size()));
     }
-    m_thinned.clear();
 }
 
 CString ValueFormatText(int decimals) {

@@ -56,8 +56,10 @@ void PaintSegments(CDC& dc, const SChannelRow& row);
 class CThinnedPolyline {
   public:
     void Add(POINT point);
-    // Draws the run (one point as a dot) and starts an empty one.
-    void Draw(CDC& dc);
+    // Hands over the run's points and starts an empty run.
+    std::vector<POINT> Take();
+    // Draws a run as a line, one point as a dot.
+    static void DrawRun(CDC& dc, const std::vector<POINT>& run);
 
   private:
     void CloseColumn();
