@@ -17,6 +17,7 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/shell_window.h"
 
 namespace {
 
@@ -158,12 +159,14 @@ TEST_F(ClipDelivery, EachOutputKindArrivesInItsFolder) {
     EXPECT_EQ(Deliver(avi, "avi\\"), 1);
     // The conversion runs on after the clip has ended.
     EXPECT_TRUE(test_support::PumpUntil([&] { return AnyFile(m_root + "avi\\*.avi"); }));
+    EXPECT_TRUE(test_support::CloseShellWindow("avi")) << "the output folder opens in the shell";
 
     SClipConfig package;
     package.packageOutput = 1;
     package.packageKey = "secret";
     EXPECT_EQ(Deliver(package, "package\\"), 1);
     EXPECT_TRUE(Exists(m_root + "package\\Bus_20240506_080500_082500.exe"));
+    EXPECT_TRUE(test_support::CloseShellWindow("package"));
 }
 
 TEST_F(ClipDelivery, AFailedPackageIsReportedAndItsCutFilesStay) {
