@@ -90,8 +90,8 @@ CControlPlayer::~CControlPlayer() {
 int CControlPlayer::Create(CWnd* parent) {
     m_uiThread = GetCurrentThreadId();
     const LPCSTR className = AfxRegisterWndClass(0);
-    const BOOL created =
-        CreateEx(WS_EX_NOACTIVATE, className, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent, 0);
+    const BOOL created = CreateEx(WS_EX_NOACTIVATE, className, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                  CRect(0, 0, 0, 0), parent, 0);
     GetClientRect(&m_client);
     m_trainRect = m_client;
     m_trainRect.top += 50;

@@ -317,6 +317,19 @@ void CKzVideoWall::ShowMenu() {
     }
 }
 
+void CKzVideoWall::PressView(UINT button, LPARAM point) {
+    const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    for (int i = 0; i < m_windowCount; ++i) {
+        const RECT cell = GetCellRect(i);
+        if (PtInRect(&cell, at)) {
+            ClickCell(i);
+        }
+    }
+    if (button == WM_RBUTTONDOWN) {
+        ShowMenu();
+    }
+}
+
 void CKzVideoWall::PaintView(HDC dc) {
     RECT view{};
     m_view.GetClientRect(&view);
@@ -382,23 +395,18 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             m_wall.LayoutWindowTools();
             return 0;
         case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN: {
-            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            for (int i = 0; i < m_wall.m_windowCount; ++i) {
-                const RECT cell = m_wall.GetCellRect(i);
-                if (PtInRect(&cell, point)) {
-                    m_wall.ClickCell(i);
-                }
-            }
-            if (message == WM_RBUTTONDOWN) {
-                m_wall.ShowMenu();
-            }
+        case WM_RBUTTONDOWN:
+            m_wall.PressView(message, lParam);
             return 0;
-        }
         case WM_PARENTNOTIFY:
             // A player that makes its windows puts them on top; the tools go back above them.
             if (LOWORD(wParam) == WM_CREATE) {
                 PostMessage(kRaiseToolsMessage);
+            }
+            // The players' windows cover the view: their clicks arrive here, at the point in the view.
+            if (LOWORD(wParam) == WM_LBUTTONDOWN || LOWORD(wParam) == WM_RBUTTONDOWN) {
+                m_wall.PressView(LOWORD(wParam), lParam);
+                return 0;
             }
             break;
         case WM_LBUTTONDBLCLK:

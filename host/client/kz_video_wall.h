@@ -89,6 +89,8 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     void Layout();
     void PaintView(HDC dc);
     void ShowMenu();
+    // A button pressed on the view or on a player's window over it; the point is in the view.
+    void PressView(UINT button, LPARAM point);
     void LayoutWindowTools();
     int Columns() const;
 

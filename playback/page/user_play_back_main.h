@@ -123,9 +123,10 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     // IKzNetDeviceObserver.
     int OnNetDeviceChange(CString device) override;
 
-    // For tests: the page's workers and the search object they use.
+    // For tests: the page's workers, the search object they use and the time-line opened files reach.
     CThreadPlaybackMain& GetThreadObject() { return m_thread; }
     void SetSearchForTest(IPlaybackSearch* search) { m_search = search; }
+    void SetSliderForTest(IKzCtrlSlider* slider) { m_slider = slider; }
     ESourceKind GetSourceKind() const { return m_sourceKind; }
 
   private:

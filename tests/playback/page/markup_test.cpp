@@ -13,6 +13,7 @@
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "timeline/theme_control_slider_kz.h"
+#include "timeline/user_can_state.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ IDVRClassObjectImp<CPlaybackCtrlSpeed> g_speed("CPlaybackCtrlSpeed", "IPlaybackS
 IDVRClassObjectImp<CPlaybackImageBuffer> g_buffer("CPlaybackImageBuffer", "IPlaybackImageBuffer");
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_scrollBar("CPlaybackScrollBarTime", "IPlaybackScrollBarTime");
 IDVRClassObjectImp<CThemeControlSliderKZ> g_slider("SliderKz", "IThemeButton");
+IDVRClassObjectImp<CUserCanState> g_canState("UserCanState", "0");
 IDVRClassObjectImp<CUserMosaicPan> g_mosaicPane("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
@@ -89,6 +91,10 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
     EXPECT_NE(dynamic_cast<CThemeControlSliderKZ*>(bar->FindElement("PlaySlider")), nullptr);
+    // The CAN-bus panel sits in the side pane and binds one signal for each switch of its markup.
+    auto* canPanel = dynamic_cast<CUserCanState*>(root->FindElement("CanBusState"));
+    ASSERT_NE(canPanel, nullptr);
+    EXPECT_EQ(canPanel->Signals().size(), 5u);
 
     auto* pop = dynamic_cast<CUserPlaybackSpeedPop*>(bar->FindElement("UserPlaybackSpeedPop"));
     ASSERT_NE(pop, nullptr);

@@ -4,12 +4,18 @@
 
 #include "contracts/user_playback_event_list.h"
 #include "platform/client/kz_map.h"
+#include "platform/data/data_environment.h"
 #include "playback/bar/playback_bar_events.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
+#include "tests/playback/support/message_answerer.h"
+#include "tests/playback/support/recording_slider.h"
 #include "tests/playback/support/scripted_search.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/temp_files.h"
 
+using playback_test::CMessageAnswerer;
+using playback_test::CRecordingSlider;
 using playback_test::CScriptedSearch;
 
 namespace {
@@ -169,6 +175,42 @@ TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
     m_search.Release();
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Downloads().size() >= 2; }));
     EXPECT_EQ(SlotOfTime(m_search.Downloads()[1]), 57);
+}
+
+// Every kind of file that fails to open says so once and closes the wait dialog (OpenFile returns only
+// when it is closed); a GPS file also ends the time-line's loading state, with samples or without. The
+// page then takes the next choice.
+TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
+    struct SCase {
+        const char* path;
+        int gpsLoaded;
+        int messages;
+        int loadings;
+    };
+    SDataEnvironmentPaths paths;
+    paths.user = (test_support::MakeTempFolder("open-file") + "user\\").c_str();
+    CDataEnvironment::GetData()->Configure(paths);
+    CDataEnvironment::GetData()->SetIniDataUser("Playback", "FileType", "264,0;ZIP,1;GPS,2");
+    CRecordingSlider slider;
+    m_page.SetSliderForTest(&slider);
+    for (const SCase& c : {
+             SCase{"C:\\rec\\a.264", 1, 1, 0}, SCase{"C:\\rec\\a.zip", 1, 1, 0},
+             SCase{"C:\\rec\\a.gps", 0, 1, 1},
+             SCase{"C:\\rec\\empty.gps", 1, 0, 1},  // loaded, but no position in it
+         }) {
+        m_search.SetGpsLoadResult(c.gpsLoaded);
+        const int loadingsBefore = slider.Loadings();
+        const int endsBefore = slider.LoadingEnds();
+        CMessageAnswerer answerer;
+        EXPECT_EQ(m_page.OpenFile(c.path), 1) << c.path;
+        EXPECT_EQ(answerer.Count(), c.messages) << c.path;
+        EXPECT_EQ(slider.Loadings() - loadingsBefore, c.loadings) << c.path;
+        EXPECT_EQ(slider.LoadingEnds() - endsBefore, c.loadings) << c.path;
+    }
+    m_page.SetSliderForTest(nullptr);
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
 }
 
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {

@@ -96,7 +96,14 @@ class CScriptedSearch : public IPlaybackSearch {
         }
         return m_downloadResult;
     }
-    int LoadGpsFile(const COleDateTime&, const COleDateTime&, const char*) override { return 1; }
+    void SetGpsLoadResult(int result) {
+        const std::lock_guard lock(m_lock);
+        m_gpsLoadResult = result;
+    }
+    int LoadGpsFile(const COleDateTime&, const COleDateTime&, const char*) override {
+        const std::lock_guard lock(m_lock);
+        return m_gpsLoadResult;
+    }
     int NewStopThread(int) override { return CountStop(); }
     int BlackFileStop() override { return CountStop(); }
     int HaveBlackFile(int, int, int) override { return 1; }
@@ -124,6 +131,7 @@ class CScriptedSearch : public IPlaybackSearch {
     bool m_hold = false;
     bool m_ignoreStops = false;
     int m_downloadResult = kDownloadDone;
+    int m_gpsLoadResult = 1;
     int m_releases = 0;
     int m_stops = 0;
     int m_waiting = 0;
