@@ -1,6 +1,6 @@
 #pragma once
 #include "host/theme/controls/reflected_messages.h"
-#include "host/theme/host_control.h"
+#include "frame/theme_templates.h"
 #include "platform/theme/theme_control_base.h"
 #include "platform/theme/theme_resource_mgr.h"
 #include "platform/window/wnd.h"
@@ -10,7 +10,7 @@
 // show or hide it. Wnd is the window layer's class of the control, so that callers may take the element
 // as that class.
 template <class T, class Wnd, class I>
-class TWindowedControl : public THostElement<T, CThemeControlBase, I>, public Wnd, public CReflectedMessages {
+class TWindowedControl : public CThemeControlContent<T, I>, public Wnd, public CReflectedMessages {
   public:
     int CreateElement(IThemeElement* parent) override {
         const int result = CThemeControlBase::CreateElement(parent);
