@@ -38,12 +38,12 @@ void DrawDownArrow(HDC dc, const CRect& area, COLORREF colour) {
 }  // namespace
 
 LRESULT CThemeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCPAINT && (::GetWindowLongA(GetSafeHwnd(), GWL_STYLE) & WS_BORDER) != 0) {
+    if (message == WM_NCPAINT && (::GetWindowLongPtrA(GetSafeHwnd(), GWL_STYLE) & WS_BORDER) != 0) {
         HWND window = GetSafeHwnd();
         HDC dc = ::GetWindowDC(window);
         RECT area;
         ::GetWindowRect(window, &area);
-        OffsetRect(&area, -area.left, -area.top);
+        area = RECT{0, 0, area.right - area.left, area.bottom - area.top};
         const bool focused = ::GetFocus() == window;
         DrawFrame(dc, area, focused ? dark_theme::kAccent : dark_theme::kBorder);
         ::ReleaseDC(window, dc);

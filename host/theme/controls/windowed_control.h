@@ -20,6 +20,7 @@ class TWindowedControl : public CThemeControlContent<T, I>, public Wnd, public C
             this->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(this->GetControlFont()), FALSE);
             ::EnableWindow(this->GetSafeHwnd(), this->GetIsEnabled() ? TRUE : FALSE);
             OnControlCreated();
+            OnEnabledChanged(this->GetIsEnabled());
         }
         return result;
     }
@@ -38,6 +39,7 @@ class TWindowedControl : public CThemeControlContent<T, I>, public Wnd, public C
         const int result = IThemeElement::SetIsEnabled(value);
         if (this->GetSafeHwnd() != nullptr) {
             ::EnableWindow(this->GetSafeHwnd(), value ? TRUE : FALSE);
+            OnEnabledChanged(value);
         }
         return result;
     }
@@ -66,6 +68,9 @@ class TWindowedControl : public CThemeControlContent<T, I>, public Wnd, public C
     // Makes the control's window as a child of parent; false when it could not be made.
     virtual bool CreateControl(CWnd& parent) = 0;
     virtual void OnControlCreated() {}
+    // Once the window exists and whenever the element is enabled or disabled: a control whose colours
+    // the system would not grey shows here that it is off.
+    virtual void OnEnabledChanged(bool) {}
 
     // The element as the sender of the events it raises.
     std::intptr_t Sender() { return reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)); }
