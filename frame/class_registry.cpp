@@ -44,22 +44,32 @@
 #include "playback/bar/playback_image_buffer.h"
 #include "playback/bar/playback_scroll_bar_time.h"
 #include "playback/bar/user_play_back_bar.h"
+#include "playback/clip/kz_dlg_config_qrt.h"
+#include "playback/clip/playback_clip.h"
 #include "playback/controls/playback_ctrl_speed.h"
 #include "playback/controls/playback_ctrls.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/page/user_play_back_main.h"
 #include "playback/players/kz_playback_timer.h"
 #include "playback/players/kz_video_playback_black_file.h"
+#include "playback/snapshot/playback_save_image.h"
+#include "playback/snapshot/user_captureset_pan.h"
+#include "timeline/playback_tab.h"
+#include "timeline/theme_control_frame_info.h"
 #include "timeline/theme_control_slider_kz.h"
+#include "timeline/user_can_state.h"
 
 namespace {
 
+IDVRClassObjectImp<CPlaybackClip> g_playbackClip("CPlaybackClip", "IPlaybackClip");
 IDVRClassObjectImp<CPlaybackCtrls> g_playbackCtrls("CPlaybackCtrls", "IPlaybackCtrls");
 IDVRClassObjectImp<CPlaybackCtrlSpeed> g_playbackCtrlSpeed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
 IDVRClassObjectImp<CPlaybackImageBuffer> g_playbackImageBuffer("CPlaybackImageBuffer",
                                                                "IPlaybackImageBuffer");
+IDVRClassObjectImp<CPlaybackSaveImage> g_playbackSaveImage("CPlaybackSaveImage", "IPlaybackSaveImage");
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_playbackScrollBarTime("CPlaybackScrollBarTime",
                                                                    "IPlaybackScrollBarTime");
+IDVRClassObjectImp<CKzDlgConfigQrt> g_dlgConfigQrt("CKzDlgConfigQrt", "0");
 IDVRClassObjectImp<CKzDlgLogListFilter> g_dlgLogListFilter("CKzDlgLogListFilter", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfig> g_dlgMosaicConfig("CKzDlgMosaicConfig", "0");
 IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_dlgMosaicConfigMorva("CKzDlgMosaicConfigMORVA", "0");
@@ -68,7 +78,10 @@ IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton")
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
 IDVRClassObjectImp<CKzVideoPlaybackBlackFile> g_videoPlaybackBlackFile("CKzVideoPlaybackBlackFile",
                                                                        "IKzVideoPlayback");
+IDVRClassObjectImp<CThemeControlFrameInfo> g_frameInfo("UserFrameInfo", "IThemeControlFrameInfo");
 IDVRClassObjectImp<CThemeControlSliderKZ> g_sliderKz("SliderKz", "IThemeButton");
+IDVRClassObjectImp<CUserCanState> g_userCanState("UserCanState", "0");
+IDVRClassObjectImp<CUserCapturesetPan> g_userCapturesetPan("UserCapturesetPan", "0");
 IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackEventList_Alarm> g_eventListAlarm("UserPlaybackEventList_Alarm",
@@ -83,5 +96,8 @@ IDVRClassObjectImp<CUserPlaybackEventList_UserExdata> g_eventListUserExdata(
     "UserPlaybackEventList_UserExdata", "IThemeButton");
 IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
+
+// The page makes its tab strip through the time-line's library, which it does not link to directly.
+const bool g_tabStripFactory = (SetPlaybackTabStripFactory(&CreatePlaybackTab), true);
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "host/client/client_text.h"
+#include "platform/data/data_environment.h"
 
 namespace {
 constexpr UINT kFolderId = 100;
+// The clip dialog keeps the operator's last choice of outputs here.
+constexpr char kClipSection[] = "ClipConfig";
 constexpr UINT kFirstCheckId = 200;
 }  // namespace
 
@@ -120,6 +123,14 @@ BOOL CKzDlgClipConfig::OnInitDialog() {
     m_avi = m_rows.AddCheck(window, kFirstCheckId + 1, "AVI", m_config.aviOutput != 0);
     m_package = m_rows.AddCheck(window, kFirstCheckId + 2, ClientText("Client_Package", "自播放程序"),
                                 m_config.packageOutput != 0);
+    m_rows.AddText(window, ClientText("Client_PackageKey", "打包密钥"));
+    m_packageKey = m_rows.AddEdit(window, kFolderId + 1, m_config.packageKey);
+    // Offered only where the recorder can deliver the range itself.
+    m_download = m_config.downloadAllowed == 1
+                     ? m_rows.AddCheck(window, kFirstCheckId + 3,
+                                       ClientText("Client_RecorderDownload", "改为在录像机上下载"),
+                                       m_config.recorderDownload != 0)
+                     : nullptr;
     m_rows.AddButton(window, client_dialog::kCancelId, ClientText("Client_Cancel", "取消"));
     m_rows.AddButton(window, client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
@@ -139,13 +150,27 @@ void CKzDlgClipConfig::OnOK() {
     m_config.standardOutput = client_dialog::CControlRows::IsChecked(m_standard) ? 1 : 0;
     m_config.aviOutput = client_dialog::CControlRows::IsChecked(m_avi) ? 1 : 0;
     m_config.packageOutput = client_dialog::CControlRows::IsChecked(m_package) ? 1 : 0;
+    m_config.packageKey = client_dialog::CControlRows::TextOf(m_packageKey);
+    m_config.recorderDownload =
+        m_download != nullptr && client_dialog::CControlRows::IsChecked(m_download) ? 1 : 0;
+    CDataEnvironment& environment = *CDataEnvironment::GetData();
+    environment.SetIniDataUser(kClipSection, "Standard", m_config.standardOutput);
+    environment.SetIniDataUser(kClipSection, "Avi", m_config.aviOutput);
+    environment.SetIniDataUser(kClipSection, "Package", m_config.packageOutput);
+    environment.SetIniDataUser(kClipSection, "RecorderDownload", m_config.recorderDownload);
     CThemeWindowBase::OnOK();
 }
 
 void CKzDlgClipConfig::LoadConfig(SClipConfig* config) {
-    if (config != nullptr) {
-        *config = m_config;
+    if (config == nullptr) {
+        return;
     }
+    const CDataEnvironment& environment = *CDataEnvironment::GetData();
+    *config = m_config;
+    config->standardOutput = environment.GetIniData(kClipSection, "Standard", 1);
+    config->aviOutput = environment.GetIniData(kClipSection, "Avi", 0);
+    config->packageOutput = environment.GetIniData(kClipSection, "Package", 0);
+    config->recorderDownload = environment.GetIniData(kClipSection, "RecorderDownload", 0);
 }
 
 // Playback configuration.

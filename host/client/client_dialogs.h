@@ -85,6 +85,8 @@ class CKzDlgClipConfig : public CClientDialog<CKzDlgClipConfig, IKzDlgClipConfig
     HWND m_standard = nullptr;
     HWND m_avi = nullptr;
     HWND m_package = nullptr;
+    HWND m_packageKey = nullptr;
+    HWND m_download = nullptr;
 };
 
 // "CKzDlgDvrPlaybackConfig": the channels and the black-box download of the day about to play.

@@ -10,34 +10,9 @@
 
 namespace {
 
-constexpr UINT kClientCodePage = 936;
-constexpr int kMaxFolderNameBytes = 100;
 constexpr int kCutBytesPerSecond = 1024;  // the stand-in's cut files are small but grow with the range
 constexpr int kHeaderBytes = 256;
 constexpr char kFileTimeFormat[] = "%Y-%m-%d %H:%M:%S";
-
-constexpr std::array<const char*, 4> kReservedNames{{"CON", "PRN", "AUX", "NUL"}};
-
-bool IsReservedName(const CString& name) {
-    CString stem = name;
-    const int dot = stem.Find('.');
-    if (dot >= 0) {
-        stem = stem.Left(dot);
-    }
-    stem.MakeUpper();
-    for (const char* reserved : kReservedNames) {
-        if (stem == reserved) {
-            return true;
-        }
-    }
-    const bool numbered = stem.GetLength() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
-                          (stem.Left(3) == "COM" || stem.Left(3) == "LPT");
-    return numbered;
-}
-
-bool IsRefusedInName(unsigned char byte) {
-    return byte < 0x20 || std::strchr("<>:\"/\\|?*", byte) != nullptr;
-}
 
 enum class EWriteResult { Written, Failed, DiskFull };
 
@@ -76,30 +51,6 @@ CString TimeText(const COleDateTime& time) {
 }
 
 }  // namespace
-
-CString SafeFolderName(const CString& name) {
-    CString safe;
-    const char* text = name.GetString();
-    for (int i = 0; text[i] != '\0' && safe.GetLength() < kMaxFolderNameBytes;) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (IsDBCSLeadByteEx(kClientCodePage, byte) && text[i + 1] != '\0') {
-            if (safe.GetLength() + 2 > kMaxFolderNameBytes) {
-                break;
-            }
-            safe += text[i];
-            safe += text[i + 1];
-            i += 2;
-            continue;
-        }
-        safe += IsRefusedInName(byte) ? '_' : text[i];
-        ++i;
-    }
-    safe.TrimRight(" .");
-    if (safe.IsEmpty()) {
-        return "_";
-    }
-    return IsReservedName(safe) ? CString("_") + safe : safe;
-}
 
 std::vector<SKzSearchFile> RecordingsInRange(const std::vector<SKzSearchFile>& recordings,
                                              const COleDateTime& start, const COleDateTime& end,

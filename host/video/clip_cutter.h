@@ -62,11 +62,6 @@ class CClipCutter {
     std::condition_variable m_wake;
 };
 
-// A folder name made from any display name: characters Windows refuses in names become '_', trailing
-// dots and blanks go, and reserved device names get a leading '_'. Double-byte characters of code page
-// 936 are kept whole, so a trail byte that looks like '\' is no separator. Never empty.
-CString SafeFolderName(const CString& name);
-
 // Recordings that overlap [start, end] on the chosen channels, each cut to the range.
 std::vector<SKzSearchFile> RecordingsInRange(const std::vector<SKzSearchFile>& recordings,
                                              const COleDateTime& start, const COleDateTime& end,

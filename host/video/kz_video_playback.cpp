@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/kz_video_playback_observer.h"
+#include "frame/device_folder_name.h"
 #include "host/video/frame_info_text.h"
 #include "host/video/video_stage.h"
 #include "host/video/video_stand_in_settings.h"
@@ -569,7 +570,7 @@ int CKzVideoPlayback::StartClip(CString folder, COleDateTime start, COleDateTime
     if (!FindClipRecordings(start, end, option, job.recordings)) {
         return 0;
     }
-    job.folder = CFSystemApi::DirNameFormat(folder) + SafeFolderName(m_deviceName) + "\\";
+    job.folder = CFSystemApi::DirNameFormat(folder) + DeviceFolderName(m_deviceName) + "\\";
     job.deviceName = m_deviceName;
     job.channelCount = GetChannelCount();
     job.codeType = m_codeType;

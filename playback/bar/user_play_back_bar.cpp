@@ -27,6 +27,8 @@ constexpr char kBlackMainPrefix[] = "BlackMain_";
 constexpr char kVideoViewPrefix[] = "VideoViewMain_";
 constexpr char kPaneMessagePrefix[] = "PBMsg_";
 constexpr int kClipTimerId = 0;
+// The page refreshes its recording folders after a clip.
+constexpr int kRefreshAfterClip = 9;
 
 const char* const kShowKeys[] = {"JumpPreFrame", "Clip", "DownloadPB"};
 
@@ -69,9 +71,9 @@ const CUserPlayBackBar::SButtonCommand CUserPlayBackBar::kButtonCommands[] = {
     {"CatchSet", &CUserPlayBackBar::Nothing},
     {"Play", &CUserPlayBackBar::Play},
     {"Clip", &CUserPlayBackBar::ClipOn},
-    {"ClipOk", &CUserPlayBackBar::ClipOff},
+    {"ClipOk", &CUserPlayBackBar::ClipOk},
     {"ClipCancel", &CUserPlayBackBar::ClipOff},
-    {"ClipEx", &CUserPlayBackBar::Nothing},
+    {"ClipEx", &CUserPlayBackBar::ClipEx},
     {"Sound", &CUserPlayBackBar::ToggleSound},
     {"SoundFloat", &CUserPlayBackBar::OpenSoundPopup},
     {"NextFrame", &CUserPlayBackBar::StepNext},
@@ -91,8 +93,10 @@ CUserPlayBackBar::CUserPlayBackBar() : m_lastPlayTime(COleDateTime::GetCurrentTi
 CUserPlayBackBar::~CUserPlayBackBar() = default;
 
 int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
+    m_clip = CreateOwnedByName<IPlaybackClip>("CPlaybackClip");
     m_videoEngine = CreateOwnedByName<IKzVideoPlayback>("CKzVideoPlayback");
     m_blackBoxPlayer = CreateOwnedByName<IKzVideoPlayback>("CKzVideoPlaybackBlackFile");
+    m_saveImage = CreateOwnedByName<IPlaybackSaveImage>("CPlaybackSaveImage");
     m_scrollBar = CreateOwnedByName<IPlaybackScrollBarTime>("CPlaybackScrollBarTime");
     m_buffer = CreateOwnedByName<IPlaybackImageBuffer>("CPlaybackImageBuffer");
     m_controls = CreateOwnedByName<IPlaybackCtrls>("CPlaybackCtrls");
@@ -105,6 +109,8 @@ int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
         m_blackBoxPlayer->AddObserver(this);
     }
     const int result = CThemeControlUserImp<CUserPlayBackBar>::CreateElement(parent);
+    // Clicks and slider moves of the bar's children rise through it to its handlers.
+    AddEventHander(this);
     m_slider = FindChild<IKzCtrlSlider>(this, "PlaySlider");
     m_infoText = FindChild<IThemeEleTextBlock>(this, "InfoType");
     if (m_controls != nullptr) {
@@ -119,6 +125,10 @@ int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
     }
     if (m_scrollBar != nullptr) {
         m_scrollBar->Init(this, m_slider);
+    }
+    // Clips are always cut by the video engine, whichever player is current.
+    if (m_clip != nullptr) {
+        m_clip->Init(m_videoEngine.get(), this, this, m_slider);
     }
     UseVideoEngine();
     for (const char* key : kShowKeys) {
@@ -148,9 +158,12 @@ int CUserPlayBackBar::DestroyElement() {
     m_current = nullptr;
     m_videoEngine.reset();
     m_blackBoxPlayer.reset();
+    m_clip.reset();
+    m_saveImage.reset();
     m_buffer.reset();
     m_scrollBar.reset();
     m_controls.reset();
+    DelEventHander(this);
     return CThemeControlUserImp<CUserPlayBackBar>::DestroyElement();
 }
 
@@ -262,6 +275,13 @@ void CUserPlayBackBar::OpenDay(bool recorder) {
     SPlaybackDevice* device = m_pageData->GetDeviceInfo();
     const CString name = device->name;
     const CString videoKey = Environment().GetIniData("Video", "VideoKey", "");
+    if (m_saveImage != nullptr) {
+        m_saveImage->SetName(name);
+    }
+    if (m_clip != nullptr) {
+        m_clip->SetText(recorder ? CString() : CString(device->searchText));
+        m_clip->SetDevice(device->id, device->dataType);
+    }
     if (m_current != nullptr) {
         if (recorder) {
             m_current->OpenNetDevice(name, device->deviceFlag, videoKey);
@@ -318,7 +338,18 @@ void CUserPlayBackBar::SetVolume(int volume) {
     }
 }
 
-void CUserPlayBackBar::CaptureChannel(int /*channel*/) {}
+void CUserPlayBackBar::SetSnapshotClass(CString className) {
+    m_snapshotClass = className;
+    if (m_saveImage != nullptr) {
+        m_saveImage->Init(m_current, this, className);
+    }
+}
+
+void CUserPlayBackBar::CaptureChannel(int channel) {
+    if (m_saveImage != nullptr) {
+        m_saveImage->Capture(channel);
+    }
+}
 
 void CUserPlayBackBar::RestartPlay() {
     if (m_current == nullptr) {
@@ -355,7 +386,14 @@ void CUserPlayBackBar::SeekTo(COleDateTime time) {
     }
 }
 
-void CUserPlayBackBar::ClipRange(COleDateTime, COleDateTime, const std::vector<int>&) {}
+void CUserPlayBackBar::ClipRange(COleDateTime start, COleDateTime end, const std::vector<int>& channels) {
+    if (m_clip == nullptr || m_pageData == nullptr) {
+        return;
+    }
+    const SPlaybackDevice* device = m_pageData->GetDeviceInfo();
+    m_clip->SetClip(start, end, device->name, device->channelCount, device->dayStart, device->dayEnd);
+    m_clip->ShowClipConfig(start, end, channels);
+}
 
 void CUserPlayBackBar::ShowBottomArea(int show) {
     if (Environment().GetIniData("Show", "TabBarAll", 1) == 1) {
@@ -388,6 +426,15 @@ void CUserPlayBackBar::SetSound(int on) {
     }
 }
 
+void CUserPlayBackBar::StartSound(int on) {
+    if (m_current != nullptr) {
+        m_current->SetSound(on);
+    }
+    if (m_controls != nullptr) {
+        m_controls->SetSound(on);
+    }
+}
+
 void CUserPlayBackBar::JumpBack() {
     if (m_current == nullptr) {
         return;
@@ -415,10 +462,29 @@ void CUserPlayBackBar::SetClipMode(int on) {
     if (m_scrollBar != nullptr) {
         m_scrollBar->SetMode(on);
     }
+    if (on != 0 && m_pageData != nullptr) {
+        GiveClipRange();
+    }
+}
+
+// The clip controller takes the time-line's marks within the visible range.
+void CUserPlayBackBar::GiveClipRange() {
+    if (m_clip == nullptr || m_scrollBar == nullptr || m_pageData == nullptr) {
+        return;
+    }
+    COleDateTime start;
+    COleDateTime end;
+    m_scrollBar->GetClipRange(&start, &end);
+    const SPlaybackDevice* device = m_pageData->GetDeviceInfo();
+    m_clip->SetClip(start, end, device->name, device->channelCount, m_scrollBar->GetViewStart(),
+                    m_scrollBar->GetViewEnd());
 }
 
 int CUserPlayBackBar::OnEvent(IThemeEvent* event) {
-    if (event == nullptr || OnButtonClick(event) != 0 || OnSliderChange(event) != 0) {
+    if (event == nullptr || (m_clip != nullptr && m_clip->OnThemeEvent(event) == 1)) {
+        return 0;
+    }
+    if (OnButtonClick(event) != 0 || OnSliderChange(event) != 0) {
         return 0;
     }
     return 0;
@@ -427,6 +493,9 @@ int CUserPlayBackBar::OnEvent(IThemeEvent* event) {
 int CUserPlayBackBar::OnButtonClick(IThemeEvent* event) {
     const CString name = event->GetName();
     if (name == kTimerEventName) {
+        if (event->GetParam1() == kClipTimerId && m_clip != nullptr) {
+            m_clip->OnTimer();
+        }
         return 1;
     }
     for (const SButtonCommand& button : kButtonCommands) {
@@ -530,7 +599,11 @@ void CUserPlayBackBar::Catch() {
 }
 
 void CUserPlayBackBar::Play() {
-    if (m_current != nullptr && m_current->IsOpen() != 0) {
+    // An open source whose day was never started has no channels to play: the page starts the day.
+    const bool hasChannels = m_pageData == nullptr || m_pageData->GetDeviceInfo() == nullptr ||
+                             !m_pageData->GetDeviceInfo()->channels.empty() ||
+                             m_current == m_blackBoxPlayer.get();
+    if (m_current != nullptr && m_current->IsOpen() != 0 && hasChannels) {
         RestartPlay();
         return;
     }
@@ -548,6 +621,39 @@ void CUserPlayBackBar::ClipOn() {
 
 void CUserPlayBackBar::ClipOff() {
     SetClipMode(0);
+}
+
+void CUserPlayBackBar::ClipOk() {
+    if (m_clip == nullptr || m_clip->Export() == 0) {
+        SetClipMode(0);
+    }
+}
+
+void CUserPlayBackBar::ClipEx() {
+    if (StateOf(m_current) == EPlayState::Playing) {
+        m_current->Pause(1);
+    }
+    GiveClipRange();
+    if (m_clip != nullptr) {
+        m_clip->SetClipMode(1);
+    }
+}
+
+void CUserPlayBackBar::OnClipEnd() {
+    Event_CKzPlayBackBar_Refresh refresh(kRefreshAfterClip);
+    if (m_pageData != nullptr && m_pageData->GetOwner() != nullptr) {
+        m_pageData->GetOwner()->GetElement()->OnEvent(&refresh);
+    } else {
+        FireEvent(&refresh);
+    }
+    SetClipMode(0);
+}
+
+int CUserPlayBackBar::IsClipBusy() {
+    if (m_clip != nullptr && m_clip->IsConfigOpen() != 0) {
+        return 1;
+    }
+    return m_controls != nullptr && m_controls->IsClipOn() == 1 ? 1 : 0;
 }
 
 void CUserPlayBackBar::ToggleSound() {
@@ -675,8 +781,11 @@ void CUserPlayBackBar::DragTo(COleDateTime time) {
     }
 }
 
-void CUserPlayBackBar::ClipMarkChange(int /*mark*/, COleDateTime time) {
+void CUserPlayBackBar::ClipMarkChange(int mark, COleDateTime time) {
     MoveTo(time);
+    if (m_clip != nullptr) {
+        m_clip->MarkStep(mark, time);
+    }
 }
 
 void CUserPlayBackBar::RangeChange(COleDateTime start, COleDateTime end) {

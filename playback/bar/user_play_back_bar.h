@@ -10,7 +10,9 @@
 #include "playback/bar/playback_bar.h"
 #include "playback/bar/playback_image_buffer.h"
 #include "playback/bar/playback_scroll_bar_time.h"
+#include "playback/clip/playback_clip.h"
 #include "playback/controls/playback_ctrls.h"
+#include "playback/snapshot/playback_save_image.h"
 
 class IPlaybackData;
 class IThemeEleTextBlock;
@@ -21,6 +23,7 @@ class IThemeEleTextBlock;
 class CUserPlayBackBar : public IKzVideoPlaybackObserver,
                          public IVideoView_Observer,
                          public IMsgKzCtrlSlider,
+                         public IMsgPlaybackClip,
                          public IUserPlaybackEventList,
                          public IPlaybackCtrlsMsg,
                          public CThemeControlUserImp<CUserPlayBackBar>,
@@ -45,12 +48,13 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     // IPlaybackBar.
     IUserPlaybackEventList* GetFollower() override { return this; }
     IKzVideoPlayback* GetCurrentPlayer() override { return m_current; }
-    int IsClipBusy() override { return m_controls != nullptr && m_controls->IsClipOn() == 1 ? 1 : 0; }
+    int IsClipBusy() override;
     void SetShowChecks(int video) override;
     int GetVolume() override { return m_controls != nullptr ? m_controls->GetVolume() : 0; }
     void SetVolume(int volume) override;
+    void StartSound(int on) override;
     void AttachVideoView(IKzVideoPlaybackObserver* pageObserver, IKzVideoView* view) override;
-    void SetSnapshotClass(CString className) override { m_snapshotClass = className; }
+    void SetSnapshotClass(CString className) override;
     void CaptureChannel(int channel) override;
     void RestartPlay() override;
     void StopPlay() override;
@@ -80,6 +84,9 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     void ClipMarkChange(int mark, COleDateTime time) override;
     void RangeChange(COleDateTime start, COleDateTime end) override;
 
+    // IMsgPlaybackClip.
+    void OnClipEnd() override;
+
     // IPlaybackCtrlsMsg.
     void OnSpeedChosen(int code) override;
 
@@ -106,6 +113,9 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     void Play();
     void ClipOn();
     void ClipOff();
+    void ClipOk();
+    void ClipEx();
+    void GiveClipRange();
     void ToggleSound();
     void OpenSoundPopup();
     void ToggleInfoPane();
@@ -120,6 +130,8 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     IKzVideoPlayback* m_current = nullptr;
     std::unique_ptr<IKzVideoPlayback> m_blackBoxPlayer;
     std::unique_ptr<IKzVideoPlayback> m_videoEngine;
+    std::unique_ptr<IPlaybackClip> m_clip;
+    std::unique_ptr<IPlaybackSaveImage> m_saveImage;
     IKzVideoView* m_view = nullptr;
     COleDateTime m_lastPlayTime;
     int m_resumeAfterScroll = 0;

@@ -68,7 +68,7 @@ TEST(ExportPath, TheDeviceNameStaysOneFolderBelowTheRoot) {
     };
     const Case cases[] = {
         {"Bus12", "C:\\R\\Bus12\\"},
-        {"..", "C:\\R\\.._\\"},
+        {"..", "C:\\R\\_\\"},
         {"..\\..\\Windows", "C:\\R\\.._.._Windows\\"},
         {"a/b:c", "C:\\R\\a_b_c\\"},
         {"", "C:\\R\\_\\"},

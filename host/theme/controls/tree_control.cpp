@@ -92,6 +92,20 @@ int CThemeTreeCtrl::SortChildren(HTREEITEM item) {
     return SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort)) != 0 ? 1 : 0;
 }
 
+// A right click works on the item under the mouse, which the tree view itself only highlights.
+void CThemeTreeCtrl::SelectItemAtMouse() {
+    POINT at{};
+    GetCursorPos(&at);
+    ::ScreenToClient(GetSafeHwnd(), &at);
+    TVHITTESTINFO hit{};
+    hit.pt = at;
+    const auto item = reinterpret_cast<HTREEITEM>(
+        ::SendMessageA(GetSafeHwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item != nullptr && (hit.flags & TVHT_ONITEM) != 0) {
+        SelectItem(item);
+    }
+}
+
 void CThemeTreeCtrl::RaiseMouseEvent(int code) {
     CThemeEventMouse event;
     event.SetName(GetName());
@@ -107,6 +121,7 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             result = 0;
             return false;  // the tree still expands or collapses the item
         case NM_RCLICK:
+            SelectItemAtMouse();
             RaiseMouseEvent(CThemeEventMouse::kRightClick);
             result = 0;
             return true;

@@ -67,26 +67,6 @@ TEST(PlayableRanges, PlaysInsideRangesJumpsGapsAndEndsAfterTheLast) {
     EXPECT_EQ(CPlayableRanges().Resolve(COleDateTime(2024, 5, 6, 8, 0, 0)).GetStatus(), COleDateTime::null);
 }
 
-TEST(SafeFolderName, KeepsDoubleByteCharactersAndRemovesWhatWindowsRefuses) {
-    const struct {
-        const char* name;
-        const char* expected;
-    } cases[] = {
-        {"Bus 12", "Bus 12"},
-        {"a\\b/c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
-        {"..\\..\\evil", ".._.._evil"},
-        {"..", "_"},
-        {"trailing. . ", "trailing"},
-        {"", "_"},
-        {"CON", "_CON"},
-        {"com3.txt", "_com3.txt"},
-        {"\x81\x5C\xB9\xAB\xBD\xBB", "\x81\x5C\xB9\xAB\xBD\xBB"},  // a trail byte 0x5C is no separator
-    };
-    for (const auto& item : cases) {
-        EXPECT_STREQ(SafeFolderName(item.name).GetString(), item.expected) << item.name;
-    }
-}
-
 TEST(ClipRange, TakesOverlappingRecordingsOfTheChosenChannelsCutToTheRange) {
     auto recording = [](int channel, int fromMinute, int toMinute) {
         SKzSearchFile file;

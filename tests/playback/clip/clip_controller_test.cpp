@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_environment.h"
+#include "platform/data/kz_data_info.h"
+#include "playback/clip/playback_clip.h"
+#include "tests/playback/support/message_answerer.h"
+#include "tests/playback/support/recording_slider.h"
+#include "tests/playback/support/scripted_engine.h"
+#include "tests/support/temp_files.h"
+
+namespace {
+
+using playback_test::CMessageAnswerer;
+using playback_test::CScriptedEngine;
+
+// A time-line that keeps the two clip marks.
+class CMarkSlider : public playback_test::CRecordingSlider {
+  public:
+    COleDateTime marks[2];
+    int SetClipMark(int mark, COleDateTime time) override {
+        marks[mark] = time;
+        return 1;
+    }
+    int GetClipRange(COleDateTime* first, COleDateTime* second) override {
+        *first = std::min(marks[0], marks[1]);
+        *second = std::max(marks[0], marks[1]);
+        return marks[0] != marks[1] ? 1 : 0;
+    }
+};
+
+class CEndCounter : public IMsgPlaybackClip {
+  public:
+    void OnClipEnd() override { ++ends; }
+    int ends = 0;
+};
+
+COleDateTime At(int hour, int minute, int second = 0) {
+    return COleDateTime(2013, 6, 8, hour, minute, second);
+}
+
+std::string Text(const COleDateTime& time) {
+    return time.Format("%Y-%m-%d %H:%M:%S").GetString();
+}
+
+class ClipController : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string root = test_support::MakeTempFolder("clip-controller");
+        m_root = root.c_str();
+        SDataEnvironmentPaths paths;
+        paths.temp = m_root + "temp\\";
+        paths.user = m_root + "user\\";
+        CDataEnvironment::GetData()->Configure(paths);
+        CKzDataInfo::GetData()->SetUserAdmin(1);
+        m_clip.Init(&m_engine, nullptr, &m_ends, &m_slider);
+        m_slider.SetCurrentTime(At(9, 0));
+        m_clip.SetClip(At(9, 0), At(9, 10), "B", 4, At(0, 0), At(23, 59, 59));
+    }
+
+    SClipConfig StandardClip() {
+        SClipConfig config;
+        config.start = At(8, 0, 5);
+        config.end = At(8, 10);
+        config.folder = m_root + "out\\";
+        config.standardOutput = 1;
+        return config;
+    }
+
+    CString m_root;
+    CScriptedEngine m_engine;
+    CMarkSlider m_slider;
+    CEndCounter m_ends;
+    CPlaybackClip m_clip;
+};
+
+TEST_F(ClipController, NormalizingKeepsTheRangeInsideItsLimitsEarlierFirst) {
+    const struct {
+        COleDateTime start, end, expectedStart, expectedEnd;
+    } cases[] = {
+        {At(10, 10), At(10, 0), At(10, 0), At(10, 10)},  // reversed
+        {At(7, 0), At(9, 0), At(8, 0), At(9, 0)},        // starts before the range
+        {At(11, 0), At(13, 0), At(11, 0), At(12, 0)},    // ends after it
+        {At(13, 0), At(14, 0), At(8, 0), At(12, 0)},     // wholly after it
+    };
+    for (const auto& c : cases) {
+        COleDateTime start = c.start;
+        COleDateTime end = c.end;
+        m_clip.NormalizeRange(start, end, At(8, 0), At(12, 0));
+        EXPECT_EQ(start, c.expectedStart) << c.start.Format("%H:%M").GetString();
+        EXPECT_EQ(end, c.expectedEnd) << c.start.Format("%H:%M").GetString();
+        EXPECT_EQ(m_slider.marks[0], start);
+        EXPECT_EQ(m_slider.marks[1], end);
+    }
+}
+
+TEST_F(ClipController, ClipModeMarksFiveMinutesEitherSideOfTheCursorWithinItsDay) {
+    const struct {
+        COleDateTime cursor, start, end;
+    } cases[] = {
+        {At(12, 0), At(11, 55), At(12, 5)},
+        {At(0, 2), At(0, 0), At(0, 7)},
+        {At(23, 57), At(23, 52), At(23, 59, 59)},
+    };
+    for (const auto& c : cases) {
+        m_slider.SetCurrentTime(c.cursor);
+        m_clip.SetClipMode(1);
+        EXPECT_EQ(Text(m_slider.marks[0]), Text(c.start)) << Text(c.cursor);
+        EXPECT_EQ(Text(m_slider.marks[1]), Text(c.end)) << Text(c.cursor);
+        m_clip.SetClipMode(0);
+    }
+}
+
+// Whatever ends a clip, the bar hears of it once, and the operator is told unless they cancelled.
+TEST_F(ClipController, EveryClipEndsExactlyOnce) {
+    using R = playback_test::SProgressReport;
+    const struct {
+        const char* what;
+        std::vector<R> reports;
+        int unknownStatus;
+        bool cancel;
+        int messages;
+    } cases[] = {
+        {"finished after 100 %",
+         {{EClipStatus::Running, 200, 50},
+          {EClipStatus::Running, 200, 200},
+          {EClipStatus::Finished, 200, 200}},
+         0,
+         false,
+         1},
+        {"failed with no total", {{EClipStatus::Running, 0, 0}, {EClipStatus::Failed, 0, 0}}, 0, false, 1},
+        {"disk full", {{EClipStatus::Running, 10, 5}, {EClipStatus::DiskFull, 10, 5}}, 0, false, 1},
+        {"an unknown status", {}, 7, false, 1},
+        {"cancelled", {{EClipStatus::Running, 10, 5}}, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        m_engine.reports.assign(c.reports.begin(), c.reports.end());
+        m_engine.unknownStatus = c.unknownStatus;
+        m_ends.ends = 0;
+        const int stopsBefore = m_engine.stops;
+        CMessageAnswerer answerer;
+        SClipConfig config = StandardClip();
+        EXPECT_EQ(m_clip.StartClip(&config), 1) << c.what;
+        if (c.cancel) {
+            EXPECT_EQ(m_clip.OnTimer(), 1);
+            m_clip.OnCancel("");
+            EXPECT_EQ(m_engine.stops, stopsBefore + 1);
+        }
+        // Polling goes on, at 100 % too, until the engine reports an end.
+        for (int tick = 0; tick < 6; ++tick) {
+            m_clip.OnTimer();
+        }
+        EXPECT_EQ(m_ends.ends, 1) << c.what;
+        EXPECT_EQ(answerer.Count(), c.messages) << c.what;
+        EXPECT_EQ(m_clip.IsConfigOpen(), 0) << c.what;
+    }
+    EXPECT_EQ(m_engine.polls, 3 + 2 + 2 + 1 + 1);
+}
+
+TEST_F(ClipController, TheEngineCutsTheChosenChannelsOrAllOfThemAndARefusalIsSaid) {
+    m_engine.startAnswer = 0;
+    CMessageAnswerer answerer;
+    SClipConfig config = StandardClip();
+    config.channels = {0, 2};
+    m_clip.StartClip(&config);
+    SClipConfig all = StandardClip();
+    m_clip.StartClip(&all);
+    ASSERT_EQ(m_engine.clips.size(), 2U);
+    EXPECT_EQ(m_engine.clips[0].channelMask, 0b101);
+    EXPECT_EQ(m_engine.clips[1].channelMask, 0b1111);
+    EXPECT_EQ(m_engine.clips[0].start, At(8, 0, 5));
+    EXPECT_EQ(m_engine.clips[0].folder, m_root + "out\\");
+    EXPECT_EQ(answerer.Count(), 2);
+    EXPECT_EQ(m_clip.OnTimer(), 0);
+    EXPECT_EQ(m_ends.ends, 0);
+    // A standard clip's folder becomes a recording folder, once.
+    EXPECT_NE(CKzDataInfo::GetData()->GetFileDvrGroups().FindPath(m_root + "out\\"), nullptr);
+}
+
+TEST_F(ClipController, WithoutTheRightNothingIsCut) {
+    CKzDataInfo::GetData()->SetUserAdmin(0);
+    CMessageAnswerer answerer;
+    SClipConfig config = StandardClip();
+    m_clip.StartClip(&config);
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(answerer.Count(), 1);
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    CKzDataInfo::GetData()->SetUserAdmin(1);
+}
+
+// A clip into the source being played asks for another folder; giving none abandons the clip and
+// leaves the page free.
+TEST_F(ClipController, AnAbandonedFolderChoiceClearsTheBusyFlag) {
+    m_clip.SetText(m_root + "out\\day\\");
+    CMessageAnswerer answerer(false);
+    SClipConfig config = StandardClip();
+    EXPECT_EQ(m_clip.StartClip(&config), 0);
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    EXPECT_GE(answerer.Count(), 2);  // the message, then the folder choice
+}
+
+}  // namespace

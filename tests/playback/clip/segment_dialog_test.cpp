@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/model/ref_ptr.h"
+#include "host/theme/theme_setup.h"
+#include "platform/data/data_environment.h"
+#include "platform/theme/button_lists.h"
+#include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_manager.h"
+#include "playback/clip/kz_dlg_config_qrt.h"
+#include "tests/playback/support/message_answerer.h"
+#include "tests/support/temp_files.h"
+
+namespace {
+
+// The module registers it in its own list; the test opens it the same way, by name.
+IDVRClassObjectImp<CKzDlgConfigQrt> g_segmentDialog("CKzDlgConfigQrt", "0");
+
+std::string ProgramFolder() {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program);
+    return folder.erase(folder.find_last_of('\\') + 1);
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::string text;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return text;
+    }
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+        text.append(buffer, read);
+    }
+    CloseHandle(file);
+    return text;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+void Click(IThemeElement* dialog, const char* name) {
+    CThemeEventButton click;
+    click.SetName(name);
+    dialog->OnEvent(&click);
+}
+
+SKzSearchFile Recording(int channel, int hour, const std::string& path) {
+    SKzSearchFile file;
+    file.m_channel = channel;
+    file.m_start = COleDateTime(2024, 5, 6, hour, 0, 0);
+    file.m_end = COleDateTime(2024, 5, 6, hour, 10, 0);
+    file.m_path = path.c_str();
+    return file;
+}
+
+// The dialog opened by class name over the program folder's markup and the real segment library.
+TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
+    theme_setup::SetResourcesFolder(ProgramFolder() + "theme\\kz\\");
+    const std::string folder = test_support::MakeTempFolder("segment-dialog");
+    SDataEnvironmentPaths paths;
+    paths.user = (folder + "user\\").c_str();
+    CDataEnvironment::GetData()->Configure(paths);
+    std::vector<SKzSearchFile> files;
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = folder + "segment" + std::to_string(i) + ".264";
+        test_support::WriteTextFile(path, "recording");
+        // Channel 5 lies beyond the four offered, channel 200 beyond every channel there can be.
+        const int channels[] = {1, 0, 1, 1, 5, 200};
+        files.push_back(Recording(channels[i], 8 + i, path));
+    }
+    const std::string log = ProgramFolder() + "Reelgate.log";
+    const int callsBefore = CountOf(ReadWhole(log), folder);
+
+    const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
+        CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+    auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get());
+    ASSERT_NE(dialog, nullptr) << theme_setup::LastMarkupError();
+    dialog->SetRecordedFiles(&files, 4);
+    dialog->Show();
+    auto* channels = dynamic_cast<IUserRadioButtonList*>(dialog->FindElement("UserRadioButtonList"));
+    auto* segments = dynamic_cast<IUserCheckButtonList*>(dialog->FindElement("UserCheckButtonList"));
+    auto* address = dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Ip"));
+    auto* port = dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Port"));
+    ASSERT_TRUE(channels != nullptr && segments != nullptr && address != nullptr && port != nullptr);
+    // The first channel with recordings is chosen and its segments are listed.
+    EXPECT_EQ(channels->GetCheckedKey(), "C_0000");
+
+    // Each refusal is said in a box and leaves the dialog open.
+    playback_test::CMessageAnswerer answerer;
+    Click(dialog, "C_0001");
+    segments->SetItemCheck("Data_2", 1);
+    segments->SetItemCheck("Data_3", 1);
+    address->SetEditText("127.0.0.1");
+    for (const char* refused : {"0", "x8000"}) {
+        port->SetEditText(refused);
+        Click(dialog, "Ok");
+        EXPECT_EQ(dialog->GetDialogResult(), 0) << refused;
+    }
+    port->SetEditText("8000abc");
+    Click(dialog, "Ok");
+    EXPECT_EQ(dialog->GetDialogResult(), 1);
+    EXPECT_EQ(answerer.Count(), 2);
+
+    const std::string calls = ReadWhole(log);
+    EXPECT_EQ(CountOf(calls, folder) - callsBefore, 2);
+    EXPECT_EQ(CountOf(calls, folder + "segment2.264; ip=127.0.0.1; port=8000; accepted"), 1);
+    EXPECT_EQ(CountOf(calls, folder + "segment3.264; ip=127.0.0.1; port=8000; accepted"), 1);
+    EXPECT_EQ(CDataEnvironment::GetData()->GetIniData("Wmt", "Port", 0), 8000);
+    dialog->DestroyElement();
+}
+
+}  // namespace

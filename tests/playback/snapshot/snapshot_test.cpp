@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data/data_environment.h"
+#include "platform/data/kz_data_info.h"
+#include "platform/theme/theme_events.h"
+#include "playback/snapshot/playback_save_image.h"
+#include "playback/snapshot/screen_bitmap.h"
+#include "playback/snapshot/user_captureset_pan.h"
+#include "tests/playback/support/message_answerer.h"
+#include "tests/playback/support/scripted_engine.h"
+#include "tests/support/temp_files.h"
+
+namespace {
+
+using playback_test::CMessageAnswerer;
+using screen_bitmap::SBitmapLayout;
+
+std::string ReadWhole(const std::string& path) {
+    std::string bytes;
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+        bytes.append(buffer, read);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+uint32_t Field(const std::string& bytes, size_t offset, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < size && offset + i < bytes.size(); ++i) {
+        value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    }
+    return value;
+}
+
+bool Exists(const CString& path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST(ScreenBitmap, TheLayoutFollowsTheDisplayDepth) {
+    const struct {
+        int displayBits, bits;
+        uint32_t colourTable, pixels;
+    } cases[] = {
+        {1, 1, 8, 8}, {2, 4, 64, 8}, {8, 8, 1024, 8}, {16, 24, 0, 24}, {24, 24, 0, 24}, {32, 32, 0, 24},
+    };
+    for (const auto& c : cases) {
+        const SBitmapLayout layout = screen_bitmap::LayoutFor(c.displayBits, 3, 2);
+        EXPECT_EQ(layout.bitsPerPixel, c.bits) << c.displayBits;
+        EXPECT_EQ(layout.colourTableBytes, c.colourTable) << c.displayBits;
+        EXPECT_EQ(layout.pixelBytes, c.pixels) << c.displayBits;
+        EXPECT_EQ(layout.FileBytes(), 54 + c.colourTable + c.pixels) << c.displayBits;
+    }
+}
+
+TEST(ScreenBitmap, APictureClippedToTheScreenIsWrittenWholeAndAFailureLeavesNoFile) {
+    const std::string folder = test_support::MakeTempFolder("screen-bitmap");
+    const CBitmap picture = screen_bitmap::GrabScreenRect(RECT{-10, -20, 30, 20});
+    BITMAP info{};
+    ASSERT_NE(picture.GetBitmap(&info), 0);
+    EXPECT_EQ(info.bmWidth, 30);
+    EXPECT_EQ(info.bmHeight, 20);
+    const std::string path = folder + "shot.bmp";
+    ASSERT_TRUE(screen_bitmap::WriteBitmapFile(picture, path.c_str()));
+    const std::string bytes = ReadWhole(path);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(Field(bytes, 2, 4), bytes.size());
+    EXPECT_EQ(Field(bytes, 14, 4), 40U);
+    EXPECT_EQ(Field(bytes, 18, 4), 30U);
+    EXPECT_EQ(Field(bytes, 22, 4), 20U);
+    const SBitmapLayout layout = screen_bitmap::LayoutFor(static_cast<int>(Field(bytes, 28, 2)), 30, 20);
+    EXPECT_EQ(Field(bytes, 10, 4), 54 + layout.colourTableBytes);
+    EXPECT_EQ(bytes.size(), layout.FileBytes());
+
+    EXPECT_FALSE(screen_bitmap::GrabScreenRect(RECT{-50, -50, -10, -10}).GetSafeHandle());
+    const std::string empty = folder + "empty.bmp";
+    EXPECT_FALSE(screen_bitmap::WriteBitmapFile(CBitmap(), empty.c_str()));
+    EXPECT_FALSE(Exists(empty.c_str()));
+    EXPECT_FALSE(screen_bitmap::WriteBitmapFile(picture, (folder + "missing\\shot.bmp").c_str()));
+}
+
+class Snapshot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = test_support::MakeTempFolder("snapshot").c_str();
+        SDataEnvironmentPaths paths;
+        paths.user = m_root + "user\\";
+        paths.configMain = m_root + "config\\";
+        CDataEnvironment::GetData()->Configure(paths);
+        for (const char* key : {"SaveImage_Range", "SaveImage_All", "CatchImage_AllSoft"}) {
+            Environment().SetIniDataUser("Playback", key, 0);
+        }
+        Environment().SetIniDataUser("System", "SaveImage", "");
+        CKzDataInfo::GetData()->SetUserAdmin(1);
+        CKzDataInfo::GetData()->EnableOperationLog(1);
+        // No result dialog of the client here: results come in message boxes.
+        m_taker.Init(&m_engine, nullptr, "NoSuchDialog");
+        m_taker.SetName("Bus12");
+        m_folder = m_root + "config\\SaveImage\\";
+    }
+    void TearDown() override { CKzDataInfo::GetData()->EnableOperationLog(0); }
+
+    static CDataEnvironment& Environment() { return *CDataEnvironment::GetData(); }
+
+    CString LastLogDetail() {
+        const auto entries = CKzDataInfo::GetData()->GetOperationLog()->GetEntries();
+        return entries.empty() ? CString() : entries.back().detail;
+    }
+
+    CString m_root;
+    CString m_folder;
+    playback_test::CScriptedEngine m_engine;
+    CPlaybackSaveImage m_taker;
+};
+
+TEST_F(Snapshot, AnEmptyFolderSettingBecomesTheConfigurationsSaveImageFolder) {
+    EXPECT_EQ(Environment().GetIniData("System", "SaveImage", ""), m_folder);
+    EXPECT_TRUE(Exists(m_folder));
+}
+
+TEST_F(Snapshot, EachModeNamesItsFilesAfterTheDeviceTheChannelAndThePlayTime) {
+    CMessageAnswerer answerer;
+    m_taker.Capture(2);
+    Environment().SetIniDataUser("Playback", "SaveImage_Range", 1);
+    Environment().SetIniDataUser("Playback", "SaveImage_All", 1);  // the numbered one-channel mode wins
+    m_taker.Capture(2);
+    EXPECT_EQ(LastLogDetail().Right(3), ": 3");
+    ASSERT_EQ(m_engine.capturedPaths.size(), 2U);
+    EXPECT_EQ(m_engine.capturedPaths[0], m_folder + "PB_Bus12_20130608090503.bmp");
+    EXPECT_EQ(m_engine.capturedPaths[1], m_folder + "PB_Bus12_02_20130608090503.bmp");
+    EXPECT_EQ(m_engine.capturedChannels, (std::vector<int>{2, 2}));
+    EXPECT_EQ(answerer.Count(), 2);
+}
+
+TEST_F(Snapshot, EveryChannelModeSavesEachChannelAndListsWhatFailed) {
+    Environment().SetIniDataUser("Playback", "SaveImage_All", 1);
+    m_engine.failingChannels = {1, 3};
+    CMessageAnswerer answerer;
+    m_taker.Capture(0);
+    ASSERT_EQ(m_engine.capturedPaths.size(), 4U);
+    EXPECT_EQ(m_engine.capturedPaths[0], m_folder + "PB_Bus12_01_20130608090503.bmp");
+    EXPECT_EQ(m_engine.capturedPaths[3], m_folder + "PB_Bus12_04_20130608090503.bmp");
+    EXPECT_EQ(LastLogDetail().Right(6), ": 1 3 ");
+    m_engine.failingChannels = {0, 1, 2, 3};
+    m_taker.Capture(0);
+    EXPECT_EQ(LastLogDetail().Right(6), ": 1 3 ");  // nothing saved: no entry
+    EXPECT_EQ(answerer.Count(), 2);
+}
+
+TEST_F(Snapshot, TheMainWindowIsSavedAsItShowsOnTheScreen) {
+    // The caption the program folder's program.ini gives the client's main window.
+    HWND window = CreateWindowExA(0, "STATIC", "Kz Playback Client V1.0.0", WS_POPUP | WS_VISIBLE, 40, 40, 64,
+                                  48, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    Environment().SetIniDataUser("Playback", "CatchImage_AllSoft", 1);
+    m_taker.Capture(0);
+    DestroyWindow(window);
+    const std::string bytes = ReadWhole((m_folder + "PB_Bus12_20130608090503.bmp").GetString());
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(Field(bytes, 18, 4), 64U);
+    EXPECT_EQ(Field(bytes, 22, 4), 48U);
+    // Without the window there is nothing to save, and the operator is told.
+    CMessageAnswerer answerer;
+    m_engine.time = COleDateTime(2013, 6, 8, 9, 5, 4);
+    m_taker.Capture(0);
+    EXPECT_EQ(answerer.Count(), 1);
+    EXPECT_FALSE(Exists(m_folder + "PB_Bus12_20130608090504.bmp"));
+}
+
+TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {
+    CKzDataInfo::GetData()->SetUserAdmin(0);
+    CMessageAnswerer answerer;
+    m_taker.Capture(1);
+    EXPECT_TRUE(m_engine.capturedPaths.empty());
+    EXPECT_EQ(answerer.Count(), 1);
+}
+
+// Outside a pop-up and without its markup the pane keeps its values and closes nothing.
+TEST(CaptureSettingsPane, KeepsItsValuesWithoutItsChildren) {
+    CUserCapturesetPan pane;
+    pane.CreateElement(nullptr);
+    EXPECT_EQ(pane.GetCaptureValue(), 0);
+    for (const char* name : {"UseCapture", "CaptureAllChannel", "Ok", "Cancel", "Other"}) {
+        IThemeEvent event;
+        event.SetName(name);
+        EXPECT_EQ(pane.OnEvent(&event), 0) << name;
+    }
+    EXPECT_EQ(pane.GetCaptureAllChannel(), -1);
+    EXPECT_EQ(pane.GetCaptureValue(), 0);
+    CThemeEventSlider slide;
+    slide.SetName("CaptureSetingSlider");
+    slide.SetParam1(CThemeEventSlider::kValueChanged);
+    slide.SetParam2(4);
+    pane.OnEvent(&slide);
+    EXPECT_EQ(pane.GetCaptureValue(), 4);
+    pane.DestroyElement();
+}
+
+}  // namespace
