@@ -26,11 +26,18 @@ void CThemeControlContentBase::OnContentChanged(IDVRObject*, IDVRObject*) {
     InvalidateVisual();
 }
 
+// A panel's logic elements are its children; a content control's is its content.
 IDVRObject* CThemeControlContentBase::GetLogicElement(int index) {
+    if (HoldsChildren()) {
+        return CThemeElementBase::GetLogicElement(index);
+    }
     return index == 0 && dynamic_cast<IThemeElement*>(GetContent()) != nullptr ? GetContent() : nullptr;
 }
 
 int CThemeControlContentBase::GetLogicElementCount() {
+    if (HoldsChildren()) {
+        return CThemeElementBase::GetLogicElementCount();
+    }
     return dynamic_cast<IThemeElement*>(GetContent()) != nullptr ? 1 : 0;
 }
 

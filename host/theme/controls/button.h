@@ -1,6 +1,5 @@
 #pragma once
 #include "frame/theme_templates.h"
-#include "host/theme/host_control.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 #include "frame/theme_templates.h"
-#include "host/theme/host_control.h"
 #include "platform/theme/list_box.h"
 #include "platform/theme/radio_button_text.h"
 #include "platform/theme/theme_control_content_base.h"
 
 // Items one after the other ("ListBox"), downwards or, with Orientation="Horizontal", across.
-class CThemeListBox final : public THostElement<CThemeListBox, CThemeControlBase, IThemeControlListBox> {
+class CThemeListBox final : public CThemeControlContent<CThemeListBox, IThemeControlListBox> {
   public:
     bool HoldsChildren() override { return true; }
     int AppendItem(IThemeControlListBoxItem* item) override;

@@ -43,11 +43,12 @@ const SImageLists& ImageLists() {
 
 // A selected row shows the theme's accent, focused or not; the list's own grey for a list without focus
 // would be light on the dark surface.
-void DarkSelection(NMLVCUSTOMDRAW* draw) {
+// A disabled list keeps its selection visible but quiet.
+void DarkSelection(NMLVCUSTOMDRAW* draw, bool enabled) {
     if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
         draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
-        draw->clrTextBk = dark_theme::kAccentPressed;
-        draw->clrText = dark_theme::kText;
+        draw->clrTextBk = enabled ? dark_theme::kAccentPressed : dark_theme::kSurfaceHover;
+        draw->clrText = enabled ? dark_theme::kText : dark_theme::kTextDisabled;
     }
 }
 
@@ -170,6 +171,12 @@ void CThemeListCtrl::OnControlCreated() {
     PaintDark(*this, dark_theme::kSurface, dark_theme::kText);
 }
 
+void CThemeListCtrl::OnEnabledChanged(bool enabled) {
+    PaintDark(*this, enabled ? dark_theme::kSurface : dark_theme::kWindow,
+              enabled ? dark_theme::kText : dark_theme::kTextDisabled);
+    Invalidate(FALSE);
+}
+
 void CThemeListCtrl::RaiseRowEvent(int code, int row) {
     CThemeEvent_ListCtrl event(code, row);
     event.SetName(GetName());
@@ -200,7 +207,7 @@ bool CThemeListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
                 result = CDRF_NOTIFYITEMDRAW;
             } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                DarkSelection(draw);
+                DarkSelection(draw, ::IsWindowEnabled(GetSafeHwnd()) != FALSE);
                 result = CDRF_NEWFONT;
             } else {
                 result = CDRF_DODEFAULT;
@@ -297,7 +304,9 @@ void CUserXListCtrl::ApplyLook() {
     if (GetSafeHwnd() == nullptr) {
         return;
     }
-    PaintDark(*this, m_background, m_textColour);
+    const bool enabled = ::IsWindowEnabled(GetSafeHwnd()) != FALSE;
+    PaintDark(*this, enabled ? m_background : dark_theme::kWindow,
+              enabled ? m_textColour : dark_theme::kTextDisabled);
     // The system's grid lines are light whatever the list's colours; the list draws its own.
     SetExtendedStyle(kListExtendedStyle);
     Invalidate(FALSE);
@@ -343,12 +352,17 @@ bool CUserXListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
             const int row = static_cast<int>(draw->nmcd.dwItemSpec);
             const int column = draw->iSubItem;
-            const bool selected = RowSelected(*this, row);
-            const COLORREF background = selected ? dark_theme::kAccentPressed : m_background;
+            const bool enabled = ::IsWindowEnabled(GetSafeHwnd()) != FALSE;
+            const bool selected = enabled && RowSelected(*this, row);
+            const COLORREF background = selected  ? dark_theme::kAccentPressed
+                                        : enabled ? m_background
+                                                  : dark_theme::kWindow;
             draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
             draw->clrTextBk = background;
             // A cell that is off shows no text: drawn in its background colour.
-            draw->clrText = CellEnabled(row, column) ? CellColour(row, column) : background;
+            draw->clrText = !CellEnabled(row, column) ? background
+                            : enabled                 ? CellColour(row, column)
+                                                      : dark_theme::kTextDisabled;
             result = CDRF_NEWFONT;
             return true;
         }

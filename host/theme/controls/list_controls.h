@@ -23,6 +23,7 @@ class CThemeListCtrl : public TWindowedControl<CThemeListCtrl, CListCtrl, ITheme
   protected:
     bool CreateControl(CWnd& parent) override;
     void OnControlCreated() override;
+    void OnEnabledChanged(bool enabled) override;
     DWORD ListStyle();
 
   private:
@@ -54,6 +55,7 @@ class CUserXListCtrl final : public TWindowedControl<CUserXListCtrl, CListCtrl, 
 
   protected:
     bool CreateControl(CWnd& parent) override;
+    void OnEnabledChanged(bool) override { ApplyLook(); }
 
   private:
     bool CellEnabled(int row, int column) const;

@@ -1,13 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "host/theme/host_control.h"
+#include "frame/theme_templates.h"
 #include "host/theme/layout_math.h"
-#include "platform/theme/theme_control_base.h"
 
 // A grid of rows and columns ("Grid"); "RowDefinitions" and "ColumnDefinitions" list the tracks, as
 // "Auto,*,2*,40". Children take their cell from "Grid.Row", "Grid.Column" and the spans.
-class CThemeGrid final : public THostElement<CThemeGrid, CThemeControlBase, IThemeControl> {
+class CThemeGrid final : public CThemeControlContent<CThemeGrid, IThemeControl> {
   public:
     bool HoldsChildren() override { return true; }
     virtual int SetRowDefinitions(CString text) { return m_rowDefinitions.Store(text); }
@@ -27,7 +26,7 @@ class CThemeGrid final : public THostElement<CThemeGrid, CThemeControlBase, IThe
 };
 
 // Children one after the other ("StackPanel"), downwards or, with Orientation="Horizontal", across.
-class CThemeStackPanel final : public THostElement<CThemeStackPanel, CThemeControlBase, IThemeControl> {
+class CThemeStackPanel final : public CThemeControlContent<CThemeStackPanel, IThemeControl> {
   public:
     bool HoldsChildren() override { return true; }
     virtual int SetOrientation(CString text) { return m_orientation.Store(text); }

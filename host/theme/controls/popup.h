@@ -2,7 +2,6 @@
 #include "frame/theme_templates.h"
 #include <memory>
 
-#include "host/theme/host_control.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "host/theme/controls/slider_scale.h"
-#include "host/theme/host_control.h"
+#include "frame/theme_templates.h"
 #include "platform/theme/theme_control_base.h"
 #include "platform/theme/theme_controls.h"
 
@@ -8,7 +8,7 @@
 // raises CThemeEventSlider kValueChanged as the value moves and kDragEnded when the mouse lets go; a
 // click beside a scroll bar's thumb asks its listener for a step towards that side, beside a slider's
 // puts the thumb there.
-class CThemeSlider : public THostElement<CThemeSlider, CThemeControlBase, IThemeControlSlider> {
+class CThemeSlider : public CThemeControlContent<CThemeSlider, IThemeControlSlider> {
   public:
     CThemeSlider() : CThemeSlider(false) {}
 

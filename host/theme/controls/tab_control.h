@@ -1,8 +1,7 @@
 #pragma once
-#include "frame/theme_templates.h"
 #include <vector>
 
-#include "host/theme/host_control.h"
+#include "frame/theme_templates.h"
 #include "platform/theme/theme_control_content_base.h"
 #include "platform/theme/theme_controls.h"
 
@@ -19,7 +18,7 @@ class CThemeTabItem final : public CThemeControlContent<CThemeTabItem, IThemeCon
 // Pages under a strip of headers ("TabControl"); only the selected page is laid out and painted. A
 // collapsed page loses its header too. Clicking a header selects its page and raises a
 // CThemeEventButton named after the tab control, its first integer the page's index.
-class CThemeTabControl final : public THostElement<CThemeTabControl, CThemeControlBase, IThemeControlTab> {
+class CThemeTabControl final : public CThemeControlContent<CThemeTabControl, IThemeControlTab> {
   public:
     bool HoldsChildren() override { return true; }
     int GetSelectedIndex() override { return m_selected.Get(); }

@@ -15,10 +15,15 @@ bool CThemeTreeCtrl::CreateControl(CWnd& parent) {
     if (!CTreeCtrl::Create(kTreeStyle, CRect(0, 0, 0, 0), &parent, kTreeId)) {
         return false;
     }
-    SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(dark_theme::kSurface));
-    SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(dark_theme::kText));
     SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(dark_theme::kBorder));
     return true;
+}
+
+void CThemeTreeCtrl::OnEnabledChanged(bool enabled) {
+    SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(enabled ? dark_theme::kSurface : dark_theme::kWindow));
+    SendMessage(TVM_SETTEXTCOLOR, 0,
+                static_cast<LPARAM>(enabled ? dark_theme::kText : dark_theme::kTextDisabled));
+    Invalidate(FALSE);
 }
 
 void CThemeTreeCtrl::Setup(int styles, int extendedStyles) {
@@ -128,7 +133,12 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             }
             if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
                 const auto found = m_colours.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
-                if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
+                if (::IsWindowEnabled(GetSafeHwnd()) == FALSE) {
+                    const bool selected = (draw->nmcd.uItemState & CDIS_SELECTED) != 0;
+                    draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
+                    draw->clrTextBk = selected ? dark_theme::kSurfaceHover : dark_theme::kWindow;
+                    draw->clrText = dark_theme::kTextDisabled;
+                } else if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
                     // The accent, focused or not: the tree's own grey without focus is light.
                     draw->clrTextBk = dark_theme::kAccentPressed;
                     draw->clrText = dark_theme::kText;

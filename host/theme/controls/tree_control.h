@@ -21,6 +21,7 @@ class CThemeTreeCtrl final : public TWindowedControl<CThemeTreeCtrl, CTreeCtrl, 
 
   protected:
     bool CreateControl(CWnd& parent) override;
+    void OnEnabledChanged(bool enabled) override;
 
   private:
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM self);

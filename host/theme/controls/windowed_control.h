@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "frame/theme_templates.h"
 #include "host/theme/controls/context_menu.h"
 #include "host/theme/controls/reflected_messages.h"
-#include "host/theme/host_control.h"
 #include "platform/theme/theme_control_base.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_ext_object.h"
@@ -15,7 +15,7 @@
 // show or hide it. Wnd is the window layer's class of the control, so that callers may take the element
 // as that class. A "ContextMenu" in the markup is the control's attached object (see CContextMenu).
 template <class T, class Wnd, class I>
-class TWindowedControl : public THostElement<T, CThemeControlBase, I>,
+class TWindowedControl : public CThemeControlContent<T, I>,
                          public Wnd,
                          public CReflectedMessages,
                          public IThemeExtObjectHolder {
@@ -42,6 +42,7 @@ class TWindowedControl : public THostElement<T, CThemeControlBase, I>,
             this->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(this->GetControlFont()), FALSE);
             ::EnableWindow(this->GetSafeHwnd(), this->GetIsEnabled() ? TRUE : FALSE);
             OnControlCreated();
+            OnEnabledChanged(this->GetIsEnabled());
         }
         return result;
     }
@@ -60,6 +61,7 @@ class TWindowedControl : public THostElement<T, CThemeControlBase, I>,
         const int result = IThemeElement::SetIsEnabled(value);
         if (this->GetSafeHwnd() != nullptr) {
             ::EnableWindow(this->GetSafeHwnd(), value ? TRUE : FALSE);
+            OnEnabledChanged(value);
         }
         return result;
     }
@@ -88,6 +90,9 @@ class TWindowedControl : public THostElement<T, CThemeControlBase, I>,
     // Makes the control's window as a child of parent; false when it could not be made.
     virtual bool CreateControl(CWnd& parent) = 0;
     virtual void OnControlCreated() {}
+    // Once the window exists and whenever the element is enabled or disabled: a control whose colours
+    // the system would not grey shows here that it is off.
+    virtual void OnEnabledChanged(bool) {}
 
     // The element as the sender of the events it raises.
     std::intptr_t Sender() { return reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)); }

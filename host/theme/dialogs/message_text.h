@@ -1,9 +1,9 @@
 #pragma once
-#include "host/theme/host_control.h"
+#include "frame/theme_templates.h"
 #include "platform/theme/theme_control_base.h"
 
 // Text of several lines, broken at words to the width it is given; "\n" starts a new line.
-class CMessageText final : public THostElement<CMessageText, CThemeControlBase, IThemeControl> {
+class CMessageText final : public CThemeControlContent<CMessageText, IThemeControl> {
   public:
     void SetText(const CString& text);
     CString GetText() const { return m_text; }

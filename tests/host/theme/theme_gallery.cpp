@@ -36,9 +36,11 @@ constexpr char kMarkup[] = R"(<Window Width="900" Height="600">
       <ScrollBar Name="Scroll" Height="14" Maximum="100" Page="20" Value="30"/>
     </StackPanel>
     <UserCheckButtonList Name="Checks" Grid.Row="2"/>
-    <Grid Grid.Row="2" Grid.Column="1" RowDefinitions="*,*" Margin="8,0">
-      <ListCtrl Name="List" OwnerData="False"/>
-      <MFCTreeCtrl Name="Tree" Grid.Row="1" Margin="0,8,0,0"/>
+    <Grid Grid.Row="2" Grid.Column="1" RowDefinitions="2*,2*,*" ColumnDefinitions="*,*" Margin="8,0">
+      <ListCtrl Name="List" OwnerData="False" Grid.ColumnSpan="2"/>
+      <MFCTreeCtrl Name="Tree" Grid.Row="1" Margin="0,8,4,0"/>
+      <MFCTreeCtrl Name="TreeOff" Grid.Row="1" Grid.Column="1" IsEnabled="False" Margin="4,8,0,0"/>
+      <ListCtrl Name="ListOff" OwnerData="False" Grid.Row="2" Grid.ColumnSpan="2" IsEnabled="False" Margin="0,8,0,0"/>
     </Grid>
     <UserRadioButtonList Name="Radios" Grid.Row="2" Grid.Column="2"/>
   </Grid>
@@ -83,7 +85,11 @@ void Fill(CGalleryWindow& window) {
             combo->SetCurSel(0);
         }
     }
-    if (auto* list = dynamic_cast<CListCtrl*>(window.FindElement("List"))) {
+    for (const char* name : {"List", "ListOff"}) {
+        auto* list = dynamic_cast<CListCtrl*>(window.FindElement(name));
+        if (list == nullptr) {
+            continue;
+        }
         list->InsertColumn(0, "Time", LVCFMT_LEFT, 120);
         list->InsertColumn(1, "Type", LVCFMT_LEFT, 120);
         for (int i = 0; i < 12; ++i) {
@@ -93,7 +99,11 @@ void Fill(CGalleryWindow& window) {
         }
         list->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
     }
-    if (auto* tree = dynamic_cast<IMFCTreeCtrl*>(window.FindElement("Tree"))) {
+    for (const char* name : {"Tree", "TreeOff"}) {
+        auto* tree = dynamic_cast<IMFCTreeCtrl*>(window.FindElement(name));
+        if (tree == nullptr) {
+            continue;
+        }
         HTREEITEM day = tree->InsertItem("2026-12-28", 0, 0, nullptr, nullptr);
         HTREEITEM selected = nullptr;
         for (int i = 0; i < 5; ++i) {
