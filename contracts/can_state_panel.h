@@ -6,10 +6,10 @@ class CBlackBoxData;
 // The CAN-bus state panel of the playback page, the element "CanBusState". UI thread only.
 class ICanStatePanel {
   public:
-    // The day's data, borrowed; null forgets it.
+    // The day's data, borrowed; null forgets it until the next day's arrives.
     virtual void SetBlackBoxData(CBlackBoxData* data) = 0;
-    // Shows the states at that time.
-    virtual void ShowStatesAt(COleDateTime time) = 0;
+    // Shows the states at that play time; the same time twice changes nothing.
+    virtual void SetTime(COleDateTime time) = 0;
 
   protected:
     ~ICanStatePanel() = default;

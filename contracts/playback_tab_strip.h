@@ -13,18 +13,20 @@ class IPlaybackTabStrip {
   public:
     virtual ~IPlaybackTabStrip() = default;
 
-    // Binds the strip to the page's tab element, the day's black-box data and the time-line (borrowed).
-    virtual void Bind(IThemeElement* tabElement, CBlackBoxData* data, IKzCtrlSlider* slider) = 0;
-    virtual void SelectFirstGroup() = 0;
+    // Builds the strip under the page's tab element and the time-line's tabs with it; the three are
+    // borrowed. A null tab element builds nothing.
+    virtual void Create(IThemeElement* tabElement, IKzCtrlSlider* slider, CBlackBoxData* data) = 0;
+    // Shows a page of the strip and selects the time-line tab of its ticked item; out of range: nothing.
     virtual void SelectGroup(int group) = 0;
-    // Removes the tabs made from the day's black-box data.
-    virtual void ClearDataTabs() = 0;
-    virtual void RenumberSensorItems() = 0;
-    // The units of freshly loaded data reach the items' texts.
+    virtual void SelectFirstGroup() = 0;
+    // Writes the values at that play time into the items of the shown page.
+    virtual void UpdateValues(COleDateTime time) = 0;
+    // The units of freshly loaded data reach the time-line's fields.
     virtual void ApplyUnits() = 0;
-    // Writes the values at that time into the items.
-    virtual void ShowValuesAt(COleDateTime time) = 0;
+    virtual void RenumberSensors() = 0;
     virtual void ClearItemTexts() = 0;
+    // Empties the time-line tabs filled from the day's black-box data.
+    virtual void ClearDataTabs() = 0;
 };
 
 // The time-line's library makes the strip; until one is registered the page has none and skips it.

@@ -11,6 +11,8 @@ class CKzDlgLogListFilter : public CThemeWindow<CKzDlgLogListFilter, IThemeWindo
     static constexpr const char* kMarkupFile = "Kz_DlgLogListFilter.xaml";
     static constexpr int kConfirmed = 1;
 
+    // The dialog handles the clicks and ticks of its own elements.
+    CKzDlgLogListFilter() { AddEventHander(this); }
     CKzDlgLogListFilter& operator=(const CKzDlgLogListFilter&) { return *this; }
 
     // The model edited; not owned, set before Show.

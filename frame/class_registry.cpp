@@ -54,7 +54,10 @@
 #include "playback/players/kz_video_playback_black_file.h"
 #include "playback/snapshot/playback_save_image.h"
 #include "playback/snapshot/user_captureset_pan.h"
+#include "timeline/playback_tab.h"
+#include "timeline/theme_control_frame_info.h"
 #include "timeline/theme_control_slider_kz.h"
+#include "timeline/user_can_state.h"
 
 namespace {
 
@@ -75,7 +78,9 @@ IDVRClassObjectImp<CKzThemeDlgMosaic> g_mosaicEditor("KzMosaic", "IThemeButton")
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_mosaicGridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
 IDVRClassObjectImp<CKzVideoPlaybackBlackFile> g_videoPlaybackBlackFile("CKzVideoPlaybackBlackFile",
                                                                        "IKzVideoPlayback");
+IDVRClassObjectImp<CThemeControlFrameInfo> g_frameInfo("UserFrameInfo", "IThemeControlFrameInfo");
 IDVRClassObjectImp<CThemeControlSliderKZ> g_sliderKz("SliderKz", "IThemeButton");
+IDVRClassObjectImp<CUserCanState> g_userCanState("UserCanState", "0");
 IDVRClassObjectImp<CUserCapturesetPan> g_userCapturesetPan("UserCapturesetPan", "0");
 IDVRClassObjectImp<CUserMosaicPan> g_userMosaicPan("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_userPlayBackBar("UserPlayBackBar", "IThemeButton");
@@ -91,5 +96,8 @@ IDVRClassObjectImp<CUserPlaybackEventList_UserExdata> g_eventListUserExdata(
     "UserPlaybackEventList_UserExdata", "IThemeButton");
 IDVRClassObjectImp<CUserPlayBackMain> g_userPlaybackMain("UserPlaybackMain", "IKzPlayBackMain");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_userPlaybackSpeedPop("UserPlaybackSpeedPop", "0");
+
+// The page makes its tab strip through the time-line's library, which it does not link to directly.
+const bool g_tabStripFactory = (SetPlaybackTabStripFactory(&CreatePlaybackTab), true);
 
 }  // namespace

@@ -15,14 +15,16 @@ constexpr char kSizeSlider[] = "SetingMosaic";
 constexpr char kSizeText[] = "SetingMosaicText";
 constexpr char kRectangleDialogClass[] = "CKzDlgMosaicConfig";
 constexpr char kSliderEventType[] = "CThemeEventSlider";
-// The pane sits in its markup's root, inside the pop-up's content and frame: the pop-up is the
-// fourth element up.
-constexpr int kPopupDepth = 4;
+// How far up the pop-up that hosts the pane may sit: pop-ups wrap their content in a frame or two.
+constexpr int kPopupSearchDepth = 4;
 
 }  // namespace
 
 int CUserMosaicPan::CreateElement(IThemeElement* parent) {
     const int result = CThemeControlUserImp::CreateElement(parent);
+    // The pane's buttons and slider raise their events through its handlers; listed once.
+    DelEventHander(this);
+    AddEventHander(this);
     m_hideButton = FindChild<IThemeControlButton>(this, kHideButton);
     m_sizeSlider = FindChild<IThemeControlSlider>(this, kSizeSlider);
     m_sizeText = FindChild<IThemeEleTextBlock>(this, kSizeText);
@@ -61,12 +63,13 @@ int CUserMosaicPan::OnEvent(IThemeEvent* event) {
 }
 
 void CUserMosaicPan::ClosePopup() {
-    IThemeElement* element = this;
-    for (int i = 0; i < kPopupDepth && element != nullptr; ++i) {
+    IThemeElement* element = GetParentElement();
+    for (int i = 0; i < kPopupSearchDepth && element != nullptr; ++i) {
+        if (auto* popup = dynamic_cast<IThemeControlPopup*>(element)) {
+            popup->Close();
+            return;
+        }
         element = element->GetParentElement();
-    }
-    if (auto* popup = dynamic_cast<IThemeControlPopup*>(element)) {
-        popup->Close();
     }
 }
 

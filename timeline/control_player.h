@@ -13,6 +13,7 @@
 #include "timeline/chart_layers.h"
 #include "timeline/time_axis.h"
 #include "timeline/timeline_painters.h"
+#include "timeline/train_chart_ctrl.h"
 
 // One row of the channel rows: the recorded segments of a camera channel (row n + 1 for channel n), or of
 // every channel (row 0, the summary row). The painter fills in the geometry.
@@ -128,6 +129,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     std::map<int, SChannelRow> RowsSnapshot();
     bool TabSnapshot(const CString& id, SChartTab* copy);
     std::vector<SChartInterval> EventBins();
+    CTrainChartCtrl& TrainChart() { return m_trainChart; }
     const CString& ZoomLabel() const { return m_zoomLabel; }
     bool IsZoomLabelFlashing() const { return m_zoomFlash; }
     void SetRowScrollUp(bool up) { m_rowScrollUp = up; }
@@ -137,8 +139,10 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     static int RightMargin();
 
   protected:
-    // The time-line's own paint pass; the wrapper calls it from its off-screen rendering.
+    // The time-line's own paint pass, into the kept back buffer, which is then copied to the target once.
     void DrawTimeline(CDC& dc);
+    // Drawn over the time-line in the back buffer, just before the copy; the wrapper's elements go here.
+    virtual void PaintOverlay(CDC& dc);
 
     bool m_fourLevelFlagSet = false;
     int m_visibleRows = 4;
@@ -170,6 +174,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void SetValueSeries(const CString& id, const SChartField& field);
     void BuildTabCurves(SChartTab& tab);
     bool OnUiThread() const;
+    void CreateTrainChart();
     void FeedTrainChart();
 
     // Painting; all under the lock.
@@ -258,5 +263,6 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     int m_checkStates[3]{1, 1, 1};
 
     std::unique_ptr<SGdi> m_gdi;
-    CBackBuffer m_backBuffer;  // UI thread only
+    CBackBuffer m_backBuffer;      // UI thread only
+    CTrainChartCtrl m_trainChart;  // UI thread only
 };

@@ -108,6 +108,9 @@ void CControlPlayer::OnSize() {
     m_axisRect = {m_client.left + LeftMargin(), m_client.top, m_client.right - RightMargin(), 32};
     m_trainRect = m_client;
     m_trainRect.top += 50;
+    if (m_trainChart.GetSafeHwnd() != nullptr) {
+        m_trainChart.MoveWindow(&m_trainRect);
+    }
     m_axis.SetAxis(LeftMargin(), m_axisRect.left, m_axisRect.right);
     m_axis.UpdateZoomScale();
     UpdateZoomLabel();

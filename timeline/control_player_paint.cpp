@@ -82,8 +82,11 @@ void CControlPlayer::DrawTimeline(CDC& target) {
         m_eventLayer.DrawLabels(dc, m_cursorTime, m_gdi->dottedPen);
     }
     PaintZoomOrLoading(dc);
+    PaintOverlay(dc);
     m_backBuffer.CopyTo(target);
 }
+
+void CControlPlayer::PaintOverlay(CDC&) {}
 
 void CControlPlayer::PaintChannelRows(CDC& dc) {
     const RECT fill{m_rowsRect.left, m_rowsRect.top + kRowsGap, m_rowsRect.right, m_rowsRect.bottom};

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frame/element_helpers.h"
-#include "frame/mem_dc.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_events.h"
 
@@ -19,6 +18,8 @@ constexpr int kMouseClickCode = 1000;
 constexpr int kScrollTowardsFirst = 2;
 constexpr int kScrollTowardsLast = 3;
 constexpr int kTipDrop = 45;
+// An offered width at least this large means "as wide as you like".
+constexpr int kUnboundedWidth = 1 << 20;
 
 CString CheckBoxName(int number) {
     CString name;
@@ -36,6 +37,12 @@ void Collapse(IThemeControlButton* button) {
 
 }  // namespace
 
+CWnd* ParentElementWindow(IThemeElement& element) {
+    // The element's own window is the control itself, so the parent window is the parent element's.
+    IThemeElement* parent = element.GetParentElement();
+    return parent != nullptr ? parent->GetRenderWnd() : nullptr;
+}
+
 CThemeControlSliderKZ::CThemeControlSliderKZ() {
     SetElementWnd(this);
 }
@@ -43,7 +50,7 @@ CThemeControlSliderKZ::CThemeControlSliderKZ() {
 CThemeControlSliderKZ::~CThemeControlSliderKZ() = default;
 
 LRESULT CThemeControlSliderKZ::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_SIZE) {
+    if (message == WM_SIZE && !m_placing) {
         RECT client{};
         GetClientRect(&client);
         SetElementRect(CRect(client));
@@ -102,7 +109,9 @@ void CThemeControlSliderKZ::LayoutTabArea(int height) {
 }
 
 void CThemeControlSliderKZ::Draw(CDC& dc) {
+    m_paintingOwnWindow = true;
     Render(&dc);
+    m_paintingOwnWindow = false;
 }
 
 int CThemeControlSliderKZ::StepRowScroll() {
@@ -217,11 +226,13 @@ int CThemeControlSliderKZ::LoadConfig(IDVRStream* stream) {
 
 int CThemeControlSliderKZ::CreateElement(IThemeElement* parent) {
     CThemeControlContent::CreateElement(parent);
-    CWnd* parentWnd = GetParentWnd();
+    // The time-line paints itself in its own window, so the framework leaves its area alone.
+    SetHostsWindow(true);
     if (IThemeElement* loading = m_loadingImage.Get()) {
         loading->CreateElement(this);
     }
-    Create(parentWnd);
+    m_windowPending = true;
+    CreatePendingWindow();
     m_checkBoxes.clear();
     for (int number = 1; number <= kCheckBoxCount; ++number) {
         auto slot = std::make_unique<SSliderCheckBox>();
@@ -242,17 +253,40 @@ int CThemeControlSliderKZ::CreateElement(IThemeElement* parent) {
     return 0;
 }
 
+void CThemeControlSliderKZ::CreatePendingWindow() {
+    // The parent's window may come after the element tree; the time-line's window follows it then.
+    CWnd* parent = ParentElementWindow(*this);
+    if (!m_windowPending || parent == nullptr || parent->GetSafeHwnd() == nullptr) {
+        return;
+    }
+    m_windowPending = false;
+    Create(parent);
+}
+
 int CThemeControlSliderKZ::DestroyElement() {
+    m_windowPending = false;
+    SetHostsWindow(true);
     DestroyWindow();
     return CThemeControlContent::DestroyElement();
 }
 
 CSize CThemeControlSliderKZ::Measure(CSize offered) {
-    return CSize(offered.cx, m_desiredHeight);
+    // The time-line takes the width it is offered and the height of its tab area.
+    const CSize wanted(offered.cx, m_desiredHeight);
+    SetDesiredSize(CSize(offered.cx < kUnboundedWidth ? offered.cx : 0, m_desiredHeight));
+    return wanted;
 }
 
 void CThemeControlSliderKZ::Arrange(CRect rect) {
-    CThemeControlContent::Arrange(rect);
+    // The parent places the window; inside it the children are laid out in its own coordinates.
+    CreatePendingWindow();
+    if (m_hWnd != nullptr) {
+        // A layout pass is already running; the size it gives must not start another.
+        m_placing = true;
+        MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+        m_placing = false;
+    }
+    CThemeControlContent::Arrange(CRect(0, 0, rect.Width(), rect.Height()));
     for (auto& slot : m_checkBoxes) {
         if (slot->shown != 0 && slot->button != nullptr) {
             slot->button->Arrange(CRect(slot->rect));
@@ -261,20 +295,20 @@ void CThemeControlSliderKZ::Arrange(CRect rect) {
 }
 
 void CThemeControlSliderKZ::Render(CDC* dc) {
-    if (dc == nullptr || m_hWnd == nullptr) {
+    // The time-line is drawn only into its own window, never into the one of the element around it.
+    if (dc == nullptr || m_hWnd == nullptr || !m_paintingOwnWindow) {
         return;
     }
-    RECT client{};
-    GetClientRect(&client);
-    CMemDC offScreen(dc, CRect(client));
-    RECT clip{};
-    if (dc->GetClipBox(&clip) != NULLREGION) {
-        CRgn region;
-        region.CreateRectRgnIndirect(&clip);
-        offScreen.SelectClipRgn(&region);
+    DrawTimeline(*dc);
+}
+
+void CThemeControlSliderKZ::PaintOverlay(CDC& dc) {
+    // The element's children (check boxes, the loading picture) lie over the time-line in its window.
+    for (int i = 0; i < GetChildElementCount(); ++i) {
+        if (IThemeElement* child = GetChildElement(i)) {
+            child->Render(&dc);
+        }
     }
-    DrawTimeline(offScreen);
-    CThemeControlContent::Render(&offScreen);
 }
 
 int CThemeControlSliderKZ::OnEvent(IThemeEvent* event) {

@@ -14,6 +14,9 @@ struct SSliderCheckBox {
     IThemeControlButton* button = nullptr;  // the markup's child, or null
 };
 
+// The window a control that is its own element window is made in: its parent element's.
+CWnd* ParentElementWindow(IThemeElement& element);
+
 // The time-line as a theme element ("PlaySlider" on the playback page): theme brushes for the cursor, the
 // clip marks and the channel paging buttons, a loading element, the zoom mode, the value tab's check boxes
 // and the channel scroll bar, all from markup; painting goes through an off-screen context with the
@@ -71,6 +74,7 @@ class CThemeControlSliderKZ : public CControlPlayer,
     CSize Measure(CSize offered) override;
     void Arrange(CRect rect) override;
     void Render(CDC* dc) override;
+    void PaintOverlay(CDC& dc) override;
     int OnEvent(IThemeEvent* event) override;
 
     int DesiredHeight() const { return m_desiredHeight; }
@@ -80,6 +84,7 @@ class CThemeControlSliderKZ : public CControlPlayer,
 
     void PaintBrush(IThemeBrush* brush, CDC& dc, int left, int top, int right, int bottom);
     void SetScrollBarVisibility(VisibilityType visibility);
+    void CreatePendingWindow();
 
     TProperty<&CThemeControlSliderKZ::SetThumbKz> m_thumbKz{this, "ThumbKz"};
     TProperty<&CThemeControlSliderKZ::SetClipImg> m_clipImg{this, "ClipImg"};
@@ -96,4 +101,7 @@ class CThemeControlSliderKZ : public CControlPlayer,
     std::vector<std::unique_ptr<SSliderCheckBox>> m_checkBoxes;
     int m_sliderCheckStates[3]{1, 1, 1};
     int m_tipShown = 0;
+    bool m_placing = false;            // while Arrange moves the window
+    bool m_paintingOwnWindow = false;  // while the window's own paint runs
+    bool m_windowPending = false;      // made, but its window waits for the parent's
 };

@@ -210,6 +210,12 @@ class IThemeEventSenderImp : public virtual Element {
 
     void ClearEventHander() override { m_handlers.clear(); }
 
+    // The handlers in the order they were added, for the framework's delivery of a raised event.
+    std::size_t GetEventHanderCount() const { return m_handlers.size(); }
+    IThemeEventHander* GetEventHander(std::size_t index) const {
+        return index < m_handlers.size() ? m_handlers[index] : nullptr;
+    }
+
   private:
     std::vector<IThemeEventHander*> m_handlers;
 };

@@ -4,6 +4,7 @@
 
 #include "contracts/kz_play_back_main.h"
 #include "contracts/user_playback_event_list.h"
+#include "frame/element_helpers.h"
 #include "host/client/client_layout.h"
 #include "host/client/client_look.h"
 #include "host/client/client_text.h"
@@ -26,21 +27,34 @@ constexpr char kPageClass[] = "UserPlaybackMain";
 // library manager. It stays loaded for the life of the process.
 constexpr char kVideoEngineFile[] = "KzVideoEngine.dll";
 constexpr char kPageMarkup[] = "Kz_UserPlaybackMain.xaml";
+// The play button of the page's playback bar.
+constexpr char kPlayButton[] = "Play";
 
 struct SEventListClass {
     const char* className;
+    // Given to a list that names no markup of its own, as the page is given its own.
+    const char* markup;
     const char* titleKey;
     const char* fallback;
 };
 
 // The lists of the side pane, in the order the page is given them.
 constexpr std::array kEventListClasses{
-    SEventListClass{"UserPlaybackEventList_Alarm", "Sys_Alarm", "报警"},
-    SEventListClass{"UserPlaybackEventList_File", "Client_File", "文件"},
-    SEventListClass{"UserPlaybackEventList_Log", "Sys_Log", "日志"},
-    SEventListClass{"UserPlaybackEventList_Range", "Client_Range", "录像段"},
-    SEventListClass{"UserPlaybackEventList_UserExdata", "Client_IoState", "IO状态"},
+    SEventListClass{"UserPlaybackEventList_Alarm", "Kz_EventListAlarm.xaml", "Sys_Alarm", "报警"},
+    SEventListClass{"UserPlaybackEventList_File", "Kz_EventListFile.xaml", "Client_File", "文件"},
+    SEventListClass{"UserPlaybackEventList_Log", "Kz_EventListLog.xaml", "Sys_Log", "日志"},
+    SEventListClass{"UserPlaybackEventList_Range", "Kz_EventListRange.xaml", "Client_Range", "录像段"},
+    SEventListClass{"UserPlaybackEventList_UserExdata", "Kz_EventListUserExdata.xaml", "Client_IoState",
+                    "IO状态"},
 };
+
+// The markup file of the control, unless it names one itself.
+void GiveMarkup(IThemeElement* element, const char* markup) {
+    if (auto* user = dynamic_cast<IThemeControlUser*>(element);
+        user != nullptr && user->GetConfigSource().IsEmpty()) {
+        user->SetConfigSource(markup);
+    }
+}
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 800;
@@ -73,16 +87,22 @@ BOOL CClientMainWindow::OnInitDialog() {
     SetTitle((ReadProgramIni(m_programFolder, "title") + " " + ReadProgramIni(m_programFolder, "Version"))
                  .GetString());
     // Without a window manager, maximising alone leaves the window at its first size: it is given the
-    // work area itself.
+    // work area itself, its sizing borders just outside it as a maximised window's are.
     RECT work{};
     if (GetWindowState() == WindowStateType::Maximized &&
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
-        SetWindowPos(GetSafeHwnd(), nullptr, work.left, work.top, work.right - work.left,
-                     work.bottom - work.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const HWND window = GetSafeHwnd();
+        const DWORD borders = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)) & ~WS_CAPTION;
+        AdjustWindowRectEx(&work, borders, FALSE, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+        SetWindowPos(window, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
     CreateComponents();
     LoadRecorders();
     CreatePage();
+    // After the page, which registers itself in Init: the client hears a choice once the page has
+    // made the node its search source.
+    m_tree.AddObserver(this);
     PostMessageA(GetSafeHwnd(), kStartMessage, 0, 0);
     return TRUE;
 }
@@ -97,7 +117,6 @@ void CClientMainWindow::CreateComponents() {
     m_placeholder = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 0, 1, 1,
                                     GetSafeHwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
     client_look::UseFont(m_placeholder);
-    m_tree.AddObserver(this);
 }
 
 void CClientMainWindow::LoadRecorders() {
@@ -127,10 +146,7 @@ void CClientMainWindow::CreatePage() {
         CreateEventLists();
         return;
     }
-    if (auto* user = dynamic_cast<IThemeControlUser*>(m_pageElement);
-        user != nullptr && user->GetConfigSource().IsEmpty()) {
-        user->SetConfigSource(kPageMarkup);
-    }
+    GiveMarkup(m_pageElement, kPageMarkup);
     AddChildElement(m_pageElement, nullptr);
     m_pageElement->CreateElement(this);
     m_page->Init(this, this);
@@ -155,6 +171,7 @@ void CClientMainWindow::CreateEventLists() {
                             GetModuleHandleA(nullptr), nullptr);
         EnableWindow(list.button, list.element != nullptr);
         if (list.element != nullptr) {
+            GiveMarkup(list.element, listClass.markup);
             AddChildElement(list.element, nullptr);
             list.element->CreateElement(this);
             if (m_page != nullptr) {
@@ -222,7 +239,23 @@ void CClientMainWindow::RunStartActions() {
     } else if (!m_calendar.GetLastDay(day)) {
         return;
     }
-    m_calendar.PickDay(day.m_year, day.m_month, day.m_day);
+    // The wait dialog of the day search runs inside the pick: once it returns, the day is loaded.
+    if (m_calendar.PickDay(day.m_year, day.m_month, day.m_day)) {
+        PressPlay();
+    }
+}
+
+void CClientMainWindow::PressPlay() {
+    IThemeElement* play = FindChild<IThemeElement>(m_pageElement, kPlayButton);
+    if (play == nullptr) {
+        return;
+    }
+    // Posted as the mouse would post them, so that the page hears the click as the operator's.
+    const CPoint centre = play->GetElementRect().CenterPoint();
+    const LPARAM at = MAKELPARAM(centre.x, centre.y);
+    PostMessageA(GetSafeHwnd(), WM_MOUSEMOVE, 0, at);
+    PostMessageA(GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(GetSafeHwnd(), WM_LBUTTONUP, 0, at);
 }
 
 void CClientMainWindow::OnPaneChanged() {

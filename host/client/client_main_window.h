@@ -63,6 +63,7 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
     void CreateEventLists();
     void ShowEventList(size_t index);
     void RunStartActions();
+    void PressPlay();
     void ClosePage();
     CString PageMissingText() const;
 

@@ -9,9 +9,11 @@
 
 class CKzDataInfo;
 
-// The client's device tree: the recorders of the shared data's device table, one node each, in a
-// Windows tree view. It tells its observers when the operator picks a node or a command of the node's
-// context menu; what the page selects itself is shown without telling anyone. UI thread only.
+// The client's device tree, a Windows tree view of the shared data's tables: the groups, nested by their
+// parents; in each the vehicles with their recorders, and the recorders that belong to no vehicle; then
+// the recording folders with the recorders' recordings found in them. It tells its observers when the
+// operator picks a vehicle, a recorder or a recording-folder item, or a command of a recorder's or
+// folder's context menu; what the page selects itself is shown without telling anyone. UI thread only.
 class CKzDataTreeView : public CWnd, public IKzDataTree {
   public:
     CKzDataTreeView() = default;
@@ -20,8 +22,13 @@ class CKzDataTreeView : public CWnd, public IKzDataTree {
     BOOL Create(CWnd* parent, const RECT& rect, UINT id);
     // Rebuilds the nodes from the device table; the selection is dropped without a notification.
     void LoadDevices(CKzDataInfo& data);
-    // Selects the node of the key as if the operator had clicked it; false when there is none.
+    // Selects the node of the key (a vehicle, recorder or recording-folder item) as if the operator had
+    // clicked it; false when there is none.
     bool SelectByKey(const CString& key);
+    // The text of the node of that key and type, or empty when there is none.
+    CString GetNodeText(const CString& key, int type) const;
+    // The node type and key of the parent of that node; type 0 at the top.
+    bool GetParentOf(const CString& key, int type, int& parentType, CString& parentKey) const;
     // The key of the selected node, or empty.
     CString GetSelectedKey() const;
     // Runs the command of the context menu's item on the selected node, as a click on it would.
@@ -52,8 +59,16 @@ class CKzDataTreeView : public CWnd, public IKzDataTree {
         CString key;
         CString name;
         int type = 0;
+        HTREEITEM item = nullptr;
+        HTREEITEM parent = nullptr;
     };
 
+    HTREEITEM AddNode(const CString& key, const CString& name, int type, HTREEITEM parent);
+    void AddGroups(CKzDataInfo& data, const CString& parentKey, HTREEITEM parent, int depth);
+    void AddRecorders(CKzDataInfo& data);
+    void AddRecordingFolders(CKzDataInfo& data);
+    const SNode* FindNode(const CString& key, int type) const;
+    const SNode* NodeOf(HTREEITEM item) const;
     const SNode* SelectedNode() const;
     const SNode* NodeUnderCursor() const;
     void RunMenuItemOn(const SNode* node, int index);

@@ -6,6 +6,7 @@
 
 #include "host/client/client_look.h"
 #include "host/client/client_text.h"
+#include "host/theme/controls/text_block.h"
 
 namespace {
 
@@ -28,6 +29,22 @@ constexpr std::array kLayoutButtons{
     SLayoutButton{"Layout_16", "16", 16},
 };
 constexpr UINT kFullWindowButtonId = kFirstButtonId + kLayoutButtons.size();
+
+// The mask tools on each video window's title bar, by the tool-bar names the page answers to.
+struct SMaskTool {
+    const char* button;
+    const char* textKey;
+    const char* text;
+};
+
+constexpr std::array kMaskTools{
+    SMaskTool{"VideoToolBar_Mosaics", "Client_MaskGrid", "马赛克网格"},
+    SMaskTool{"VideoToolBar_PopMosaics", "Client_MaskTools", "马赛克工具"},
+};
+constexpr UINT kFirstMaskToolId = 100;
+constexpr int kMaskToolWidth = 92;
+// Asks the view to lay its windows' tools over a player's windows made meanwhile.
+constexpr UINT kRaiseToolsMessage = WM_APP + 1;
 
 }  // namespace
 
@@ -53,6 +70,8 @@ BOOL CKzVideoWall::Create(CWnd* parent, const RECT& rect, UINT id) {
                                       GetModuleHandleA(nullptr), nullptr);
         m_buttons.push_back(button);
     }
+    m_toolBarAnchor = TRefPtr<IThemeElement>::Adopt(new CThemeTextBlock());
+    m_toolBarAnchor->SetElementWnd(&m_view);
     SetWindowCount(4);
     return TRUE;
 }
@@ -176,6 +195,7 @@ void CKzVideoWall::CloseChannelWindow(int channel) {
 
 void CKzVideoWall::Refresh() {
     if (m_view.GetSafeHwnd() != nullptr) {
+        LayoutWindowTools();
         m_view.Invalidate(FALSE);
     }
 }
@@ -230,6 +250,55 @@ void CKzVideoWall::RunMenuCommand(UINT id) {
     info.fMask = MIIM_DATA;
     if (GetMenuItemInfoA(m_menu, id, FALSE, &info) && info.dwItemData != 0) {
         m_listener->OnMenuCommand(CString(reinterpret_cast<const char*>(info.dwItemData)));
+    }
+}
+
+void CKzVideoWall::ClickMaskTool(int index, size_t tool) {
+    const int channel = GetChannel(index);
+    const size_t button = static_cast<size_t>(index) * kMaskTools.size() + tool;
+    if (tool >= kMaskTools.size() || channel < 0 || button >= m_maskButtons.size()) {
+        return;
+    }
+    RECT place{};
+    ::GetWindowRect(m_maskButtons[button], &place);
+    ::MapWindowPoints(nullptr, m_view.GetSafeHwnd(), reinterpret_cast<POINT*>(&place), 2);
+    m_toolBarAnchor->SetElementRect(CRect(place));
+    const std::vector<IVideoView_Observer*> observers = m_observers;
+    for (IVideoView_Observer* observer : observers) {
+        observer->OnToolBarClick(channel, kMaskTools[tool].button, m_toolBarAnchor.Get());
+    }
+}
+
+// Each window that shows a channel carries the mask tools at the right of its title bar. They lie
+// above the players' windows, which cover the view.
+void CKzVideoWall::LayoutWindowTools() {
+    if (m_view.GetSafeHwnd() == nullptr) {
+        return;
+    }
+    const size_t wanted = static_cast<size_t>(m_windowCount) * kMaskTools.size();
+    while (m_maskButtons.size() < wanted) {
+        const size_t tool = m_maskButtons.size() % kMaskTools.size();
+        const CString text = ClientText(kMaskTools[tool].textKey, kMaskTools[tool].text);
+        const UINT id = kFirstMaskToolId + static_cast<UINT>(m_maskButtons.size());
+        m_maskButtons.push_back(CreateWindowExA(
+            0, "BUTTON", text.GetString(), WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW, 0, 0, kMaskToolWidth,
+            kTitleBarHeight, m_view.GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+            GetModuleHandleA(nullptr), nullptr));
+        client_look::UseFont(m_maskButtons.back());
+    }
+    for (size_t i = 0; i < m_maskButtons.size(); ++i) {
+        const int index = static_cast<int>(i / kMaskTools.size());
+        const int tool = static_cast<int>(i % kMaskTools.size());
+        const bool shown = index < m_windowCount && GetChannel(index) >= 0;
+        if (shown) {
+            const RECT cell = GetCellRect(index);
+            const int count = static_cast<int>(kMaskTools.size());
+            const int left = cell.right - 1 - (count - tool) * (kMaskToolWidth + 1);
+            ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, kMaskToolWidth, kTitleBarHeight,
+                           SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        } else {
+            ::ShowWindow(m_maskButtons[i], SW_HIDE);
+        }
     }
 }
 
@@ -291,7 +360,24 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SIZE:
+            m_wall.LayoutWindowTools();
             Invalidate(FALSE);
+            return 0;
+        case WM_DRAWITEM:
+            client_look::DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMMAND: {
+            const UINT id = LOWORD(wParam);
+            if (id >= kFirstMaskToolId && id < kFirstMaskToolId + m_wall.m_maskButtons.size()) {
+                const UINT button = id - kFirstMaskToolId;
+                m_wall.ClickMaskTool(static_cast<int>(button / kMaskTools.size()),
+                                     button % kMaskTools.size());
+                return 0;
+            }
+            break;
+        }
+        case kRaiseToolsMessage:
+            m_wall.LayoutWindowTools();
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN: {
@@ -307,6 +393,12 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             }
             return 0;
         }
+        case WM_PARENTNOTIFY:
+            // A player that makes its windows puts them on top; the tools go back above them.
+            if (LOWORD(wParam) == WM_CREATE) {
+                PostMessage(kRaiseToolsMessage);
+            }
+            break;
         case WM_LBUTTONDBLCLK:
             m_wall.SetFullWindow(m_wall.m_fullWindow == 0 ? 1 : 0);
             return 0;
@@ -340,6 +432,7 @@ LRESULT CKzVideoWall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetFullWindow(m_fullWindow == 0 ? 1 : 0);
                 return 0;
             }
+
             break;
         }
         default:

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "frame/model/ref_ptr.h"
 #include "platform/client/kz_video_wall.h"
 #include "platform/window/wnd.h"
 
@@ -20,6 +21,8 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     // The operator's click on a cell.
     void ClickCell(int index);
     void RunMenuCommand(UINT id);
+    // A mask tool of a window's title bar, for that window's channel.
+    void ClickMaskTool(int index, size_t tool);
 
     // IKzVideoWall
     void SetShowToolBar(int on) override;
@@ -86,10 +89,15 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     void Layout();
     void PaintView(HDC dc);
     void ShowMenu();
+    void LayoutWindowTools();
     int Columns() const;
 
     CViewWindow m_view{*this};
     std::vector<HWND> m_buttons;
+    // The mask tools of each window, in window order; children of the view.
+    std::vector<HWND> m_maskButtons;
+    // Where a pop-up opened from a window's tool is placed: an element over that button.
+    TRefPtr<IThemeElement> m_toolBarAnchor;
     std::vector<SCell> m_cells;
     std::vector<IVideoView_Observer*> m_observers;
     IKzVideoViewMain_Msg* m_listener = nullptr;

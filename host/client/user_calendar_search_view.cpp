@@ -36,10 +36,10 @@ BOOL CUserCalendarSearchView::Create(CWnd* parent, const RECT& rect, UINT id) {
     if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id)) {
         return FALSE;
     }
-    m_calendar = CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE | MCS_DAYSTATE | MCS_NOTODAY,
-                                 0, 0, rect.right - rect.left, rect.bottom - rect.top, GetSafeHwnd(),
-                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kCalendarId)),
-                                 GetModuleHandleA(nullptr), nullptr);
+    m_calendar = CreateWindowExA(
+        0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE | MCS_DAYSTATE | MCS_NOTODAY | MCS_NOTODAYCIRCLE, 0, 0,
+        rect.right - rect.left, rect.bottom - rect.top, GetSafeHwnd(),
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kCalendarId)), GetModuleHandleA(nullptr), nullptr);
     if (m_calendar == nullptr) {
         return FALSE;
     }

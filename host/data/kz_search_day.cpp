@@ -27,6 +27,26 @@ constexpr int kFolderTextBuffer = 10240;
 constexpr int kProgressSteps = 10;
 constexpr int kRowsBetweenStopChecks = 512;
 
+// In 100 ns units since 1601, the unit of the thread times that a stop is compared with.
+uint64_t Ticks(const FILETIME& time) {
+    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+uint64_t Now() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    return Ticks(now);
+}
+
+// When the calling thread was started; 0 when the system does not say.
+uint64_t CurrentThreadStart() {
+    FILETIME creation{};
+    FILETIME exit{};
+    FILETIME kernel{};
+    FILETIME user{};
+    return GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user) ? Ticks(creation) : 0;
+}
+
 CString DayFolderName(int year, int month, int day) {
     CString name;
     name.Format("%04d-%02d-%02d", year, month, day);
@@ -200,6 +220,12 @@ struct CKzSearchDay::State {
     uint64_t nextTicket = 0;
     uint64_t runningTicket = 0;
     uint64_t stoppedTicket = 0;
+    // When a stop came while no download ran, or 0. A caller that starts a worker and stops it at once
+    // may stop before the worker's download has begun; that stop is kept for the download which begins
+    // next on another thread that was already running when the stop came. A later worker's download,
+    // or one the stopping thread begins itself, is a new request and is not touched.
+    uint64_t pendingStopTime = 0;
+    DWORD pendingStopThread = 0;
 
     // The parsed black-box table of the last downloaded day, reused by the next slots of that day.
     CString cachedPath;
@@ -220,6 +246,11 @@ struct CKzSearchDay::State {
     uint64_t BeginDownload() {
         std::lock_guard guard(stopLock);
         runningTicket = ++nextTicket;
+        if (pendingStopTime != 0 && pendingStopThread != GetCurrentThreadId() &&
+            pendingStopTime >= CurrentThreadStart()) {
+            stoppedTicket = runningTicket;
+        }
+        pendingStopTime = 0;
         return runningTicket;
     }
     void EndDownload() {
@@ -234,6 +265,9 @@ struct CKzSearchDay::State {
         std::lock_guard guard(stopLock);
         if (runningTicket != 0) {
             stoppedTicket = runningTicket;
+        } else {
+            pendingStopTime = Now();
+            pendingStopThread = GetCurrentThreadId();
         }
         stopped.notify_all();
     }

@@ -36,14 +36,19 @@ void ForgetMouseCapture(IThemeElement* gone) {
     }
 }
 
-int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPARAM, LPARAM lParam) {
+int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (element == nullptr) {
         return 0;
     }
     CWnd* renderWindow = element->GetRenderWnd();
     HWND render = renderWindow != nullptr ? renderWindow->GetSafeHwnd() : window;
     POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (window != nullptr && render != nullptr && window != render) {
+    if (message == WM_MOUSEWHEEL) {
+        // The wheel tells where the mouse is on the screen.
+        if (render != nullptr) {
+            ScreenToClient(render, &point);
+        }
+    } else if (window != nullptr && render != nullptr && window != render) {
         MapWindowPoints(window, render, &point, 1);
     }
     // The elements of one window: up to the element that owns the window (a pop-up's window lies
@@ -54,6 +59,18 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
     }
     auto* rootBase = dynamic_cast<CThemeElementBase*>(root);
     if (rootBase == nullptr) {
+        return 0;
+    }
+    if (message == WM_MOUSEWHEEL) {
+        const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+        for (IThemeElement* current = rootBase->ElementAt(CPoint(point.x, point.y)); current != nullptr;
+             current = current->GetParentElement()) {
+            auto* base = dynamic_cast<CThemeElementBase*>(current);
+            if (base != nullptr && current->GetIsEnabled() &&
+                base->OnMouseWheel(delta, CPoint(point.x, point.y))) {
+                return 1;
+            }
+        }
         return 0;
     }
     IThemeElement* target =

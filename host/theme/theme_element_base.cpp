@@ -6,6 +6,7 @@
 #include "frame/model/class_object.h"
 #include "host/theme/controls/reflected_messages.h"
 #include "host/theme/device_context.h"
+#include "host/theme/event_route.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/layout_math.h"
 #include "host/theme/mouse_capture.h"
@@ -344,6 +345,10 @@ bool CThemeElementBase::OnMouseInput(UINT, CPoint) {
     return false;
 }
 
+bool CThemeElementBase::OnMouseWheel(int, CPoint) {
+    return false;
+}
+
 IThemeElement* CThemeElementBase::ElementAt(CPoint point) {
     if (GetVisibility() != VisibilityType::Visible || !GetIsHitTestVisible() ||
         HitTestElement(point.x, point.y) == 0) {
@@ -365,7 +370,5 @@ IThemeElement* CThemeElementBase::ElementAt(CPoint point) {
 }
 
 void CThemeElementBase::RaiseEvent(IThemeEvent* event) {
-    for (IThemeElement* element = this; element != nullptr; element = element->GetParentElement()) {
-        element->FireEvent(event);
-    }
+    RaiseThemeEvent(this, event);
 }

@@ -43,6 +43,12 @@ void CThemeEventQueue::ElementGone(IThemeElement* element) {
     m_alive.erase(element);
 }
 
+std::uint64_t CThemeEventQueue::SerialOf(IThemeElement* element) {
+    const std::lock_guard lock(m_mutex);
+    const auto alive = m_alive.find(element);
+    return alive != m_alive.end() ? alive->second : 0;
+}
+
 int CThemeEventQueue::Post(IThemeEvent* event, IThemeElement* target) {
     if (event == nullptr) {
         return 0;

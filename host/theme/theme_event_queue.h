@@ -19,6 +19,8 @@ class CThemeEventQueue {
     // Elements tell the queue when they come and go; UI thread.
     void ElementBorn(IThemeElement* element);
     void ElementGone(IThemeElement* element);
+    // Tells one life of an element from a later element at the same address: 0 when none is alive there.
+    std::uint64_t SerialOf(IThemeElement* element);
 
     // Any thread. Takes the event; 0 when the target is not alive (the event is deleted).
     int Post(IThemeEvent* event, IThemeElement* target);

@@ -360,6 +360,11 @@ LRESULT CThemeWindowBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_MOUSEMOVE:
             DispatchWindowMessage(this, window, message, wParam, lParam);
             return 0;
+        case WM_MOUSEWHEEL:
+            if (DispatchWindowMessage(this, window, message, wParam, lParam) != 0) {
+                return 0;
+            }
+            break;
         default:
             break;
     }

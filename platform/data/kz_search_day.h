@@ -4,7 +4,9 @@
 // in the layout that docs/data-format.md describes, or a single recording file.
 //
 // The searches run on the caller's thread. NewStartThread returns when its download has ended;
-// NewStopThread and BlackFileStop may be called from any thread while it runs.
+// NewStopThread and BlackFileStop may be called from any thread while it runs, and also just before it
+// begins: a stop that finds no download running ends at once the next download that begins on another
+// thread which was already running when the stop came.
 
 #include <atomic>
 #include <condition_variable>

@@ -37,14 +37,25 @@ class CThemeEvent_ListCtrl_AddData : public IThemeEvent {
     int GetRow() { return m_request->item.iItem; }
     int GetColumn() { return m_request->item.iSubItem; }
     bool WantsText() { return (m_request->item.mask & LVIF_TEXT) != 0 && m_request->item.pszText != nullptr; }
-    // Copies text into the request's buffer, cut to fit with its terminating zero.
+    // Copies text into the request's buffer, cut to fit with its terminating zero; a double-byte
+    // character of the client's code page that does not fit whole is left out whole.
     void SetCellText(const char* text) {
         if (!WantsText() || m_request->item.cchTextMax <= 0) {
             return;
         }
+        constexpr UINT kClientCodePage = 936;
         const std::size_t room = static_cast<std::size_t>(m_request->item.cchTextMax) - 1;
         const std::size_t length = text != nullptr ? std::strlen(text) : 0;
-        const std::size_t copied = length < room ? length : room;
+        std::size_t copied = 0;
+        while (copied < length) {
+            const bool pair = IsDBCSLeadByteEx(kClientCodePage, static_cast<BYTE>(text[copied])) != FALSE &&
+                              copied + 1 < length;
+            const std::size_t next = copied + (pair ? 2 : 1);
+            if (next > room) {
+                break;
+            }
+            copied = next;
+        }
         if (copied > 0) {
             std::memcpy(m_request->item.pszText, text, copied);
         }

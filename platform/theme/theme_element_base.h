@@ -81,6 +81,9 @@ class KZ_THEME_API CThemeElementBase : public virtual IThemeElement {
     // A mouse message at a point of the render window's client area; true when the element took it.
     // The framework offers it to the deepest element under the point, then to its parents.
     virtual bool OnMouseInput(UINT message, CPoint point);
+    // A turn of the wheel, in WHEEL_DELTA units (positive away from the user) over a point of the render
+    // window's client area; offered like the other mouse input. True when the element scrolled.
+    virtual bool OnMouseWheel(int delta, CPoint point);
     // The deepest visible, hit-test-visible element under the point, or null.
     IThemeElement* ElementAt(CPoint point);
 
@@ -91,7 +94,8 @@ class KZ_THEME_API CThemeElementBase : public virtual IThemeElement {
     virtual void ArrangeOverride(CRect inner);
     // Paints the element itself; Render then paints the children on top.
     virtual void RenderSelf(CDC* dc);
-    // Raises an event from this element: this element's handlers first, then each parent's.
+    // Raises an event from this element at once: to this element and then each parent, its handlers
+    // first and then its own OnEvent, each handler once.
     void RaiseEvent(IThemeEvent* event);
 
   private:

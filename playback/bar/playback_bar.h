@@ -23,6 +23,8 @@ class IPlaybackBar {
     virtual void SetShowChecks(int video) = 0;
     virtual int GetVolume() = 0;
     virtual void SetVolume(int volume) = 0;
+    // Switches the current player's sound and shows the same state on the sound button.
+    virtual void StartSound(int on) = 0;
     virtual void AttachVideoView(IKzVideoPlaybackObserver* pageObserver, IKzVideoView* view) = 0;
     virtual void SetSnapshotClass(CString className) = 0;
     virtual void CaptureChannel(int channel) = 0;

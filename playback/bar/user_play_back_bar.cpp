@@ -109,6 +109,8 @@ int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
         m_blackBoxPlayer->AddObserver(this);
     }
     const int result = CThemeControlUserImp<CUserPlayBackBar>::CreateElement(parent);
+    // Clicks and slider moves of the bar's children rise through it to its handlers.
+    AddEventHander(this);
     m_slider = FindChild<IKzCtrlSlider>(this, "PlaySlider");
     m_infoText = FindChild<IThemeEleTextBlock>(this, "InfoType");
     if (m_controls != nullptr) {
@@ -161,6 +163,7 @@ int CUserPlayBackBar::DestroyElement() {
     m_buffer.reset();
     m_scrollBar.reset();
     m_controls.reset();
+    DelEventHander(this);
     return CThemeControlUserImp<CUserPlayBackBar>::DestroyElement();
 }
 
@@ -423,6 +426,15 @@ void CUserPlayBackBar::SetSound(int on) {
     }
 }
 
+void CUserPlayBackBar::StartSound(int on) {
+    if (m_current != nullptr) {
+        m_current->SetSound(on);
+    }
+    if (m_controls != nullptr) {
+        m_controls->SetSound(on);
+    }
+}
+
 void CUserPlayBackBar::JumpBack() {
     if (m_current == nullptr) {
         return;
@@ -587,7 +599,11 @@ void CUserPlayBackBar::Catch() {
 }
 
 void CUserPlayBackBar::Play() {
-    if (m_current != nullptr && m_current->IsOpen() != 0) {
+    // An open source whose day was never started has no channels to play: the page starts the day.
+    const bool hasChannels = m_pageData == nullptr || m_pageData->GetDeviceInfo() == nullptr ||
+                             !m_pageData->GetDeviceInfo()->channels.empty() ||
+                             m_current == m_blackBoxPlayer.get();
+    if (m_current != nullptr && m_current->IsOpen() != 0 && hasChannels) {
         RestartPlay();
         return;
     }

@@ -52,6 +52,7 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     void SetShowChecks(int video) override;
     int GetVolume() override { return m_controls != nullptr ? m_controls->GetVolume() : 0; }
     void SetVolume(int volume) override;
+    void StartSound(int on) override;
     void AttachVideoView(IKzVideoPlaybackObserver* pageObserver, IKzVideoView* view) override;
     void SetSnapshotClass(CString className) override;
     void CaptureChannel(int channel) override;

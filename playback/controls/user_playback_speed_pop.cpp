@@ -30,6 +30,7 @@ constexpr std::array<SSpeedButton, 10> kSpeedButtons{{
 
 constexpr char kDefaultTick[] = "PopSpeed_1";
 constexpr int kChecked = 1;
+constexpr int kUnchecked = 0;
 
 }  // namespace
 
@@ -65,8 +66,11 @@ void CUserPlaybackSpeedPop::SetSpeed(int code) {
             tick = button.tickName;
         }
     }
-    if (auto* button = FindChild<IThemeControlButton>(this, tick)) {
-        button->SetCheckState(kChecked);
+    // One speed is in force: the marks of the others go, or the pop-up would show several.
+    for (const SSpeedButton& button : kSpeedButtons) {
+        if (auto* mark = FindChild<IThemeControlButton>(this, button.tickName)) {
+            mark->SetCheckState(CString(button.tickName) == tick ? kChecked : kUnchecked);
+        }
     }
     m_code = code;
 }

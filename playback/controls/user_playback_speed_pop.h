@@ -14,7 +14,8 @@ class CUserPlaybackSpeedPop : public CThemeControlUserImp<CUserPlaybackSpeedPop>
 
     // Borrowed.
     void SetListener(IPlaybackCtrlsMsg* listener) { m_listener = listener; }
-    // Ticks the button of the code ("PopSpeed_1" for a code without one) and keeps the code.
+    // Ticks the button of the code ("PopSpeed_1" for a code without one), unticks the others and keeps
+    // the code.
     void SetSpeed(int code);
     int GetSpeed() const { return m_code; }
 

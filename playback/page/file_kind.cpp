@@ -1,5 +1,7 @@
 #include "playback/page/file_kind.h"
 
+#include <string>
+
 CString FileExtension(const CString& path) {
     const int dot = path.ReverseFind('.');
     CString extension = dot >= 0 ? path.Mid(dot + 1) : path;
@@ -29,4 +31,23 @@ EOpenFileKind FileKindOf(const CString& path, const CString& table) {
         default:
             return EOpenFileKind::None;
     }
+}
+
+std::vector<CString> OfferedExtensions(const CString& table) {
+    std::vector<CString> extensions;
+    const std::string text(static_cast<const char*>(table));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string record = text.substr(start, end - start);
+        const std::string type = record.substr(0, record.find(','));
+        if (!type.empty()) {
+            extensions.emplace_back(type.c_str());
+        }
+        start = end + 1;
+    }
+    return extensions;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/window/cstring.h"
 
 // What an opened file is, by the kind digit of the user's file-type table.
@@ -15,3 +17,6 @@ CString FileExtension(const CString& path);
 // in the table and one separator. An extension the table lacks, or whose kind would lie beyond the
 // table's end, has none.
 EOpenFileKind FileKindOf(const CString& path, const CString& table);
+// The extensions the file chooser offers: the first field of every record of the table
+// ("264,0;ZIP,1;GPS,2"), in order; empty records offer nothing.
+std::vector<CString> OfferedExtensions(const CString& table);

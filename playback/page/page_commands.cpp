@@ -75,7 +75,9 @@ int CUserPlayBackMain::OnEvent(IThemeEvent* event) {
     if (auto* before = dynamic_cast<Event_CKzPlayBackBar_BeforeClick*>(event)) {
         if (before->GetButton() == "Play") {
             IKzVideoPlayback* player = m_bar != nullptr ? m_bar->GetCurrentPlayer() : nullptr;
-            const bool ready = m_thread.GetSearchSucceeded() != 0 && m_thread.GetBlackBoxReady() != 0;
+            // Without a channel selection the player has nothing to play: the day is started first.
+            const bool ready = m_thread.GetSearchSucceeded() != 0 && m_thread.GetBlackBoxReady() != 0 &&
+                               !m_device.channels.empty();
             if (m_bar != nullptr && (StateOf(player) == EPlayState::Paused || ready)) {
                 m_bar->RestartPlay();
             } else {
@@ -137,7 +139,7 @@ int CUserPlayBackMain::OnClick(IThemeEvent* event) {
         ShowBottomArea(IsButtonChecked(m_hideBottom) == 0 ? 1 : 0);
         UpdateLayout();
     } else if (name == "OpenFile") {
-        // The file chooser belongs to the opening of files.
+        ChooseFile();
     } else if (name.Find(kPaneMessagePrefix) >= 0) {
         if (m_pane != nullptr) {
             m_pane->OnPaneClick(event->GetName(), event);
@@ -183,10 +185,10 @@ void CUserPlayBackMain::UpdatePlayTime(const COleDateTime& time) {
     m_lastPlayTime = time;
     ForEachFollower([&time](IUserPlaybackEventList* follower) { follower->SetPlayTime(time); });
     if (m_tabStrip != nullptr) {
-        m_tabStrip->ShowValuesAt(time);
+        m_tabStrip->UpdateValues(time);
     }
     if (m_canPanel != nullptr) {
-        m_canPanel->ShowStatesAt(time);
+        m_canPanel->SetTime(time);
     }
     m_thread.GetScheduler().PrioritizeTime(time);
 }

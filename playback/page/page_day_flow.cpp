@@ -93,6 +93,8 @@ void CUserPlayBackMain::OnMenuCommand(int /*item*/, int /*flags*/, int nodeType,
         SelectDevice(kStreamMain, nodeName, nodeType);
     } else if (command == "Dvr_SearchSubCode") {
         SelectDevice(kStreamSub, nodeName, nodeType);
+    } else if (command == "Dir_OpenFile") {
+        ChooseFile();
     }
 }
 
@@ -234,6 +236,10 @@ void CUserPlayBackMain::CloseWaitDlg() {
 }
 
 int CUserPlayBackMain::OnThreadEvent(IThemeEvent* event) {
+    // A day left behind may still have events queued; its texts, results and data are not this day's.
+    if (m_thread.IsOfAnotherDay(event)) {
+        return 1;
+    }
     if (auto* info = dynamic_cast<Event_Thread_InfoStr*>(event)) {
         const CString thread = info->GetThreadName();
         if (thread == kThreadInitFileRange) {
@@ -309,7 +315,7 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         }
         CloseWaitDlg();
         if (m_tabStrip != nullptr) {
-            m_tabStrip->RenumberSensorItems();
+            m_tabStrip->RenumberSensors();
         }
         if (m_automaticDay == 1 && m_thread.GetSearchSucceeded() != 0) {
             StartDayPlayback();

@@ -12,7 +12,9 @@
 #include "frame/theme_text.h"
 #include "platform/data/black_box_data.h"
 #include "platform/data/data_environment.h"
+#include "platform/data/system_api.h"
 #include "platform/theme/theme_dispatch.h"
+#include "platform/window/wnd.h"
 #include "playback/bar/playback_bar.h"
 #include "playback/page/file_kind.h"
 #include "playback/page/fixed_text.h"
@@ -80,6 +82,22 @@ UINT Thread_OpenFileGps(LPVOID parameter) {
 }
 
 }  // namespace
+
+void CUserPlayBackMain::ChooseFile() {
+    const CString table = CDataEnvironment::GetData()->GetIniData("Playback", "FileType", "264");
+    CWnd* window = GetParentWnd();
+    const HWND owner = window != nullptr ? GetAncestor(window->GetSafeHwnd(), GA_ROOT) : nullptr;
+    CString path;
+    const int chosen = CFSystemApi::ChooseFile("", OfferedExtensions(table), "", owner, path, 0);
+    if (path.IsEmpty()) {
+        return;
+    }
+    if (chosen == 0) {
+        ShowMessageBox(kPathTooLong, "");
+        return;
+    }
+    OpenFile(path);
+}
 
 int CUserPlayBackMain::OpenFile(CString path) {
     if (path.GetLength() >= kSearchTextSize) {

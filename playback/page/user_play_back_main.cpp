@@ -69,6 +69,8 @@ CUserPlayBackMain::~CUserPlayBackMain() {
 
 int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     const int result = CThemeControlUserImp<CUserPlayBackMain>::CreateElement(parent);
+    // Clicks of every child, the bar's included, rise through the page to its handlers.
+    AddEventHander(this);
     m_bar = FindChild<IPlaybackBar>(this, "PlayBackBar");
     if (m_bar != nullptr) {
         AddEventList(m_bar->GetFollower());
@@ -84,7 +86,7 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     m_thread.Wire(this, m_slider, m_search, m_tabStrip.get());
     m_searchDay.NewInit(&m_thread);
     if (m_tabStrip != nullptr) {
-        m_tabStrip->Bind(FindElement("PlayBarTab"), m_searchDay.GetBlackBoxData(), m_slider);
+        m_tabStrip->Create(FindElement("PlayBarTab"), m_slider, m_searchDay.GetBlackBoxData());
     }
     if (m_slider != nullptr) {
         m_slider->SetBlackBoxData(m_searchDay.GetBlackBoxData());
@@ -106,8 +108,8 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
         m_bar->SetVolume(volume);
         if (IKzVideoPlayback* player = m_bar->GetCurrentPlayer()) {
             player->SetVolume(volume);
-            player->SetSound(volume != 0 ? 1 : 0);
         }
+        m_bar->StartSound(volume != 0 ? 1 : 0);
     }
     m_elementCreated = true;
     return result;
@@ -123,6 +125,7 @@ int CUserPlayBackMain::DestroyElement() {
             Environment().SetIniDataUser("Playback", "SaveClip", folder->m_path);
         }
     }
+    DelEventHander(this);
     return CThemeControlUserImp<CUserPlayBackMain>::DestroyElement();
 }
 
@@ -194,9 +197,13 @@ void CUserPlayBackMain::SetCalendar(IUserCalendarSearchMain* calendar) {
 
 void CUserPlayBackMain::SetMapMain(IKzMapMain* map) {
     m_map = map;
-    if (IKzMapView* view = GetMapView()) {
+    IKzMapView* view = GetMapView();
+    m_mapList.SetMapMain(map, view);
+    if (view != nullptr) {
+        view->AddObserver(&m_mapList);
         view->SetZoom(kMapZoom);
     }
+    AddEventList(&m_mapList);
 }
 
 IKzMapView* CUserPlayBackMain::GetMapView() {

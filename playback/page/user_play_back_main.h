@@ -7,6 +7,7 @@
 #include "contracts/playback_data.h"
 #include "contracts/playback_device.h"
 #include "contracts/user_playback_event_msg.h"
+#include "eventlists/user_playback_event_list_map.h"
 #include "frame/model/data_observers.h"
 #include "frame/model/dvr_property.h"
 #include "frame/theme_templates.h"
@@ -150,7 +151,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     int OnClick(IThemeEvent* event);
     void PlayNextArchiveDay();
 
-    // Opening files.
+    // Opening files. The chooser offers the extensions of the user's file-type table.
+    void ChooseFile();
     bool OnOpenFileEnd(Event_Thread_End& event);
     void OnOpenFileSingle(const SSearchFileRes& result);
     void OnOpenFileZip(const char* folder);
@@ -175,6 +177,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     COwnedWorkers m_openers;
     CKzPlaybackMenu m_menu;
     std::unique_ptr<IPlaybackTabStrip> m_tabStrip;
+    // The day's GPS track on the client's map; a follower once the client hands over its map.
+    CUserPlaybackEventList_Map m_mapList;
     IThemeControlButton* m_hideBottom = nullptr;
     IKzDlgWait* m_waitDialog = nullptr;
     IUserCalendarSearchMain* m_calendar = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/data/data_records.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/theme/theme_dispatch.h"
+#include "playback/search/day_stamped_event.h"
 #include "playback/search/playback_search.h"
 
 namespace {
@@ -55,6 +56,7 @@ void Post(IThemeElement* target, IThemeEvent* event) {
 // day cannot change it under the worker.
 struct CThreadPlaybackMain::SDaySearchBlock {
     CThreadPlaybackMain* owner;
+    int daySerial;
     int year;
     int month;
     int day;
@@ -73,6 +75,7 @@ struct CThreadPlaybackMain::SWholeDayRun {
 
 struct CThreadPlaybackMain::SWholeDayBlock {
     CThreadPlaybackMain* owner;
+    int daySerial;
     std::shared_ptr<SWholeDayRun> run;
     COleDateTime dayStart;
     COleDateTime dayEnd;
@@ -122,12 +125,14 @@ void CThreadPlaybackMain::ThreadSearchChannelAndLog(int year, int month, int day
     m_stop.store(0);
     m_blackBoxReady.store(0);
     m_searchSucceeded.store(0);
+    ++m_daySerial;
     m_year = year;
     m_month = month;
     m_day = day;
-    auto block = std::make_unique<SDaySearchBlock>(SDaySearchBlock{
-        this, year, month, day, m_minChannelCount, GetThemeText("PlaybackMain_22", "F开始搜索文件信息"),
-        GetThemeText("PlaybackMain_23", "F开始搜索日志文件")});
+    auto block = std::make_unique<SDaySearchBlock>(
+        SDaySearchBlock{this, m_daySerial, year, month, day, m_minChannelCount,
+                        GetThemeText("PlaybackMain_22", "F开始搜索文件信息"),
+                        GetThemeText("PlaybackMain_23", "F开始搜索日志文件")});
     m_worker = BeginOwnedThread(&CThreadPlaybackMain::Thread_SearchDeviceItemDay, block.get());
     if (m_worker != nullptr) {
         block.release();  // the worker frees it
@@ -141,18 +146,20 @@ UINT CThreadPlaybackMain::Thread_SearchDeviceItemDay(LPVOID parameter) {
 }
 
 void CThreadPlaybackMain::SearchDay(const SDaySearchBlock& block) {
+    const int day = block.daySerial;
     auto range = std::make_unique<SDayRange>();
-    Post(m_target, new Event_Thread_InfoStr(kThreadInitFileRange, block.fileText));
+    Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.fileText));
     if (!SearchFiles(block, *range)) {
-        Post(m_target, new Event_Thread_End(kThreadInitChannel, kThreadFailed));
+        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitChannel, kThreadFailed));
         return;
     }
-    auto* channels = new Event_Thread_End(kThreadInitChannel, kThreadSucceeded);
+    auto* channels = new TDayStamped<Event_Thread_End>(day, kThreadInitChannel, kThreadSucceeded);
     channels->AttachData(std::move(range));
     Post(m_target, channels);
-    Post(m_target, new Event_Thread_InfoStr(kThreadInitFileRange, block.logText));
+    Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.logText));
     const bool logs = SearchLogs();
-    Post(m_target, new Event_Thread_End(kThreadInitLog, logs ? kThreadSucceeded : kThreadFailed));
+    Post(m_target,
+         new TDayStamped<Event_Thread_End>(day, kThreadInitLog, logs ? kThreadSucceeded : kThreadFailed));
 }
 
 bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& range) {
@@ -250,7 +257,7 @@ void CThreadPlaybackMain::BlackFileStart_Normal() {
     m_stop.store(0);
     m_wholeDayRun = std::make_shared<SWholeDayRun>();
     auto block = std::make_unique<SWholeDayBlock>(
-        SWholeDayBlock{this, m_wholeDayRun, COleDateTime(m_year, m_month, m_day, 0, 0, 0),
+        SWholeDayBlock{this, m_daySerial, m_wholeDayRun, COleDateTime(m_year, m_month, m_day, 0, 0, 0),
                        COleDateTime(m_year, m_month, m_day, 23, 59, 59),
                        GetThemeText("PlaybackMain_38", "F开始下载黑匣子文件")});
     m_worker = BeginOwnedThread(&CThreadPlaybackMain::Thraed_InitBlackFile, block.get());
@@ -267,8 +274,9 @@ UINT CThreadPlaybackMain::Thraed_InitBlackFile(LPVOID parameter) {
 
 void CThreadPlaybackMain::DownloadWholeDay(const SWholeDayBlock& block) {
     SWholeDayRun& run = *block.run;
-    Post(m_target, new Event_Thread_Start(kThreadInitBlackFile, 0));
-    Post(m_target, new Event_Thread_InfoStr(kThreadInitBlackFile, block.startText));
+    const int day = block.daySerial;
+    Post(m_target, new TDayStamped<Event_Thread_Start>(day, kThreadInitBlackFile, 0));
+    Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitBlackFile, block.startText));
     const int result = m_search->NewStartThread(block.dayStart, block.dayEnd, 1);
     const std::lock_guard lock(run.lock);
     if (run.abandoned) {
@@ -280,11 +288,11 @@ void CThreadPlaybackMain::DownloadWholeDay(const SWholeDayBlock& block) {
             m_slider->UpdateDataRanges();
         }
         m_blackBoxReady.store(1);
-        Post(m_target, new Event_Thread_End(kThreadInitBlackFileAllEnd, kThreadSucceeded));
+        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitBlackFileAllEnd, kThreadSucceeded));
         return;
     }
     if (!run.stopped.load()) {
-        Post(m_target, new Event_Thread_End(kThreadInitBlackFile, kThreadFailed));
+        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitBlackFile, kThreadFailed));
     }
     m_blackBoxReady.store(0);
     if (m_tabStrip != nullptr) {
@@ -307,6 +315,7 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 }
 
 void CThreadPlaybackMain::Stop() {
+    ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
     if (m_rangeFromFile == 1) {
         BlackFileStop_AutoTime();
@@ -345,6 +354,11 @@ void CThreadPlaybackMain::BlackFileStop_AutoTime() {
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
     m_scheduler.StopAndReset();
+}
+
+bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
+    const CDayStamp* stamp = DayStampOf(event);
+    return stamp != nullptr && stamp->GetDaySerial() != m_daySerial;
 }
 
 void CThreadPlaybackMain::Shutdown() {

@@ -15,6 +15,7 @@ class IKzCtrlSlider;
 class IPlaybackSearch;
 class IPlaybackTabStrip;
 class IThemeElement;
+class IThemeEvent;
 
 // Download modes of the playback configuration.
 inline constexpr int kDownloadModeQuarterHours = 0;
@@ -50,6 +51,9 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     void BlackFileStop_AutoTime();
     // Stops every worker and waits for each without a limit; the page calls it before it goes.
     void Shutdown();
+    // True for an event posted by the work of a day that was left since (by Stop or a new search);
+    // false for the current day's and for events that carry no day.
+    bool IsOfAnotherDay(IThemeEvent* event) const;
 
     void SetDownloadMode(int mode) { m_downloadMode = mode; }
     int GetDownloadMode() const { return m_downloadMode; }
@@ -94,6 +98,8 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     int m_downloadMode = kDownloadModeWholeDay;
     int m_blackBoxEnabled = 1;
     int m_rangeFromFile = 0;
+    // Counts the days this object worked on; its workers stamp their events with it. UI thread only.
+    int m_daySerial = 0;
     // Texts looked up on the UI thread, read by the workers.
     CString m_searchProgressText;
     CString m_analyseProgressText;

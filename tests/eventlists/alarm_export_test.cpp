@@ -3,13 +3,18 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "contracts/playback_data.h"
 #include "eventlists/user_playback_event_list_alarm.h"
+#include "frame/theme_text.h"
+#include "host/theme/dialogs/message_text.h"
 #include "frame/model/class_object.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/system_api.h"
+#include "platform/theme/theme_window_base.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/worker_thread.h"
@@ -24,6 +29,8 @@ struct SWriterScript {
     std::vector<std::vector<CString>> received;  // the record names of each call
     std::vector<bool> fileExisted;
     bool createFileOnCall = false;
+    HANDLE lockedFile = INVALID_HANDLE_VALUE;  // made and held unshared by the first call, when asked
+    bool lockFileOnCall = false;
     bool open = true;  // false holds every call until opened
 
     void Open() {
@@ -55,6 +62,10 @@ class CScriptedExport : public IKzEventListExport, public CDVRObject<CScriptedEx
         if (g_script.createFileOnCall) {
             test_support::WriteTextFile(path.GetString(), "old");
         }
+        if (g_script.lockFileOnCall && g_script.lockedFile == INVALID_HANDLE_VALUE) {
+            g_script.lockedFile =
+                CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
         const int result = g_script.results.empty() ? 0 : g_script.results.front();
         if (!g_script.results.empty()) {
             g_script.results.pop_front();
@@ -75,19 +86,6 @@ class CScriptedData : public IPlaybackData {
     IKzPlayBackMain* GetOwner() override { return nullptr; }
 };
 
-// Keeps the export's answers instead of showing them.
-class CAnsweredAlarmList : public CUserPlaybackEventList_Alarm {
-  public:
-    int OnEvent(IThemeEvent* event) override {
-        if (auto* answer = dynamic_cast<CThemeEventEventList_Alarm*>(event)) {
-            answers.emplace_back(answer->GetCode(), answer->GetText());
-            return 1;
-        }
-        return CUserPlaybackEventList_Alarm::OnEvent(event);
-    }
-    std::vector<std::pair<int, CString>> answers;
-};
-
 SSearchEventDataIo Named(const char* name) {
     SSearchEventDataIo record;
     record.m_type = "Alarm";
@@ -95,9 +93,122 @@ SSearchEventDataIo Named(const char* name) {
     return record;
 }
 
-// Off until the export is driven through the real wait dialog and message boxes, which the theme
-// framework now has: these tests took the answer away from the list, so the modal wait never ended.
-class DISABLED_AlarmExport : public ::testing::Test {
+// The operator at the screen while an export runs, driven by a timer of whichever modal loop is running.
+// Answers every message box of this thread with Enter, as a person would, and notes what it said.
+class COperator {
+  public:
+    COperator() {
+        s_current = this;
+        m_timer = SetTimer(nullptr, 0, kLookEveryMs, &COperator::Look);
+    }
+    COperator(const COperator&) = delete;
+    COperator& operator=(const COperator&) = delete;
+    ~COperator() {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+        // A give-up leaves its quit behind; it is no concern of the tests that follow.
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    std::vector<CString> themedBoxes;  // texts of the themed information boxes
+    std::vector<CString> plainBoxes;   // texts of the system's message boxes
+    bool waitShown = false;
+    bool gaveUp = false;
+    // Run once, the first time the wait dialog is seen.
+    std::function<void()> whileWaiting;
+
+  private:
+    static constexpr UINT kLookEveryMs = 20;
+    static constexpr ULONGLONG kGiveUpAfterMs = 10000;
+    static constexpr char kThemeWindowClass[] = "KzThemeWindow";
+
+    static BOOL CALLBACK LookAtWindow(HWND window, LPARAM self) {
+        if (IsWindowVisible(window)) {
+            reinterpret_cast<COperator*>(self)->Answer(window);
+        }
+        return TRUE;
+    }
+    static BOOL CALLBACK CollectText(HWND child, LPARAM text) {
+        char line[512] = {};
+        GetWindowTextA(child, line, sizeof line);
+        if (line[0] != '\0' && GetDlgCtrlID(child) != IDOK) {
+            *reinterpret_cast<CString*>(text) += line;
+        }
+        return TRUE;
+    }
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
+        if (s_current != nullptr) {
+            s_current->LookAround();
+        }
+    }
+
+    void LookAround() {
+        if (GetTickCount64() - m_started > kGiveUpAfterMs && !gaveUp) {
+            // A wait that never ends: leave every modal loop so that the test can fail instead of hang.
+            gaveUp = true;
+            PostQuitMessage(1);
+            return;
+        }
+        EnumThreadWindows(GetCurrentThreadId(), &COperator::LookAtWindow, reinterpret_cast<LPARAM>(this));
+    }
+
+    void Answer(HWND window) {
+        char className[64] = {};
+        GetClassNameA(window, className, sizeof className);
+        if (std::string(className) == "#32770") {
+            CString text;
+            EnumChildWindows(window, &COperator::CollectText, reinterpret_cast<LPARAM>(&text));
+            plainBoxes.push_back(text);
+            PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+            return;
+        }
+        // The framework keeps each of its windows with the window's handle.
+        auto* themed = std::string(className) == kThemeWindowClass
+                           ? reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA))
+                           : nullptr;
+        if (themed == nullptr) {
+            return;
+        }
+        if (themed->FindElement("WaitText") != nullptr) {
+            if (!waitShown) {
+                waitShown = true;
+                if (whileWaiting) {
+                    whileWaiting();
+                }
+            }
+            return;
+        }
+        if (auto* message = dynamic_cast<CMessageText*>(themed->FindElement("Message"))) {
+            themedBoxes.push_back(message->GetText());
+            PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+        }
+    }
+
+    static COperator* s_current;
+    UINT_PTR m_timer = 0;
+    ULONGLONG m_started = GetTickCount64();
+};
+
+COperator* COperator::s_current = nullptr;
+
+// The shell shows a folder in a window titled with the folder's name, in a process of its own.
+bool CloseShellWindow(const char* folderName) {
+    HWND shown = nullptr;
+    if (!test_support::PumpUntil([&] { return (shown = FindWindowA(nullptr, folderName)) != nullptr; })) {
+        return false;
+    }
+    PostMessageA(shown, WM_CLOSE, 0, 0);
+    return test_support::PumpUntil([&] { return IsWindow(shown) == FALSE; });
+}
+
+CString Succeeded() {
+    return GetThemeText("LogView_PcExportExcel", "导出Excel成功!");
+}
+
+// Each export runs to its end here: the wait dialog is modal, so ExportExcel returns once it has closed.
+class AlarmExport : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string root = test_support::MakeTempFolder("alarm-export");
@@ -110,67 +221,107 @@ class DISABLED_AlarmExport : public ::testing::Test {
         g_script.received.clear();
         g_script.fileExisted.clear();
         g_script.createFileOnCall = false;
+        g_script.lockFileOnCall = false;
         g_script.open = true;
         m_list.SetPlaybackData(&m_data);
     }
-    void TearDown() override { CFSystemApi::DirDelete(m_root); }
-
-    bool Answered(std::size_t count) {
-        return test_support::PumpUntil([this, count] { return m_list.answers.size() >= count; });
+    void TearDown() override {
+        if (g_script.lockedFile != INVALID_HANDLE_VALUE) {
+            CloseHandle(g_script.lockedFile);
+            g_script.lockedFile = INVALID_HANDLE_VALUE;
+        }
+        CFSystemApi::DirDelete(m_root);
     }
 
     CString m_root;
     CScriptedData m_data;
     std::vector<SSearchEventDataIo> m_records{Named("Door"), Named("Fire")};
-    CAnsweredAlarmList m_list;
+    CUserPlaybackEventList_Alarm m_list;
 };
 
-TEST_F(DISABLED_AlarmExport, WritesTheRecordsAsTheyWereWhenItStarted) {
+TEST_F(AlarmExport, WritesTheRecordsAsTheyWereWhenItStarted) {
     m_list.LoadEventData(&m_records);
     g_script.open = false;
-    m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
     std::vector<SSearchEventDataIo> nextDay{Named("Brake")};
-    m_list.LoadEventData(&nextDay);
-    m_records.clear();
-    g_script.Open();
-    ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(m_list.answers[0], std::make_pair(CThemeEventEventList_Alarm::kSucceeded, CString("Complete")));
+    COperator person;
+    // A new day arrives while the writer is still busy.
+    person.whileWaiting = [&] {
+        m_list.LoadEventData(&nextDay);
+        m_records.clear();
+        g_script.Open();
+    };
+    m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+    ASSERT_FALSE(person.gaveUp) << "the wait dialog never closed";
+    EXPECT_TRUE(person.waitShown);
+    EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
+    EXPECT_TRUE(person.plainBoxes.empty());
+    ASSERT_EQ(g_script.Calls(), 1);
     EXPECT_EQ(g_script.received[0], (std::vector<CString>{"Door", "Fire"}));
     EXPECT_EQ(m_list.GetExportFolder(), m_root + "config\\Report\\Bus12\\");
     EXPECT_EQ(CDataEnvironment::GetData()->GetIniData("PlayBack", "ExportLogPath", ""),
               m_root + "config\\Report\\");
+    EXPECT_TRUE(CloseShellWindow("Bus12")) << "the export folder opens in the shell";
 }
 
-TEST_F(DISABLED_AlarmExport, AnExistingFileIsReplacedOnce) {
+TEST_F(AlarmExport, AnExistingFileIsReplacedOnce) {
     m_list.LoadEventData(&m_records);
     g_script.results = {80, 0};
     g_script.createFileOnCall = true;
+    COperator person;
     m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportShown);
-    ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(m_list.answers[0].first, CThemeEventEventList_Alarm::kSucceeded);
+    ASSERT_FALSE(person.gaveUp) << "the wait dialog never closed";
+    EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
     ASSERT_EQ(g_script.Calls(), 2);
     EXPECT_FALSE(g_script.fileExisted[1]) << "the existing file is deleted before the second try";
+    EXPECT_TRUE(CloseShellWindow("Bus12"));
 }
 
-TEST_F(DISABLED_AlarmExport, FailuresEndWithTheirMessage) {
+TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
     m_list.LoadEventData(&m_records);
-    g_script.results = {2, 80, 80, 5};
-    for (int i = 0; i < 3; ++i) {
+    const struct {
+        const char* what;
+        std::deque<int> results;
+        bool makeTheFile;
+        bool lockTheFile;
+        CString message;
+    } cases[] = {
+        {"no spreadsheet program", {2}, false, false, "NoExcel!"},
+        {"a second existing file", {80, 80}, true, false, SystemErrorText(ERROR_FILE_EXISTS)},
+        {"an existing file that cannot go", {80}, false, true, SystemErrorText(ERROR_SHARING_VIOLATION)},
+        {"any other failure", {5}, false, false, SystemErrorText(ERROR_ACCESS_DENIED)},
+    };
+    for (const auto& c : cases) {
+        g_script.results = c.results;
+        g_script.createFileOnCall = c.makeTheFile;
+        g_script.lockFileOnCall = c.lockTheFile;
+        COperator person;
         m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-        ASSERT_TRUE(Answered(i + 1));
+        ASSERT_FALSE(person.gaveUp) << c.what << ": the wait dialog never closed";
+        EXPECT_TRUE(person.waitShown) << c.what;
+        EXPECT_TRUE(person.themedBoxes.empty()) << c.what;
+        ASSERT_EQ(person.plainBoxes.size(), 1U) << c.what;
+        EXPECT_NE(person.plainBoxes[0].Find(c.message), -1)
+            << c.what << ": " << person.plainBoxes[0].GetString();
+        EXPECT_FALSE(c.message.IsEmpty()) << c.what;
+        if (g_script.lockedFile != INVALID_HANDLE_VALUE) {
+            CloseHandle(g_script.lockedFile);
+            g_script.lockedFile = INVALID_HANDLE_VALUE;
+        }
     }
-    EXPECT_EQ(m_list.answers[0], std::make_pair(CThemeEventEventList_Alarm::kFailed, CString("NoExcel!")));
-    EXPECT_EQ(m_list.answers[1].first, CThemeEventEventList_Alarm::kFailed) << "a second 80 is a failure";
-    EXPECT_EQ(m_list.answers[2].first, CThemeEventEventList_Alarm::kFailed);
-    EXPECT_FALSE(m_list.answers[2].second.IsEmpty());
 }
 
-TEST_F(DISABLED_AlarmExport, AListDestroyedDuringAnExportIsSafe) {
-    auto list = std::make_unique<CAnsweredAlarmList>();
+TEST_F(AlarmExport, AListDestroyedDuringAnExportIsSafe) {
+    auto list = std::make_unique<CUserPlaybackEventList_Alarm>();
     list->SetPlaybackData(&m_data);
     list->LoadEventData(&m_records);
     g_script.open = false;
-    list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+    {
+        COperator person;
+        // The client closes while the writer is still busy: the quit ends the wait dialog's loop.
+        person.whileWaiting = [] { PostQuitMessage(0); };
+        list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+        EXPECT_TRUE(person.waitShown);
+    }
     // The writer is released only once the list is on its way out.
     test_support::WorkerThread opener([] { g_script.Open(); });
     list.reset();  // waits for the worker; its answer then finds no target and is dropped

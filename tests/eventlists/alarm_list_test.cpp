@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_alarm.h"
+#include "host/theme/theme_setup.h"
 #include "platform/theme/list_ctrl_events.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_window_base.h"
 
 namespace {
 
@@ -31,9 +37,103 @@ class CListElement : public CThemeControlUserImp<CListElement>, public CListCtrl
 class CPlayRequests : public IUserPlaybackEventMsg {
   public:
     void PlayAt(COleDateTime time) override { played.push_back(time); }
-    int SetEventMarks(std::vector<SSearchEventDataIo>*, IUserPlaybackEventList*) override { return 0; }
+    int SetEventMarks(std::vector<SSearchEventDataIo>* records, IUserPlaybackEventList*) override {
+        marked.push_back(records != nullptr ? static_cast<int>(records->size()) : -1);
+        return 0;
+    }
     std::vector<COleDateTime> played;
+    std::vector<int> marked;  // the number of records of each call
 };
+
+// The operator at the filter dialog: once it is up, clicks the named elements in turn, as a person
+// would. Runs from a timer of the dialog's own modal loop; gives up (ending the loop) after a while.
+class CFilterDialogOperator {
+  public:
+    explicit CFilterDialogOperator(std::vector<const char*> clicks) : m_clicks(std::move(clicks)) {
+        s_current = this;
+        m_timer = SetTimer(nullptr, 0, kLookEveryMs, &CFilterDialogOperator::Look);
+    }
+    CFilterDialogOperator(const CFilterDialogOperator&) = delete;
+    CFilterDialogOperator& operator=(const CFilterDialogOperator&) = delete;
+    ~CFilterDialogOperator() {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    bool clicked = false;
+    bool gaveUp = false;
+
+  private:
+    static constexpr UINT kLookEveryMs = 20;
+    static constexpr ULONGLONG kGiveUpAfterMs = 10000;
+
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
+        if (s_current != nullptr) {
+            s_current->LookAround();
+        }
+    }
+    static BOOL CALLBACK LookAtWindow(HWND window, LPARAM self) {
+        char className[64] = {};
+        GetClassNameA(window, className, sizeof className);
+        if (IsWindowVisible(window) && std::string(className) == "KzThemeWindow") {
+            // The framework keeps each of its windows with the window's handle.
+            reinterpret_cast<CFilterDialogOperator*>(self)->Act(
+                window, reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA)));
+        }
+        return TRUE;
+    }
+    void LookAround() {
+        if (GetTickCount64() - m_started > kGiveUpAfterMs && !gaveUp) {
+            gaveUp = true;
+            PostQuitMessage(1);
+            return;
+        }
+        EnumThreadWindows(GetCurrentThreadId(), &CFilterDialogOperator::LookAtWindow,
+                          reinterpret_cast<LPARAM>(this));
+    }
+    void Act(HWND window, CThemeWindowBase* dialog) {
+        if (clicked || dialog == nullptr || dialog->FindElement("CheckListName") == nullptr) {
+            return;
+        }
+        clicked = true;
+        for (const char* name : m_clicks) {
+            IThemeElement* element = dialog->FindElement(name);
+            if (element == nullptr) {
+                ADD_FAILURE() << "the dialog shows no " << name;
+                continue;
+            }
+            const CRect area = element->GetElementRect();
+            const LPARAM point = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+            PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+            PostMessageA(window, WM_LBUTTONUP, 0, point);
+        }
+    }
+
+    static CFilterDialogOperator* s_current;
+    std::vector<const char*> m_clicks;
+    UINT_PTR m_timer = 0;
+    ULONGLONG m_started = GetTickCount64();
+};
+
+CFilterDialogOperator* CFilterDialogOperator::s_current = nullptr;
+
+// The dialogs read their markup from the theme folder beside the program, as the client's do.
+void UseProgramTheme() {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program);
+    folder.erase(folder.find_last_of("\\/") + 1);
+    folder += "theme\\kz\\";
+#ifndef _WIN32
+    // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
+    folder.erase(0, folder.find(':') + 1);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+#endif
+    theme_setup::SetResourcesFolder(folder);
+}
 
 COleDateTime At(int minute) {
     return COleDateTime(2026, 3, 2, 8, minute, 0);
@@ -108,6 +208,32 @@ TEST_F(AlarmList, DoubleClickPlaysFromTheRowAndIgnoresRowsThatAreGone) {
     Click(CThemeEvent_ListCtrl::kDoubleClick, 0);
     EXPECT_EQ(m_requests.played, std::vector<COleDateTime>{At(30)});
     EXPECT_EQ(m_element.GetListCtrl()->GetItemCount(), 0);
+}
+
+TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
+    UseProgramTheme();
+    m_records[1].m_name = "Fire";
+    m_list.LoadEventData(&m_records);
+    CThemeEventButton filter;
+    filter.SetName("Filter");
+    {
+        CFilterDialogOperator person({"Alarm_Door", "Ok"});
+        m_list.OnEvent(&filter);
+        ASSERT_FALSE(person.gaveUp) << "the filter dialog never closed";
+        EXPECT_TRUE(person.clicked);
+    }
+    ASSERT_NE(m_list.GetShownRecords(), nullptr);
+    ASSERT_EQ(m_list.GetShownRecords()->size(), 1U);
+    EXPECT_EQ(m_list.GetShownRecords()->front().m_name, "Fire");
+    EXPECT_EQ(m_requests.marked, std::vector<int>{1});
+    EXPECT_EQ(m_element.GetItemCount(), 1);
+    {
+        CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
+        m_list.OnEvent(&filter);
+        ASSERT_FALSE(person.gaveUp) << "the filter dialog never closed";
+    }
+    EXPECT_EQ(m_list.GetShownRecords()->size(), 1U) << "a cancelled dialog changes nothing";
+    EXPECT_EQ(m_requests.marked.size(), 1U);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "mosaic/kz_dlg_mosaic_config_morva.h"
 #include "mosaic/kz_theme_dlg_mosaic.h"
 #include "mosaic/kz_theme_dlg_mosaic_morva.h"
+#include "mosaic/user_mosaic_pan.h"
 #include "platform/data/data_environment.h"
 #include "platform/theme/theme_controls.h"
 #include "platform/theme/theme_dispatch.h"
@@ -29,6 +32,10 @@ IDVRClassObjectImp<CKzDlgMosaicConfig> g_rectangleDialog("CKzDlgMosaicConfig", "
 IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_gridDialog("CKzDlgMosaicConfigMORVA", "0");
 IDVRClassObjectImp<CKzThemeDlgMosaic> g_rectangleEditor("KzMosaic", "IThemeButton");
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_gridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
+IDVRClassObjectImp<CUserMosaicPan> g_pane("UserMosaicPan", "0");
+
+// The theme's folder, in the form the framework reads files by.
+std::string g_themeFolder;
 
 // An element that runs a step of the test when its event arrives, inside the dialog's modal loop.
 class CScriptStep : public CThemeControlUserImp<CScriptStep> {
@@ -48,22 +55,26 @@ void PostButton(IThemeElement* target, const char* name) {
     PostThemeEvent(event, target);
 }
 
+// The theme of the program's folder, in English.
+void UseTheTheme() {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program);
+    folder.erase(folder.find_last_of("\\/") + 1);
+    folder += "theme\\kz\\";
+#ifndef _WIN32
+    // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
+    folder.erase(0, folder.find(':') + 1);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+#endif
+    theme_setup::SetResourcesFolder(folder);
+    theme_setup::SetLanguage("en");
+    g_themeFolder = folder;
+}
+
 class MosaicDialog : public ::testing::TestWithParam<const char*> {
   protected:
-    static void SetUpTestSuite() {
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        std::string folder(program);
-        folder.erase(folder.find_last_of("\\/") + 1);
-        folder += "theme\\kz\\";
-#ifndef _WIN32
-        // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
-        folder.erase(0, folder.find(':') + 1);
-        std::replace(folder.begin(), folder.end(), '\\', '/');
-#endif
-        theme_setup::SetResourcesFolder(folder);
-        theme_setup::SetLanguage("en");
-    }
+    static void SetUpTestSuite() { UseTheTheme(); }
 
     void SetUp() override {
         SDataEnvironmentPaths paths;
@@ -79,9 +90,7 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         ASSERT_NE(m_dialog, nullptr);
     }
 
-    IThemeElement* Window() {
-        return m_window.Get();
-    }
+    IThemeElement* Window() { return m_window.Get(); }
 
     // Runs the step once the dialog is up.
     void Then(std::function<void()> step) {
@@ -89,9 +98,7 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         PostThemeEvent(new IThemeEvent(), &m_step);
     }
 
-    int Show(const char* title = "mask") {
-        return m_dialog->Show(title, &m_player, 2);
-    }
+    int Show(const char* title = "mask") { return m_dialog->Show(title, &m_player, 2); }
 
     const test_support::SMaskCall& LastSet() {
         for (auto call = m_player.calls.rbegin(); call != m_player.calls.rend(); ++call) {
@@ -155,6 +162,33 @@ TEST_P(MosaicDialog, SavingKeepsTheChannelsStateAndBlockSize) {
     }
 }
 
+// The operator's click on a button of a user control inside a window.
+void ClickButtonOf(IThemeElement* control, HWND window, const char* name) {
+    IThemeElement* button = control->FindElement(name);
+    ASSERT_NE(button, nullptr) << name << " " << theme_setup::LastMarkupError();
+    const CRect place = button->GetElementRect();
+    const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    PostMessageA(window, WM_MOUSEMOVE, 0, at);
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(window, WM_LBUTTONUP, 0, at);
+}
+
+// The same click on a button of a dialog.
+void ClickButton(IThemeElement* window, const char* name) {
+    ClickButtonOf(window, dynamic_cast<CThemeWindowBase*>(window)->GetSafeHwnd(), name);
+}
+
+TEST_P(MosaicDialog, ClickedButtonsReachTheDialogOnce) {
+    Then([&] {
+        ClickButton(Window(), "DelAllMosaic");
+        ClickButton(Window(), "SaveMosaic");
+    });
+    Show();
+    EXPECT_EQ(m_player.Operations(), (std::vector<std::string>{"get", "set", "capture", "set", "set"}));
+    EXPECT_TRUE(LastSet().regions.empty());
+    EXPECT_EQ(LastSet().state, kMosaicHidden);
+}
+
 TEST_P(MosaicDialog, AnEmptyTitleShowsTheMaskSettingsText) {
     CString shown;
     Then([&] {
@@ -165,6 +199,67 @@ TEST_P(MosaicDialog, AnEmptyTitleShowsTheMaskSettingsText) {
     Show("");
     EXPECT_EQ(shown, GetThemeText("Sys_MosaicSetting", ""));
     EXPECT_NE(shown, "Sys_MosaicSetting");
+}
+
+// A window of its own around the pane's real markup, as the page's pop-up holds it.
+class CPaneWindow : public CThemeWindow<CPaneWindow, IThemeWindow> {};
+
+TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
+    UseTheTheme();
+    const std::string markup = g_themeFolder + "mosaic_pane_test_window.xaml";
+    std::ofstream(markup) << "<Window Width=\"260\" Height=\"170\"><UserMosaicPan Name=\"UserMosaicPan\" "
+                             "ConfigSource=\"Kz_UserMosaicPan.xaml\"/></Window>";
+    CScriptedPlayer player;
+    player.regions = {RECT{10, 10, 30, 30}};
+    player.state = kMosaicShown;
+    player.block = 8;
+    CPaneWindow* window = new CPaneWindow();
+    window->SetMarkupFile(markup.c_str());
+    IThemeElement* paneElement = nullptr;
+    IThemeControlSlider* slider = nullptr;
+    auto operate = [&] {
+        paneElement = window->FindElement("UserMosaicPan");
+        auto* pane = dynamic_cast<IUserMosaicPan*>(paneElement);
+        ASSERT_NE(pane, nullptr) << theme_setup::LastMarkupError();
+        pane->SetVideoPlayback(&player);
+        pane->SetChannel(1);
+        HWND handle = window->GetSafeHwnd();
+        ClickButtonOf(paneElement, handle, "DesAddMosaic");
+        IThemeElement* sliderElement = paneElement->FindElement("SetingMosaic");
+        slider = dynamic_cast<IThemeControlSlider*>(sliderElement);
+        ASSERT_NE(slider, nullptr);
+        const CRect place = sliderElement->GetElementRect();
+        const int middle = (place.top + place.bottom) / 2;
+        PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(place.left + 1, middle));
+        PostMessageA(handle, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(place.left + place.Width() / 4, middle));
+        PostMessageA(handle, WM_LBUTTONUP, 0, MAKELPARAM(place.left + place.Width() / 4, middle));
+        ClickButtonOf(paneElement, handle, "ClearMosaic");
+    };
+    CScriptStep step;
+    step.step = [&] {
+        operate();
+        // Queued behind the clicks, so that it closes the window once they have been handled.
+        PostMessageA(window->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    };
+    PostThemeEvent(new IThemeEvent(), &step);
+    window->ShowDialog();
+    std::remove(markup.c_str());
+    ASSERT_NE(slider, nullptr);
+    const int size = static_cast<int>(slider->GetSliderValue());
+    EXPECT_GT(size, 0);
+    EXPECT_LT(size, 10);
+    using Operations = std::vector<std::string>;
+    ASSERT_EQ(player.Operations(), (Operations{"get", "mode", "get", "set", "set"}));
+    EXPECT_EQ(player.calls[1].state, kMosaicHidden);
+    EXPECT_EQ(player.calls[3].block, 2 * size) << "the player gets twice the slider's value";
+    EXPECT_TRUE(SameRects(player.calls[3].regions, {RECT{10, 10, 30, 30}}));
+    EXPECT_EQ(player.calls[3].state, kMosaicHidden);
+    EXPECT_TRUE(player.calls[4].regions.empty());
+    EXPECT_EQ(player.calls[4].block, 2 * size);
+    auto* text = dynamic_cast<IThemeEleTextBlock*>(paneElement->FindElement("SetingMosaicText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), std::to_string(size).c_str());
+    window->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialog,

@@ -69,7 +69,7 @@ void CThemeButton::Click() {
     CThemeEventButton event;
     event.SetName(GetName());
     event.SetSender(reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)));
-    event.SetParam1(m_checkState);
+    event.SetParam2(m_checkState);
     RaiseEvent(&event);
 }
 
@@ -92,10 +92,17 @@ void CThemeButton::RenderSelf(CDC* dc) {
         } else if (enabled && GetIsMouseOver()) {
             face = dark_theme::kSurfaceHover;
         }
+        // A disabled button sinks into the window: flat, with a faint frame.
+        const COLORREF frame = !enabled                        ? dark_theme::kSurface
+                               : m_pressed || GetIsMouseOver() ? dark_theme::kAccent
+                                                               : dark_theme::kBorder;
+        if (!enabled) {
+            face = dark_theme::kWindow;
+        }
         if (IThemeBrush* background = GetBackground()) {
             background->FillRect(*dc, rect);
         } else {
-            FillSolid(handle, rect, dark_theme::kBorder);
+            FillSolid(handle, rect, frame);
             FillSolid(handle, CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1), face);
         }
     } else {

@@ -7,7 +7,8 @@
 #include "platform/theme/theme_control_base.h"
 
 // Buttons known by keys, one below the other; the buttons are the list's children and bear the keys as
-// their names.
+// their names. When they are taller than the room the list is given, they scroll: by the wheel, and by a
+// scroll bar at the right that shows only then.
 class CKeyedButtonColumn : public CThemeControlBase {
   public:
     CThemeButton* FindItem(const CString& key);
@@ -16,9 +17,27 @@ class CKeyedButtonColumn : public CThemeControlBase {
     void RemoveAll(const char* keep = nullptr);
     void Relayout();
 
+    void Render(CDC* dc) override;
+    bool OnMouseInput(UINT message, CPoint point) override;
+    bool OnMouseWheel(int delta, CPoint point) override;
+    // Pixels the buttons are scrolled up by; 0 when they fit.
+    int GetScrollOffset() const { return m_scroll; }
+    void ScrollTo(int offset);
+
   protected:
     CSize MeasureOverride(CSize available) override;
     void ArrangeOverride(CRect inner) override;
+
+  private:
+    int ScrollRange() const { return m_contentHeight > m_viewHeight ? m_contentHeight - m_viewHeight : 0; }
+    CRect ScrollTrack();
+    CRect ScrollThumb();
+
+    int m_scroll = 0;
+    int m_contentHeight = 0;  // pixels, all buttons
+    int m_viewHeight = 0;     // pixels, the room shown
+    bool m_dragging = false;
+    int m_grabOffset = 0;  // pixels from the thumb's top to where it was grabbed
 };
 
 // "UserCheckButtonList". Ticking an item raises Event_CUserCheckButtonList_Item; with "SelectAll" (on

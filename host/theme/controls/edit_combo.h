@@ -8,6 +8,8 @@ class CThemeEdit final : public TWindowedControl<CThemeEdit, CEdit, IThemeContro
   public:
     CString GetEditText() override;
     int SetEditText(CString text) override;
+    // Draws its frame in the theme's border colour.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
     bool CreateControl(CWnd& parent) override;
@@ -17,7 +19,8 @@ class CThemeEdit final : public TWindowedControl<CThemeEdit, CEdit, IThemeContro
 };
 
 // A drop-down list of texts over the system's combo box ("ComboBox"). Choosing a text raises a
-// CThemeEventButton named after the combo box, its first integer the chosen index.
+// CThemeEventButton named after the combo box, its first integer the chosen index. The field is drawn
+// by the theme; the drop-down list takes the theme's colours.
 class CThemeComboBox final : public TWindowedControl<CThemeComboBox, CComboBox, IThemeControlComboBox> {
   public:
     int AddString(const char* text) override;
@@ -26,7 +29,11 @@ class CThemeComboBox final : public TWindowedControl<CThemeComboBox, CComboBox, 
     bool OnReflectedCommand(UINT code, LRESULT& result) override;
     // The window reaches below the element by the height of its drop-down list.
     void SyncWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
     bool CreateControl(CWnd& parent) override;
+
+  private:
+    void PaintField();
 };

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/theme/dark_theme.h"
@@ -38,6 +39,47 @@ const SImageLists& ImageLists() {
         return found;
     }();
     return lists;
+}
+
+// A selected row shows the theme's accent, focused or not; the list's own grey for a list without focus
+// would be light on the dark surface.
+void DarkSelection(NMLVCUSTOMDRAW* draw) {
+    if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
+        draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
+        draw->clrTextBk = dark_theme::kAccentPressed;
+        draw->clrText = dark_theme::kText;
+    }
+}
+
+bool RowSelected(CListCtrl& list, int row) {
+    return list.SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+}
+
+// Lines between rows and columns in the theme's border colour, over what the list painted.
+void DrawGridLines(CListCtrl& list, HDC dc) {
+    RECT client;
+    list.GetClientRect(&client);
+    const int count = list.GetItemCount();
+    const int first = list.GetTopIndex();
+    const int last = std::min(count, first + list.GetCountPerPage() + 1);
+    RECT row{};
+    int top = client.top;
+    for (int i = first; i < last; ++i) {
+        if (list.GetItemRect(i, &row, LVIR_BOUNDS)) {
+            if (i == first) {
+                top = row.top;
+            }
+            FillSolid(dc, CRect(row.left, row.bottom - 1, row.right, row.bottom), dark_theme::kBorder);
+        }
+    }
+    HWND header = reinterpret_cast<HWND>(list.SendMessage(LVM_GETHEADER));
+    const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+    const int scrolled = row.left;  // the rows' left edge moves with horizontal scrolling
+    int x = scrolled;
+    for (int column = 0; column < columns; ++column) {
+        x += list.GetColumnWidth(column);
+        FillSolid(dc, CRect(x - 1, top, x, client.bottom), dark_theme::kBorder);
+    }
 }
 
 void PaintDark(CListCtrl& list, COLORREF background, COLORREF text) {
@@ -153,6 +195,18 @@ bool CThemeListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             RaiseRowEvent(CThemeEvent_ListCtrl::kRightClick, ActivatedRow(header));
             result = 0;
             return true;
+        case NM_CUSTOMDRAW: {
+            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+                result = CDRF_NOTIFYITEMDRAW;
+            } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+                DarkSelection(draw);
+                result = CDRF_NEWFONT;
+            } else {
+                result = CDRF_DODEFAULT;
+            }
+            return true;
+        }
         default:
             return false;
     }
@@ -244,7 +298,9 @@ void CUserXListCtrl::ApplyLook() {
         return;
     }
     PaintDark(*this, m_background, m_textColour);
-    SetExtendedStyle(kListExtendedStyle | (m_gridLines ? LVS_EX_GRIDLINES : 0));
+    // The system's grid lines are light whatever the list's colours; the list draws its own.
+    SetExtendedStyle(kListExtendedStyle);
+    Invalidate(FALSE);
     LOGFONTA look{};
     GetObjectA(CThemeResourceMgr::GetThemeResourceMgr()->GetDefaultFont(m_fontHeight), sizeof(look), &look);
     look.lfWeight = m_bold ? FW_BOLD : FW_NORMAL;
@@ -275,7 +331,11 @@ bool CUserXListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
-            result = CDRF_NOTIFYITEMDRAW;
+            result = CDRF_NOTIFYITEMDRAW | (m_gridLines ? CDRF_NOTIFYPOSTPAINT : 0);
+            return true;
+        case CDDS_POSTPAINT:
+            DrawGridLines(*this, draw->nmcd.hdc);
+            result = CDRF_DODEFAULT;
             return true;
         case CDDS_ITEMPREPAINT:
             result = CDRF_NOTIFYSUBITEMDRAW;
@@ -283,9 +343,12 @@ bool CUserXListCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
             const int row = static_cast<int>(draw->nmcd.dwItemSpec);
             const int column = draw->iSubItem;
-            draw->clrTextBk = m_background;
+            const bool selected = RowSelected(*this, row);
+            const COLORREF background = selected ? dark_theme::kAccentPressed : m_background;
+            draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
+            draw->clrTextBk = background;
             // A cell that is off shows no text: drawn in its background colour.
-            draw->clrText = CellEnabled(row, column) ? CellColour(row, column) : m_background;
+            draw->clrText = CellEnabled(row, column) ? CellColour(row, column) : background;
             result = CDRF_NEWFONT;
             return true;
         }

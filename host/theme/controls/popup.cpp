@@ -69,6 +69,11 @@ class CPopupWindow final : public CWnd {
             case WM_MOUSEMOVE:
                 DispatchWindowMessage(&m_popup, m_hWnd, message, wParam, lParam);
                 return 0;
+            case WM_MOUSEWHEEL:
+                if (DispatchWindowMessage(&m_popup, m_hWnd, message, wParam, lParam) != 0) {
+                    return 0;
+                }
+                break;
             default:
                 break;
         }

@@ -88,7 +88,8 @@ bool CThemeSlider::OnMouseInput(UINT message, CPoint point) {
             if (point.x >= thumb.left && point.x < thumb.right) {
                 m_grabOffset = point.x - thumb.left;
             } else if (m_isScrollBar) {
-                MoveTo(m_value.Get() + (point.x < thumb.left ? -m_page.Get() : m_page.Get()));
+                RaiseSlider(point.x < thumb.left ? CThemeEventSlider::kStepTowardsMinimum
+                                                 : CThemeEventSlider::kStepTowardsMaximum);
                 return true;
             } else {
                 m_grabOffset = thumb.Width() / 2;

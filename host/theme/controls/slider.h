@@ -6,7 +6,8 @@
 
 // A horizontal slider ("Slider") or scroll bar ("ScrollBar") drawn by the theme. Dragging the thumb
 // raises CThemeEventSlider kValueChanged as the value moves and kDragEnded when the mouse lets go; a
-// click beside a scroll bar's thumb moves the value by a page, beside a slider's puts the thumb there.
+// click beside a scroll bar's thumb asks its listener for a step towards that side, beside a slider's
+// puts the thumb there.
 class CThemeSlider : public THostElement<CThemeSlider, CThemeControlBase, IThemeControlSlider> {
   public:
     CThemeSlider() : CThemeSlider(false) {}

@@ -87,6 +87,20 @@ int CThemeTreeCtrl::SortChildren(HTREEITEM item) {
     return SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort)) != 0 ? 1 : 0;
 }
 
+// A right click works on the item under the mouse, which the tree view itself only highlights.
+void CThemeTreeCtrl::SelectItemAtMouse() {
+    POINT at{};
+    GetCursorPos(&at);
+    ::ScreenToClient(GetSafeHwnd(), &at);
+    TVHITTESTINFO hit{};
+    hit.pt = at;
+    const auto item = reinterpret_cast<HTREEITEM>(
+        ::SendMessageA(GetSafeHwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item != nullptr && (hit.flags & TVHT_ONITEM) != 0) {
+        SelectItem(item);
+    }
+}
+
 void CThemeTreeCtrl::RaiseMouseEvent(int code) {
     CThemeEventMouse event;
     event.SetName(GetName());
@@ -102,6 +116,7 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             result = 0;
             return false;  // the tree still expands or collapses the item
         case NM_RCLICK:
+            SelectItemAtMouse();
             RaiseMouseEvent(CThemeEventMouse::kRightClick);
             result = 0;
             return true;
@@ -113,7 +128,11 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             }
             if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
                 const auto found = m_colours.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
-                if (found != m_colours.end() && (draw->nmcd.uItemState & CDIS_SELECTED) == 0) {
+                if ((draw->nmcd.uItemState & CDIS_SELECTED) != 0) {
+                    // The accent, focused or not: the tree's own grey without focus is light.
+                    draw->clrTextBk = dark_theme::kAccentPressed;
+                    draw->clrText = dark_theme::kText;
+                } else if (found != m_colours.end()) {
                     draw->clrText = found->second;
                 }
                 result = CDRF_DODEFAULT;

@@ -25,6 +25,7 @@ class CThemeTreeCtrl final : public TWindowedControl<CThemeTreeCtrl, CTreeCtrl, 
   private:
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM self);
     void RaiseMouseEvent(int code);
+    void SelectItemAtMouse();
 
     IThemeSortInterface* m_sorter = nullptr;
     std::map<HTREEITEM, COLORREF> m_colours;

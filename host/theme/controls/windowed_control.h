@@ -1,17 +1,39 @@
 #pragma once
+#include <memory>
+
+#include "host/theme/controls/context_menu.h"
 #include "host/theme/controls/reflected_messages.h"
 #include "host/theme/host_control.h"
 #include "platform/theme/theme_control_base.h"
+#include "platform/theme/theme_events.h"
+#include "platform/theme/theme_ext_object.h"
 #include "platform/theme/theme_resource_mgr.h"
 #include "platform/window/wnd.h"
 
 // A control that is one of Windows' own windows, made in the window that shows the element when the
 // element is created. The element's area places the window; the element and its parents' visibility
 // show or hide it. Wnd is the window layer's class of the control, so that callers may take the element
-// as that class.
+// as that class. A "ContextMenu" in the markup is the control's attached object (see CContextMenu).
 template <class T, class Wnd, class I>
-class TWindowedControl : public THostElement<T, CThemeControlBase, I>, public Wnd, public CReflectedMessages {
+class TWindowedControl : public THostElement<T, CThemeControlBase, I>,
+                         public Wnd,
+                         public CReflectedMessages,
+                         public IThemeExtObjectHolder {
   public:
+    virtual int SetContextMenu(CString value) {
+        m_menu.reset();
+        return m_contextMenu.Store(value);
+    }
+
+    // Made on first use, once the control's window exists to own it while it is open.
+    IThemeExtObject* GetExtObject() override {
+        if (m_menu == nullptr && !m_contextMenu.Get().IsEmpty() && this->GetSafeHwnd() != nullptr) {
+            m_menu = std::make_unique<CContextMenu>(m_contextMenu.Get(), this->GetSafeHwnd(),
+                                                    [this](const CString& item) { RaiseMenuCommand(item); });
+        }
+        return m_menu.get();
+    }
+
     int CreateElement(IThemeElement* parent) override {
         const int result = CThemeControlBase::CreateElement(parent);
         this->SetHostsWindow(true);
@@ -69,4 +91,15 @@ class TWindowedControl : public THostElement<T, CThemeControlBase, I>, public Wn
 
     // The element as the sender of the events it raises.
     std::intptr_t Sender() { return reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)); }
+
+  private:
+    void RaiseMenuCommand(const CString& item) {
+        CThemeEventButton event;
+        event.SetName(item);
+        event.SetSender(Sender());
+        this->RaiseEvent(&event);
+    }
+
+    TProperty<&TWindowedControl::SetContextMenu> m_contextMenu{this, "ContextMenu"};
+    std::unique_ptr<CContextMenu> m_menu;
 };

@@ -5,6 +5,7 @@
 #include "host/theme/controls/button.h"
 #include "host/theme/controls/panels.h"
 #include "host/theme/dialogs/message_text.h"
+#include "host/theme/framework_texts.h"
 #include "host/theme/layout_attach_data.h"
 #include "host/theme/theme_string.h"
 #include "platform/theme/theme_manager.h"
@@ -18,13 +19,12 @@ constexpr int kButtonGap = 8;
 
 struct SButtonText {
     const char* name;
-    const char* key;
-    const char* defaultText;
+    framework_texts::SText text;
 };
 constexpr SButtonText kButtonTexts[] = {
-    {CThemeMessageBox::kOkName, "MessageBox_Ok", "OK"},
-    {CThemeMessageBox::kYesName, "MessageBox_Yes", "Yes"},
-    {CThemeMessageBox::kNoName, "MessageBox_No", "No"},
+    {CThemeMessageBox::kOkName, framework_texts::kOk},
+    {CThemeMessageBox::kYesName, framework_texts::kYes},
+    {CThemeMessageBox::kNoName, framework_texts::kNo},
 };
 
 TRefPtr<IThemeElement> MakeButton(const char* name) {
@@ -37,7 +37,7 @@ TRefPtr<IThemeElement> MakeButton(const char* name) {
     for (const SButtonText& entry : kButtonTexts) {
         if (std::strcmp(entry.name, name) == 0) {
             auto* caption = new CThemeString();
-            caption->SetString(HostLanguageText(entry.key, entry.defaultText).GetString());
+            caption->SetString(HostLanguageText(entry.text.key, entry.text.fallback).GetString());
             const TRefPtr<IDVRObject> heldCaption = TRefPtr<IDVRObject>::Adopt(caption);
             button->SetContent(caption);
         }

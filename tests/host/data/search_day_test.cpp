@@ -127,7 +127,7 @@ TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
         result = m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0),
                                          COleDateTime(2024, 5, 6, 23, 59, 59), 0);
     });
-    // Stop until the download has taken the stop: one that comes before it starts is for nobody.
+    // Stopped again and again while it runs: stops that come after it has ended touch no later download.
     const DWORD started = GetTickCount();
     while (result == 0 && GetTickCount() - started < 10000) {
         m_search.NewStopThread(0);
@@ -139,6 +139,35 @@ TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
     EXPECT_EQ(
         m_search.NewStartThread(COleDateTime(2024, 5, 6, 0, 0, 0), COleDateTime(2024, 5, 6, 23, 59, 59), 0),
         kDownloadDone);
+}
+
+// A caller starts a worker for a download and stops it at once, before the worker's download begins:
+// the download ends at once instead of running its full minute. A stop is no standing order, though: a
+// worker started after it, and the stopping thread itself, download as usual.
+TEST_F(SearchDay, AStopBeforeAWorkersDownloadBeginsEndsItAtOnce) {
+    const COleDateTime dayStart(2024, 5, 6, 0, 0, 0);
+    const COleDateTime dayEnd(2024, 5, 6, 23, 59, 59);
+    SetDataStandInSettings({60000, 0});
+    HANDLE stopSent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<int> early{0};
+    test_support::WorkerThread stoppedWorker([&] {
+        WaitForSingleObject(stopSent, INFINITE);
+        early = m_search.NewStartThread(dayStart, dayEnd, 0);
+    });
+    m_search.NewStopThread(1);
+    SetEvent(stopSent);
+    stoppedWorker.join();
+    CloseHandle(stopSent);
+    EXPECT_EQ(early, kDownloadInterrupted);
+
+    SetDataStandInSettings({});
+    m_search.NewStopThread(1);
+    std::atomic<int> later{0};
+    test_support::WorkerThread laterWorker([&] { later = m_search.NewStartThread(dayStart, dayEnd, 0); });
+    laterWorker.join();
+    EXPECT_EQ(later, kDownloadDone);
+    m_search.BlackFileStop();
+    EXPECT_EQ(m_search.NewStartThread(dayStart, dayEnd, 0), kDownloadDone);
 }
 
 TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFile) {

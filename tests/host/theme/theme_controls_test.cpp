@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,9 @@ TEST(ThemeListCtrl, ACellRequestIsCutToTheBufferWithItsTerminator) {
     CThemeEvent_ListCtrl_AddData event(&request);
     event.SetCellText("12:34:56");
     EXPECT_STREQ(buffer, "12:3");
+    // A character of code page 936 that the cut would halve is left out whole.
+    event.SetCellText("a\xBB\xD8\xB7\xC5");
+    EXPECT_STREQ(buffer, "a\xBB\xD8");
     event.SetCellText(nullptr);
     EXPECT_STREQ(buffer, "");
     request.item.mask = LVIF_IMAGE;
@@ -222,8 +226,32 @@ TEST(ThemeButtonLists, TickedKeysLeaveOutDisabledItemsAndChoicesAreTold) {
     ClickAt(window->GetSafeHwnd(), PointAt(second));
     EXPECT_TRUE(test_support::PumpUntil([&] { return window->chosenKey == "C_0003"; }));
     EXPECT_EQ(channels->GetCheckedKey(), "C_0003");
-    EXPECT_TRUE(window->Saw("CThemeEventButton", "C_0003", 1));
+    EXPECT_TRUE(window->Saw("CThemeEventButton", "C_0003", CThemeEventMouse::kClick));
     EXPECT_TRUE(window->Saw("Event_CUserRadioButtonList_Item", "Channels", 0));
+
+    // A list longer than its room scrolls to its last item, which then takes a click.
+    constexpr int kManyChannels = 30;
+    for (int i = 4; i < kManyChannels; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof(key), "C_%04d", i);
+        channels->AddItem(key, std::to_string(i + 1).c_str());
+    }
+    window->UpdateLayout();
+    IThemeElement* list = window->FindElement("Channels");
+    IThemeElement* last = window->FindElement("C_0029");
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->GetElementRect().bottom, list->GetElementRect().bottom);
+    POINT middle{(list->GetElementRect().left + list->GetElementRect().right) / 2,
+                 (list->GetElementRect().top + list->GetElementRect().bottom) / 2};
+    ClientToScreen(window->GetSafeHwnd(), &middle);
+    constexpr int kNotches = 40;
+    PostMessageA(window->GetSafeHwnd(), WM_MOUSEWHEEL,
+                 MAKEWPARAM(0, static_cast<WORD>(-kNotches * WHEEL_DELTA)), MAKELPARAM(middle.x, middle.y));
+    EXPECT_TRUE(test_support::PumpUntil(
+        [&] { return last->GetElementRect().bottom <= list->GetElementRect().bottom; }));
+    EXPECT_GE(last->GetElementRect().top, list->GetElementRect().top);
+    ClickAt(window->GetSafeHwnd(), PointAt(last->GetElementRect()));
+    EXPECT_TRUE(test_support::PumpUntil([&] { return window->chosenKey == "C_0029"; }));
     Close(window);
 }
 
@@ -292,8 +320,8 @@ TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
                ScreenPixel(handle, track.right - track.Width() / 5, middle) == dark_theme::kBorder;
     })) << std::hex
         << ScreenPixel(handle, track.left + track.Width() / 5, middle);
-    EXPECT_EQ(ScreenPixel(handle, button.left + 4, button.top + button.Height() / 2), dark_theme::kSurface)
-        << "a disabled button keeps the plain face";
+    EXPECT_EQ(ScreenPixel(handle, button.left + 4, button.top + button.Height() / 2), dark_theme::kWindow)
+        << "a disabled button sinks into the window";
 
     // Dragging the thumb tells of the new value and of the end of the drag.
     const int thumbX = track.left + SSliderScale::kSliderThumb / 2 + slider->Scale().ThumbOffset(50);

@@ -4,6 +4,8 @@
 
 #include "host/theme/dialogs/kz_dlg_wait.h"
 #include "host/theme/dialogs/theme_message_box.h"
+#include "host/theme/framework_texts.h"
+#include "host/theme/theme_setup.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
 #include "tests/support/worker_thread.h"
@@ -120,6 +122,22 @@ TEST(KzDlgWait, StaysUpUntilItsOpenerClosesItOnThePostedEnd) {
     made->DestroyElement();
     delete dialog;
     opener->Release();
+}
+
+// The client's own tables, as the client loads them, know every text the framework's controls show.
+TEST(FrameworkTexts, BothLanguageTablesHoldEveryKeyTheFrameworkShows) {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program);
+    folder.erase(folder.find_last_of('\\') + 1);
+    theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
+    for (const char* language : {"zh", "en"}) {
+        ASSERT_TRUE(theme_setup::SetLanguage(language)) << theme_setup::LastMarkupError();
+        for (const framework_texts::SText& text : framework_texts::kAll) {
+            EXPECT_NE(CThemeManager::GetThemeManger()->FindResource(text.key, 1), nullptr)
+                << language << " lacks " << text.key;
+        }
+    }
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include "frame/model/class_object.h"
 #include "frame/model/ref_ptr.h"
+#include "platform/theme/theme_controls.h"
 #include "platform/window/win32.h"
 
 #include "host/theme/element_builder.h"
 #include "host/theme/theme_setup.h"
+#include "mosaic/user_mosaic_pan.h"
 #include "playback/bar/user_play_back_bar.h"
+#include "playback/controls/user_playback_speed_pop.h"
+#include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
@@ -17,10 +21,19 @@ IDVRClassObjectImp<CPlaybackCtrls> g_controls("CPlaybackCtrls", "IPlaybackCtrls"
 IDVRClassObjectImp<CPlaybackCtrlSpeed> g_speed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
 IDVRClassObjectImp<CPlaybackImageBuffer> g_buffer("CPlaybackImageBuffer", "IPlaybackImageBuffer");
 IDVRClassObjectImp<CPlaybackScrollBarTime> g_scrollBar("CPlaybackScrollBarTime", "IPlaybackScrollBarTime");
+IDVRClassObjectImp<CThemeControlSliderKZ> g_slider("SliderKz", "IThemeButton");
+IDVRClassObjectImp<CUserMosaicPan> g_mosaicPane("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
+IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
 
-// The markup of the program folder: the page finds its bar, and the bar its controls.
-TEST(PlaybackMarkup, ThePageMarkupHoldsTheBarAndItsControls) {
+int CheckStateOf(IThemeElement* root, const char* name) {
+    auto* button = dynamic_cast<IThemeControlButton*>(root->FindElement(name));
+    return button != nullptr ? button->GetCheckState() : -1;
+}
+
+// The markup of the program folder: the page finds its bar, the bar its time-line and controls, and
+// the speed pop-up marks exactly the speed in force.
+TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
     char program[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, program, MAX_PATH);
     std::string folder(program);
@@ -31,9 +44,62 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsTheBarAndItsControls) {
     root->CreateElement(nullptr);
     auto* bar = dynamic_cast<CUserPlayBackBar*>(root->FindElement("PlayBackBar"));
     ASSERT_NE(bar, nullptr) << theme_setup::LastMarkupError();
-    for (const char* name : {"Play", "Pause", "InfoTime", "GridClipMode", "Buffering", "InfoPane"}) {
+    for (const char* name : {"PlayBarTab", "DeviceInfo", "FWVER", "MCUVER", "UserMosaicPan", "PlaySlider"}) {
+        EXPECT_NE(root->FindElement(name), nullptr) << name;
+    }
+    for (const char* name : {"Play",
+                             "Pause",
+                             "Stop",
+                             "Slow",
+                             "Fast",
+                             "SpeedMenu",
+                             "InfoSpeed",
+                             "JumpPreFrame",
+                             "NextFrame",
+                             "Catch",
+                             "Clip",
+                             "Wmt",
+                             "Sound",
+                             "SoundBase",
+                             "SoundBaseClose",
+                             "Volume",
+                             "GridClipMode",
+                             "Clip_Save",
+                             "ClipOk",
+                             "ClipCancel",
+                             "ClipEx",
+                             "InfoType",
+                             "InfoPlay",
+                             "InfoTime",
+                             "Buffering",
+                             "BufferOk",
+                             "ScrollBar",
+                             "playbar_ZoomIn",
+                             "playbar_ZoomOut",
+                             "playbar_ZoomSize",
+                             "SetTimeRange",
+                             "InfoPane",
+                             "PlaybackMainHideTab",
+                             "PlaybackMainHideTabMain",
+                             "HideBottom",
+                             "ShowCalendar",
+                             "ShowVideo",
+                             "Popup_Sound",
+                             "Pop_SpeedMenu"}) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
+    EXPECT_NE(dynamic_cast<CThemeControlSliderKZ*>(bar->FindElement("PlaySlider")), nullptr);
+
+    auto* pop = dynamic_cast<CUserPlaybackSpeedPop*>(bar->FindElement("UserPlaybackSpeedPop"));
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(CheckStateOf(pop, "PopSpeed_1"), 1) << "the bar starts at x1";
+    pop->SetSpeed(4);
+    pop->SetSpeed(-8);
+    EXPECT_EQ(CheckStateOf(pop, "PopSpeed_1_8"), 1);
+    for (const char* name : {"PopSpeed_1", "PopSpeed_4"}) {
+        EXPECT_EQ(CheckStateOf(pop, name), 0) << name;
+    }
+
     IThemeEvent click;
     click.SetName("Play");
     bar->OnEvent(&click);  // no video engine: the bar only asks the page

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/kz_map.h"
+#include "playback/bar/playback_bar_events.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/scripted_search.h"
@@ -39,6 +41,26 @@ class CRecordingFollower : public IUserPlaybackEventList {
     IPlaybackData* data = nullptr;
     std::vector<CString> calls;
     std::vector<int> loadedDay;
+};
+
+// The client's map as the page and its track list use it.
+class CMapRecord : public IKzMapMain, public IKzMapView {
+  public:
+    IKzMapView* GetMapView() override { return this; }
+    IThemeElement* GetElement() override { return nullptr; }
+    void ShowDevice(CString) override {}
+    void AddObserver(IKzMapObserver* observer) override { observers.push_back(observer); }
+    void SetZoom(double value) override { zoom = value; }
+    void ClearMarks() override {}
+    void ClearTrack() override { ++trackClears; }
+    void ClearObjects() override {}
+    void SetTrack(int, CString, SGpsTrackSegment*) override {}
+    void SetNoTrack(CString) override {}
+    void MoveToTime(CString, COleDateTime) override {}
+    void MoveToPosition(CString, double, double, int) override {}
+    std::vector<IKzMapObserver*> observers;
+    double zoom = 0;
+    int trackClears = 0;
 };
 
 SKzSearchFile Recording(int channel, int hour) {
@@ -81,6 +103,33 @@ TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowers) {
     EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 6, 10, 0, 0));
 }
 
+// The second choice waits for the first search's worker, whose events are still queued: they belong to
+// the day that was left and must neither load it nor end the new day's wait.
+TEST_F(PlaybackPage, AQuickDayChangeDropsTheEventsOfTheDayLeft) {
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    // Started without the wait dialog, whose loop would deliver the first day's events at once.
+    m_page.GetThreadObject().ThreadSearchChannelAndLog(2024, 5, 6);
+    m_page.OnDaySelected(2024, 5, 7);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 1; }));
+    m_page.GetThreadObject().Shutdown();  // joins the worker: whatever it posted is queued now
+    PumpMessages();
+    EXPECT_EQ(m_list.Count("day"), 1);
+    EXPECT_EQ(m_list.Count("logs"), 1);
+    EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
+}
+
+// The page's own track list follows the day once the client hands over its map.
+TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
+    CMapRecord map;
+    m_page.SetMapMain(&map);
+    ASSERT_EQ(map.observers.size(), 1U);
+    EXPECT_EQ(map.zoom, 13.0);
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") == 1; }));
+    EXPECT_EQ(map.trackClears, 1) << "the track list was told of the day";
+}
+
 TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
@@ -104,6 +153,22 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadsIsClean) {
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
     EXPECT_EQ(SlotOfTime(m_search.Downloads().back()), 0);
     EXPECT_EQ(m_search.Downloads().back().GetDay(), 7);
+}
+
+// A seek on the time-line reaches the page as the bar's move event; in quarter-hour mode its slot is
+// fetched as soon as the slot in work is given up.
+TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
+    m_search.HoldDownloads(true);
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    m_page.OnDaySelected(2024, 5, 6);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
+    m_page.OnEvent(&seek);
+    m_search.Release();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Downloads().size() >= 2; }));
+    EXPECT_EQ(SlotOfTime(m_search.Downloads()[1]), 57);
 }
 
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
@@ -145,6 +210,13 @@ TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
          }) {
         EXPECT_EQ(FileKindOf(c.path, c.table), c.kind) << c.path << " in " << c.table;
     }
+}
+
+TEST(OpenedFileKind, TheChooserOffersTheFirstFieldOfEveryRecord) {
+    EXPECT_EQ(OfferedExtensions("264,0;ZIP,1;GPS,2;"), (std::vector<CString>{"264", "ZIP", "GPS"}));
+    EXPECT_EQ(OfferedExtensions("264"), (std::vector<CString>{"264"}));
+    EXPECT_EQ(OfferedExtensions(";;264,0;,1"), (std::vector<CString>{"264"}));
+    EXPECT_TRUE(OfferedExtensions("").empty());
 }
 
 }  // namespace

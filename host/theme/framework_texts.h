@@ -1,0 +1,19 @@
+#pragma once
+
+// The language keys the framework's own controls show, with the text each falls back on when the
+// table lacks it. Every key is in both language tables of the client.
+namespace framework_texts {
+
+struct SText {
+    const char* key;
+    const char* fallback;
+};
+
+inline constexpr SText kOk{"MessageBox_Ok", "OK"};
+inline constexpr SText kYes{"MessageBox_Yes", "Yes"};
+inline constexpr SText kNo{"MessageBox_No", "No"};
+inline constexpr SText kSelectAll{"Sys_SelectAll", "All"};
+
+inline constexpr SText kAll[] = {kOk, kYes, kNo, kSelectAll};
+
+}  // namespace framework_texts

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/data/black_box_data.h"
+#include "platform/window/dc.h"
+#include "platform/window/gdi_object.h"
+#include "platform/window/wnd.h"
+#include "timeline/control_player.h"
+#include "timeline/train_chart_ctrl.h"
+
+namespace {
+
+constexpr int64_t kNoonMs = 12 * 3600 * 1000LL;
+constexpr COLORREF kSpeedColour = 0x00C800;
+
+// Paints the chart off screen and counts the pixels of one colour.
+int CountColour(CTrainChartCtrl& chart, COLORREF colour, int width = 600, int height = 300) {
+    CDC screen;
+    screen.Attach(::GetDC(nullptr));
+    CDC memory;
+    memory.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, width, height);
+    HGDIOBJ previous = memory.SelectObject(&bitmap);
+    chart.Draw(&memory, RECT{0, 0, width, height});
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            count += memory.GetPixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    memory.SelectObject(previous);
+    ::ReleaseDC(nullptr, screen.Detach());
+    return count;
+}
+
+TEST(TrainChart, RealTimeViewStartsAQuarterSpanBeforeTheCurrentTime) {
+    CTrainChartCtrl chart;
+    EXPECT_EQ(chart.TimeDivisions(), 3);
+    chart.SetView(0, 300000);
+    chart.SetCurrentTime(kNoonMs, 50, 80.0);
+    EXPECT_EQ(chart.ViewStart(), kNoonMs - 75000) << "11:58:45";
+}
+
+TEST(TrainChart, KilometreLabelsAndSignalLooks) {
+    CTrainChartCtrl chart;
+    EXPECT_EQ(chart.KilometreLabel(kNoonMs), "0");
+    chart.AddKilometrePost(kNoonMs + 400, 5000.0);
+    EXPECT_EQ(chart.KilometreLabel(kNoonMs), "") << "the lookup is on the whole second";
+    chart.AddKilometrePost(kNoonMs + 1000, 12345.0);
+    EXPECT_EQ(chart.KilometreLabel(kNoonMs + 1999), "12.345");
+    chart.ClearSeries();
+    EXPECT_EQ(chart.KilometreLabel(kNoonMs + 1000), "0") << "posts go with the other series";
+
+    struct SCase {
+        int code;
+        bool drawn;
+        bool split;
+        COLORREF upper;
+    };
+    for (const SCase& c : {SCase{0, false, false, 0}, SCase{1, true, false, RGB(0, 255, 0)},
+                           SCase{17, true, false, RGB(0, 255, 0)}, SCase{4, true, true, RGB(255, 0, 0)},
+                           SCase{8, true, false, RGB(200, 200, 0)}, SCase{9, false, false, 0},
+                           SCase{15, false, false, 0}, SCase{-1, false, false, 0}}) {
+        const CTrainChartCtrl::SSignalLook look = CTrainChartCtrl::SignalLook(c.code);
+        EXPECT_EQ(look.drawn, c.drawn) << c.code;
+        EXPECT_EQ(look.split, c.split) << c.code;
+        if (c.drawn) {
+            EXPECT_EQ(look.upper, c.upper) << c.code;
+        }
+    }
+}
+
+TEST(TrainChart, CurvesFollowTheLegendAndAnEmptyViewOrScaleDrawsNoCurve) {
+    CTrainChartCtrl chart;
+    chart.SetSeriesCount(3);
+    chart.SetView(kNoonMs, 300000);
+    chart.SetUpperScale(0.0, 200.0);
+    chart.AddPoint(0, kNoonMs, 50.0);            // exactly at the view start
+    chart.AddPoint(0, kNoonMs + 300000, 150.0);  // exactly at its end
+    EXPECT_GT(CountColour(chart, kSpeedColour), 100);
+    chart.SetLegendChecked(0, false);
+    EXPECT_EQ(CountColour(chart, kSpeedColour), 0);
+    chart.SetLegendChecked(0, true);
+
+    // Nothing here may divide by zero.
+    chart.SetView(kNoonMs, 0);
+    EXPECT_EQ(CountColour(chart, kSpeedColour), 0);
+    chart.SetView(kNoonMs, 300000);
+    chart.SetUpperScale(0.0, 0.0);
+    chart.SetStripScale(5.0, 0.0);
+    chart.SetCurrentTime(kNoonMs + 100, 0, 1e300);
+    chart.AddSignal(kNoonMs + 10, 3.0);
+    EXPECT_EQ(CountColour(chart, kSpeedColour), 0);
+    CountColour(chart, kSpeedColour, 10, 10);  // smaller than its margins
+}
+
+TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train chart test", WS_POPUP | WS_VISIBLE, 0, 0, 800, 300,
+                                nullptr, nullptr));
+    CTrainChartCtrl chart;
+    chart.SetSeriesCount(3);
+    chart.SetLegendText(0, "Speed");
+    ASSERT_TRUE(chart.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &parent));
+    chart.MoveWindow(0, 0, 800, 300);
+    EXPECT_EQ(chart.TimeDivisions(), 10);
+    EXPECT_GT(chart.LegendWidth(), 40);
+
+    CWnd* zoomOut = chart.GetDlgItem(CTrainChartCtrl::kZoomOutId);
+    CWnd* zoomIn = chart.GetDlgItem(CTrainChartCtrl::kZoomInId);
+    ASSERT_NE(zoomOut, nullptr);
+    ASSERT_NE(zoomIn, nullptr);
+    const auto view = [&chart](int64_t start, int64_t span) {
+        chart.SendMessage(CTrainChartCtrl::kViewMessage, reinterpret_cast<WPARAM>(&start),
+                          reinterpret_cast<LPARAM>(&span));
+    };
+    view(kNoonMs, 20000000);
+    EXPECT_FALSE(zoomOut->IsWindowEnabled());
+    EXPECT_TRUE(zoomIn->IsWindowEnabled());
+    view(kNoonMs, 50000);
+    EXPECT_TRUE(zoomOut->IsWindowEnabled());
+    EXPECT_FALSE(zoomIn->IsWindowEnabled());
+    view(kNoonMs, 50001);
+    EXPECT_TRUE(zoomIn->IsWindowEnabled());
+    EXPECT_EQ(chart.ViewStart(), kNoonMs);
+    EXPECT_EQ(chart.Span(), 50001);
+
+    chart.SendMessage(CTrainChartCtrl::kRealTimeMessage, 0, 0);
+    EXPECT_FALSE(chart.IsRealTime());
+    chart.SetCurrentTime(kNoonMs + 600000, 0, 0.0);
+    EXPECT_EQ(chart.ViewStart(), kNoonMs) << "out of real-time mode the view stays";
+    chart.UpdateWindow();
+    chart.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// The time-line feeds its chart from the day's data around the cursor, and another day's feed leaves
+// nothing of the first day behind.
+TEST(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train feed test", WS_POPUP | WS_VISIBLE, 0, 0, 960, 300, nullptr,
+                                nullptr));
+    CControlPlayer timeline;
+    ASSERT_TRUE(timeline.Create(&parent));
+    timeline.MoveWindow(0, 0, 960, 300);
+    std::vector<SChartField> fields;
+    timeline.AddTrainTab("Tab_Train", &fields);
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].fieldName, "realSpeed");
+    timeline.SelectTab("Tab_Train", 1);
+    EXPECT_TRUE(timeline.TrainChart().IsWindowVisible());
+
+    CBlackBoxData data;
+    const int speed = data.AddField("realSpeed", BlackBoxUnit_None);
+    const int post = data.AddField("mailStone", BlackBoxUnit_None);
+    const int signal = data.AddField("signallight", BlackBoxUnit_None);
+    constexpr int kNoon = 12 * 3600;
+    for (int second = kNoon - 100; second < kNoon + 300; ++second) {
+        data.SetSample(2026, 3, 1, second, speed, 60.0);
+        data.SetSample(2026, 3, 1, second, signal, 1.0);
+    }
+    data.SetSample(2026, 3, 1, kNoon, post, 1500.0);
+    timeline.SetBlackBoxData(&data);
+    timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
+
+    const CTrainChartCtrl& chart = timeline.TrainChart();
+    EXPECT_EQ(chart.Series(0).size(), 300u) << "75 seconds before the cursor to 224 after";
+    EXPECT_EQ(chart.Series(0).begin()->first, kNoonMs - 75000);
+    EXPECT_EQ(chart.KilometrePosts().size(), 1u);
+    EXPECT_EQ(chart.Signals().size(), 300u);
+    EXPECT_EQ(chart.Day().GetDay(), 1);
+
+    CBlackBoxData nextDay;
+    nextDay.SetSample(2026, 3, 2, kNoon, nextDay.AddField("realSpeed", BlackBoxUnit_None), 10.0);
+    timeline.SetBlackBoxData(&nextDay);
+    timeline.SetCurrentTime(COleDateTime(2026, 3, 2, 12, 0, 0));
+    EXPECT_EQ(chart.Series(0).size(), 1u);
+    EXPECT_TRUE(chart.KilometrePosts().empty());
+    EXPECT_TRUE(chart.Signals().empty());
+    EXPECT_EQ(chart.Day().GetDay(), 2);
+    timeline.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+}  // namespace

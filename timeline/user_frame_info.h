@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/window/controls.h"
+#include "platform/window/cstring.h"
+#include "platform/window/gdi_object.h"
+
+// The vehicle at one played frame, as the video engine describes it. Each field keeps the last value
+// received until the record is cleared.
+struct SFrameInfo {
+    CString accel;
+    CString companyName;
+    CString gpsX;
+    CString gpsY;
+    CString hddTemp;
+    CString htr;
+    CString ign;
+    CString statusCells;  // "name:value" cells separated by ",", the ignition last
+    CString speed;        // "number:unit"
+    CString systemTemp;   // a number and "C" or "F"
+    CString systemVoltage;
+    CString vehicleId;
+    CString mcuVersion;
+    CString fwVersion;
+};
+
+// The vehicle information panel: a child window that paints the record of the last frame, redrawn
+// once a second, and hands its clicks on to its parent. UI thread only.
+class CUserFrameInfo : public CStatic {
+  public:
+    static constexpr int kStatusCellCount = 10;
+
+    CUserFrameInfo();
+    ~CUserFrameInfo() override;
+
+    // Takes the members of a frame's information text (JSON, its "PARAM" object of texts). No text,
+    // however malformed, throws: what cannot be read counts as absent and leaves its field as it was.
+    void ParseInfo(const char* text);
+    void ClearInfo() { m_info = SFrameInfo(); }
+    const SFrameInfo& Info() const { return m_info; }
+
+    // Creates the panel's window in the parent; its timer repaints it every second.
+    BOOL CreatePanel(CWnd* parent);
+    LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    // A coordinate of decimal degrees as "degrees minutes'seconds\"  hemisphere".
+    static CString DegreesText(const CString& coordinate, bool longitude);
+    // The status cell's name and whether it is lit, from the status list.
+    // Whether a button-down at now (tick count, ms) follows the last one closely enough.
+    static bool IsDoubleClick(DWORD now, DWORD last);
+    static void StatusCell(const CString& cells, int index, CString* name, bool* lit);
+
+  private:
+    void Paint(CDC& dc);
+
+    SFrameInfo m_info;
+    RECT m_drawRect{0, 0, 0, 0};
+    COLORREF m_background = 0x222222;
+    COLORREF m_labelText = 0xFFFFFF;
+    COLORREF m_valueText = 0x64FF64;
+    COLORREF m_litText = 0x000000;
+    COLORREF m_unlitFill = 0x149F5F;
+    COLORREF m_litFill = 0x193EAC;
+    COLORREF m_invalidText = 0x646464;
+    CFont m_font;
+    DWORD m_lastClickTick = 0;
+};
