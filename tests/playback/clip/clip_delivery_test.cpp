@@ -81,6 +81,17 @@ CBitmap LoadBitmapFile(const CString& path) {
     return bitmap;
 }
 
+// The shell shows a folder in a window titled with the folder's name, in a process of its own, which
+// would outlive the test.
+bool CloseShellWindow(const char* folderName) {
+    HWND shown = nullptr;
+    if (!test_support::PumpUntil([&] { return (shown = FindWindowA(nullptr, folderName)) != nullptr; })) {
+        return false;
+    }
+    PostMessageA(shown, WM_CLOSE, 0, 0);
+    return test_support::PumpUntil([&] { return IsWindow(shown) == FALSE; });
+}
+
 bool AnyFile(const CString& pattern) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
@@ -164,12 +175,14 @@ TEST_F(ClipDelivery, EachOutputKindArrivesInItsFolder) {
     EXPECT_EQ(Deliver(avi, "avi\\"), 1);
     // The conversion runs on after the clip has ended.
     EXPECT_TRUE(test_support::PumpUntil([&] { return AnyFile(m_root + "avi\\*.avi"); }));
+    EXPECT_TRUE(CloseShellWindow("avi"));
 
     SClipConfig package;
     package.packageOutput = 1;
     package.packageKey = "secret";
     EXPECT_EQ(Deliver(package, "package\\"), 1);
     EXPECT_TRUE(Exists(m_root + "package\\Bus_20240506_080500_082500.exe"));
+    EXPECT_TRUE(CloseShellWindow("package"));
 }
 
 TEST_F(ClipDelivery, AFailedPackageIsReportedAndItsCutFilesStay) {
