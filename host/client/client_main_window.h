@@ -42,6 +42,9 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
 
     void Arrange(CRect rect) override;
 
+    const CKzDataTreeView& GetTreeView() const { return m_tree; }
+    const CUserCalendarSearchView& GetCalendarView() const { return m_calendar; }
+
   protected:
     BOOL OnInitDialog() override;
     void OnUnloaded() override;

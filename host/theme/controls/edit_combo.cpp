@@ -38,12 +38,12 @@ void DrawDownArrow(HDC dc, const CRect& area, COLORREF colour) {
 }  // namespace
 
 LRESULT CThemeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCPAINT && (::GetWindowLongA(GetSafeHwnd(), GWL_STYLE) & WS_BORDER) != 0) {
+    if (message == WM_NCPAINT && (CWnd::GetStyle() & WS_BORDER) != 0) {
         HWND window = GetSafeHwnd();
         HDC dc = ::GetWindowDC(window);
-        RECT area;
+        CRect area;
         ::GetWindowRect(window, &area);
-        OffsetRect(&area, -area.left, -area.top);
+        area.MoveToXY(0, 0);
         const bool focused = ::GetFocus() == window;
         DrawFrame(dc, area, focused ? dark_theme::kAccent : dark_theme::kBorder);
         ::ReleaseDC(window, dc);

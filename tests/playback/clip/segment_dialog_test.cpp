@@ -81,10 +81,7 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
         files.push_back(Recording(channels[i], 8 + i, path));
     }
     const std::string log = ProgramFolder() + "Reelgate.log";
-    // The library's log outlives the test and a folder's name may come round again: count what is new.
-    const std::string before = ReadWhole(log);
-    const std::string second = folder + "segment2.264; ip=127.0.0.1; port=8000; accepted";
-    const std::string third = folder + "segment3.264; ip=127.0.0.1; port=8000; accepted";
+    const std::string logBefore = ReadWhole(log);
 
     const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
         CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
@@ -116,10 +113,11 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     EXPECT_EQ(dialog->GetDialogResult(), 1);
     EXPECT_EQ(answerer.Count(), 2);
 
-    const std::string calls = ReadWhole(log);
-    EXPECT_EQ(CountOf(calls, folder) - CountOf(before, folder), 2);
-    EXPECT_EQ(CountOf(calls, second) - CountOf(before, second), 1);
-    EXPECT_EQ(CountOf(calls, third) - CountOf(before, third), 1);
+    // The library's record lives in the program folder and keeps the calls of earlier runs.
+    const std::string calls = ReadWhole(log).substr(logBefore.size());
+    EXPECT_EQ(CountOf(calls, folder), 2);
+    EXPECT_EQ(CountOf(calls, folder + "segment2.264; ip=127.0.0.1; port=8000; accepted"), 1);
+    EXPECT_EQ(CountOf(calls, folder + "segment3.264; ip=127.0.0.1; port=8000; accepted"), 1);
     EXPECT_EQ(CDataEnvironment::GetData()->GetIniData("Wmt", "Port", 0), 8000);
     dialog->DestroyElement();
 }
