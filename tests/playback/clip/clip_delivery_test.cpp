@@ -76,6 +76,12 @@ bool Exists(const CString& path) {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+CBitmap LoadBitmapFile(const CString& path) {
+    CBitmap bitmap;
+    bitmap.LoadImage(path);
+    return bitmap;
+}
+
 bool AnyFile(const CString& pattern) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
@@ -260,6 +266,15 @@ TEST_F(ClipDelivery, EverySnapshotModeWritesItsBitmaps) {
         EXPECT_TRUE(Exists(folder + mode.file)) << mode.file;
     }
     DestroyWindow(window);
+    // The main window's picture is what the screen showed at its place.
+    const CBitmap saved = LoadBitmapFile(folder + "PB_Bus_20240506080507.bmp");
+    EXPECT_EQ(saved.GetSize(), CSize(200, 120));
+    // Without the window there is nothing to save, and the operator is told.
+    const int told = answerer.Count();
+    ASSERT_EQ(m_engine.SeekTo(COleDateTime(2024, 5, 6, 8, 5, 9)), 1);
+    taker.Capture(1);
+    EXPECT_EQ(answerer.Count(), told + 1);
+    EXPECT_FALSE(Exists(folder + "PB_Bus_20240506080509.bmp"));
 }
 
 }  // namespace

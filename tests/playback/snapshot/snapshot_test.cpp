@@ -156,26 +156,6 @@ TEST_F(Snapshot, EveryChannelModeSavesEachChannelAndListsWhatFailed) {
     EXPECT_EQ(answerer.Count(), 2);
 }
 
-TEST_F(Snapshot, TheMainWindowIsSavedAsItShowsOnTheScreen) {
-    // The caption the program folder's program.ini gives the client's main window.
-    HWND window = CreateWindowExA(0, "STATIC", "Kz Playback Client V1.0.0", WS_POPUP | WS_VISIBLE, 40, 40, 64,
-                                  48, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    Environment().SetIniDataUser("Playback", "CatchImage_AllSoft", 1);
-    m_taker.Capture(0);
-    DestroyWindow(window);
-    const std::string bytes = ReadWhole((m_folder + "PB_Bus12_20130608090503.bmp").GetString());
-    EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_EQ(Field(bytes, 18, 4), 64U);
-    EXPECT_EQ(Field(bytes, 22, 4), 48U);
-    // Without the window there is nothing to save, and the operator is told.
-    CMessageAnswerer answerer;
-    m_engine.time = COleDateTime(2013, 6, 8, 9, 5, 4);
-    m_taker.Capture(0);
-    EXPECT_EQ(answerer.Count(), 1);
-    EXPECT_FALSE(Exists(m_folder + "PB_Bus12_20130608090504.bmp"));
-}
-
 TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {
     CKzDataInfo::GetData()->SetUserAdmin(0);
     CMessageAnswerer answerer;
