@@ -14,7 +14,8 @@ set(KZ_EXEC_CHARSET -fexec-charset=GB18030)
 
 # Seconds a test program may take before it counts as hung.
 set(KZ_TEST_TIMEOUT 120)
-set(KZ_SANITIZED_TESTS_TIMEOUT 1800)
+set(KZ_SANITIZED_TESTS_TIMEOUT 900)
+set(KZ_SANITIZED_SHARDS 4)
 
 # Where Wine keeps its prefix and where the code page 936 locale is; scripts/test makes both.
 set(KZ_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix the tests run in")
@@ -134,6 +135,13 @@ function(kz_finish_tests)
   add_dependencies(kz_sanitized_tests ${whole})
   target_link_libraries(kz_sanitized_tests PRIVATE -Wl,--whole-archive ${whole_files} -Wl,--no-whole-archive
                         ${libs} GTest::gtest)
-  add_test(NAME kz_sanitized_tests COMMAND ${KZ_WINELIB_RUN} $<TARGET_FILE:kz_sanitized_tests>.so --gtest_color=no)
-  set_tests_properties(kz_sanitized_tests PROPERTIES TIMEOUT ${KZ_SANITIZED_TESTS_TIMEOUT})
+  # The program runs as several shards, each a process of its own: the leak check at the end of each
+  # then scans a smaller heap, which keeps it quick and away from Wine's mappings as they change.
+  foreach(shard RANGE 1 ${KZ_SANITIZED_SHARDS})
+    set(test kz_sanitized_tests_${shard}_of_${KZ_SANITIZED_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${test} COMMAND ${KZ_WINELIB_RUN} $<TARGET_FILE:kz_sanitized_tests>.so --gtest_color=no)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${KZ_SANITIZED_TESTS_TIMEOUT}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${KZ_SANITIZED_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
