@@ -147,12 +147,18 @@ double FloorMs(STarget& target) {
     return ms;
 }
 
+// The cursor moves between paints; only the paint is timed (a move that scrolls the view repaints
+// the window by itself, which is a paint of its own and not this one).
 double PaintMs(STimeline& timeline, STarget& target) {
-    return MedianMs([&](int run) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
         timeline.slider.SetCurrentTime(At(3600 + run * 1200));
-        timeline.slider.Draw(target.memory);
-        GdiFlush();
-    });
+        times.push_back(TimeMs([&] {
+            timeline.slider.Draw(target.memory);
+            GdiFlush();
+        }));
+    }
+    return Median(times);
 }
 
 // The slowest of the nine zoom levels for the curve tab, each level centred on noon.

@@ -1,6 +1,7 @@
 #include "contracts/chart_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -25,7 +26,11 @@ std::vector<SChartPoint>::iterator FindSecond(std::vector<SChartPoint>& points, 
 SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double value, bool* isNew) {
     const int64_t second = SecondOf(time);
     auto& points = series.points;
-    auto at = (points.empty() || points.back().second < second) ? points.end() : FindSecond(points, second);
+    // Points mostly arrive in order, often the same second twice in a row: the end is looked at first.
+    auto at = points.end();
+    if (!points.empty() && points.back().second >= second) {
+        at = points.back().second == second ? points.end() - 1 : FindSecond(points, second);
+    }
     if (at != points.end() && at->second == second) {
         *isNew = false;
         return value > at->value ? &*at : nullptr;
@@ -40,7 +45,13 @@ SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double
 
 }  // namespace
 
+void SChartSeries::Touch() {
+    static std::atomic<uint64_t> s_lastRevision{0};
+    revision = ++s_lastRevision;
+}
+
 void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int breakFlag) {
+    Touch();
     bool isNew = false;
     SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
@@ -55,6 +66,7 @@ void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int br
 
 void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value,
                                      int breakFlag) {
+    Touch();
     bool isNew = false;
     SChartPoint* point = PointToStore(*this, time, value, &isNew);
     if (point == nullptr) {
@@ -70,9 +82,16 @@ void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTim
 }
 
 SChartPoint* SChartSeries::FindPoint(const COleDateTime& time) {
-    const int64_t second = SecondOf(time);
+    return FindPointOfSecond(SecondOf(time));
+}
+
+SChartPoint* SChartSeries::FindPointOfSecond(int64_t second) {
     const auto at = FindSecond(points, second);
     return (at != points.end() && at->second == second) ? &*at : nullptr;
+}
+
+int64_t SChartSeries::SecondOfTime(const COleDateTime& time) {
+    return SecondOf(time);
 }
 
 SChartSeries* SChartTab::FindSeries(const CString& key) {
@@ -135,5 +154,6 @@ void SChartTab::ClearPoints() {
     for (auto& entry : series) {
         entry.second.points.clear();
         entry.second.times.clear();
+        entry.second.Touch();
     }
 }

@@ -34,11 +34,20 @@ struct SChartSeries {
     CString key;                         // the black-box field
     std::vector<SChartPoint> points;     // sorted by second
     std::vector<COleDateTime> times;     // in the order the points were made
+    // Changes with every change of the points, to a number no series has had before; a painter keeps
+    // what it made of the points while this stays.
+    uint64_t revision = 0;
 
+    // Marks the points changed; whoever changes them outside the operations below calls it.
+    void Touch();
     // Within one second only the larger value stays; the break flag of the first point stays.
     void AddSeriesPoint(const COleDateTime& time, double value, int breakFlag);
     void AddSeriesInterval(const COleDateTime& time, const COleDateTime& end, double value, int breakFlag);
     SChartPoint* FindPoint(const COleDateTime& time);
+    // The point of a whole second (the points' own order), or null.
+    SChartPoint* FindPointOfSecond(int64_t second);
+    // The whole second a point of that time is kept under.
+    static int64_t SecondOfTime(const COleDateTime& time);
 };
 
 enum class EChartTabType : int {

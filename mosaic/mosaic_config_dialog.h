@@ -39,15 +39,6 @@ class CMosaicConfigDialog : public IKzDlgMosaicConfig,
         return this->GetDialogResult();
     }
 
-    // The buttons of the markup raise their clicks through this window's handlers; the dialog takes
-    // them as one handler, whether or not the framework has already listed it.
-    int CreateElement(IThemeElement* parent) override {
-        const int result = WindowBase::CreateElement(parent);
-        this->DelEventHander(this);
-        this->AddEventHander(this);
-        return result;
-    }
-
     int OnLoaded() override {
         this->SetTitle(m_title.GetString());
         m_editor = FindChild<IKzMosaicCtrl>(this, mosaic_dialog_names::kEditor);

@@ -22,9 +22,6 @@ constexpr int kPopupSearchDepth = 4;
 
 int CUserMosaicPan::CreateElement(IThemeElement* parent) {
     const int result = CThemeControlUserImp::CreateElement(parent);
-    // The pane's buttons and slider raise their events through its handlers; listed once.
-    DelEventHander(this);
-    AddEventHander(this);
     m_hideButton = FindChild<IThemeControlButton>(this, kHideButton);
     m_sizeSlider = FindChild<IThemeControlSlider>(this, kSizeSlider);
     m_sizeText = FindChild<IThemeEleTextBlock>(this, kSizeText);

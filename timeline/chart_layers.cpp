@@ -52,17 +52,20 @@ void CChartTickLayer::Draw(CDC& dc, int left, int top, int /*right*/, int /*bott
 }
 
 void CChartEventLayer::SetName(const CString& name, int value) {
+    ++m_groupedRevision;
     m_raw.name = m_grouped.name = name;
     m_raw.value = m_grouped.value = value;
 }
 
 void CChartEventLayer::Clear() {
     m_raw.intervals.clear();
+    ++m_groupedRevision;
     m_grouped.intervals.clear();
 }
 
 void CChartEventLayer::Group() {
     const COleDateTimeSpan step = SecondsToTimeSpan(std::max(static_cast<int>(view.secondsPerPixel), 1));
+    ++m_groupedRevision;
     m_grouped.intervals.clear();
     m_grouped.largestCount = 1;
     auto close = [this](const SChartInterval& bin) {
@@ -96,9 +99,33 @@ int CChartEventLayer::BarTop(const SChartInterval& bin) const {
     return static_cast<int>(m_drawn.bottom - 1 - bin.count * m_barUnitHeight);
 }
 
+CChartEventLayer::~CChartEventLayer() {
+    if (m_kept.GetSafeHdc() != nullptr) {
+        m_kept.SelectObject(m_keptPrevious);
+    }
+}
+
+bool CChartEventLayer::SBarsKey::operator==(const SBarsKey& other) const {
+    return EqualRect(&area, &other.area) != FALSE && visibleStart == other.visibleStart &&
+           visibleEnd == other.visibleEnd && secondsPerPixel == other.secondsPerPixel &&
+           groupedRevision == other.groupedRevision;
+}
+
 void CChartEventLayer::DrawBars(CDC& dc, int left, int top, int right, int bottom) {
     m_drawn = {left, top, right, bottom};
     m_barUnitHeight = (bottom - top - kBarHeadroom) / std::max(m_grouped.largestCount, 1.0);
+    // The highest bar reaches the headroom's end; above the band lie the summary row and its edge.
+    const RECT band{left, top + kBarHeadroom - 2, right, bottom};
+    const int width = band.right - band.left;
+    const int height = band.bottom - band.top;
+    const SBarsKey key{band, view.visibleStart, view.visibleEnd, view.secondsPerPixel, m_groupedRevision};
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    if (key == m_keptKey && m_kept.GetSafeHdc() != nullptr) {
+        dc.BitBlt(band.left, band.top, width, height, &m_kept, 0, 0, SRCCOPY);
+        return;
+    }
     int drawn = 0;
     CGradientBars bars;
     for (const SChartInterval& bin : m_grouped.intervals) {
@@ -120,6 +147,18 @@ void CChartEventLayer::DrawBars(CDC& dc, int left, int top, int right, int botto
         ++drawn;
     }
     bars.Fill(dc);
+    if (m_kept.GetSafeHdc() == nullptr || !EqualRect(&key.area, &m_keptKey.area)) {
+        if (m_kept.GetSafeHdc() != nullptr) {
+            m_kept.SelectObject(m_keptPrevious);
+            m_kept.DeleteDC();
+        }
+        m_keptBitmap.DeleteObject();
+        m_kept.CreateCompatibleDC(&dc);
+        m_keptBitmap.CreateCompatibleBitmap(&dc, width, height);
+        m_keptPrevious = m_kept.SelectObject(&m_keptBitmap);
+    }
+    m_kept.BitBlt(0, 0, width, height, &dc, band.left, band.top, SRCCOPY);
+    m_keptKey = key;
 }
 
 void CChartEventLayer::DrawLabels(CDC& dc, const COleDateTime& cursorTime, const CPen& dottedPen) const {

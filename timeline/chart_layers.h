@@ -4,6 +4,8 @@
 #include "contracts/chart_records.h"
 #include "contracts/chart_store.h"
 #include "platform/window/cstring.h"
+#include "platform/window/dc.h"
+#include "platform/window/gdi_object.h"
 #include "platform/window/ole_date_time.h"
 #include "platform/window/win32.h"
 
@@ -67,10 +69,33 @@ class CChartEventLayer {
     // The bar's top, in pixels from the drawing rectangle of the last DrawBars.
     int BarTop(const SChartInterval& bin) const;
 
+    // What the bars were last drawn from; the same again gives the same picture.
+    struct SBarsKey {
+        RECT area{0, 0, 0, 0};
+        DATE visibleStart = 0.0;
+        DATE visibleEnd = 0.0;
+        double secondsPerPixel = 0.0;
+        int groupedRevision = -1;
+        bool operator==(const SBarsKey& other) const;
+    };
+
     SChartLayer m_raw;
     SChartLayer m_grouped;
+    int m_groupedRevision = 0;  // counts the changes of the bins
     RECT m_drawn{0, 0, 0, 0};
     double m_barUnitHeight = 0.0;
+    // The bars' band as last painted, over the rows' plain fill, copied back while nothing changed:
+    // filling the gradients of a day's bars costs as much as the rest of the paint.
+    SBarsKey m_keptKey;
+    CDC m_kept;
+    CBitmap m_keptBitmap;
+    HGDIOBJ m_keptPrevious = nullptr;
+
+  public:
+    CChartEventLayer() = default;
+    CChartEventLayer(const CChartEventLayer&) = delete;
+    CChartEventLayer& operator=(const CChartEventLayer&) = delete;
+    ~CChartEventLayer();
 };
 
 // Rows of state intervals: entry k of the row list names the series drawn in row k.

@@ -848,15 +848,25 @@ void CControlPlayer::FitValueRange() {
     double maximum = kNoMaximum;
     double minimum = kNoMinimum;
     const int width = m_axis.axisRight - m_axis.axisLeft;
+    // A column stands for the second this many seconds after the view's start. When the start is a
+    // whole second of the data's day, points and samples are found by second and index, without
+    // making each column's time; the result is the same.
+    const auto offsetOf = [this](int column) { return static_cast<int>(column * m_axis.secondsPerPixel); };
+    const int startIndex = m_blackBox->GetIndexByTime(m_axis.visibleStart);
+    const bool bySecond =
+        startIndex >= 0 && m_blackBox->GetTimeByTimeIndex(startIndex) == m_axis.visibleStart;
+    const int64_t startSecond = SChartSeries::SecondOfTime(m_axis.visibleStart);
+    const auto columnTime = [&](int column) {
+        return m_axis.visibleStart + SecondsToTimeSpan(offsetOf(column));
+    };
     for (const CString& key : tab->seriesOrder) {
         SChartSeries* series = tab->FindSeries(key);
         if (series == nullptr) {
             continue;
         }
         auto hasPoint = [&](int column) {
-            return series->FindPoint(m_axis.visibleStart +
-                                     SecondsToTimeSpan(static_cast<int>(column * m_axis.secondsPerPixel))) !=
-                   nullptr;
+            return (bySecond ? series->FindPointOfSecond(startSecond + offsetOf(column))
+                             : series->FindPoint(columnTime(column))) != nullptr;
         };
         int from = 0;
         int to = width;
@@ -873,9 +883,10 @@ void CControlPlayer::FitValueRange() {
         const int id = m_blackBox->GetIdByName(key);
         for (int column = from; column <= to; ++column) {
             double value = 0;
-            const COleDateTime at =
-                m_axis.visibleStart + SecondsToTimeSpan(static_cast<int>(column * m_axis.secondsPerPixel));
-            if (m_blackBox->GetDataByTime(at, id, value) != 0) {
+            const bool found = bySecond
+                                   ? m_blackBox->GetDataByIndex(id, startIndex + offsetOf(column), value) != 0
+                                   : m_blackBox->GetDataByTime(columnTime(column), id, value) != 0;
+            if (found) {
                 maximum = std::max(maximum, value);
                 minimum = std::min(minimum, value);
             }

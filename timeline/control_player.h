@@ -190,6 +190,8 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void PaintReadOut(CDC& dc);
     void PaintZoomOrLoading(CDC& dc);
     POINT PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const;
+    // A zoomed-out curve's thinned runs, made again only when its points or the picture's scale change.
+    const std::vector<std::vector<POINT>>& ThinnedRuns(const SChartTab& tab, const SChartSeries& series);
     bool IsValueTab(const CString& id) const;
 
     // Input.
@@ -263,6 +265,26 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     int m_checkStates[3]{1, 1, 1};
 
     std::unique_ptr<SGdi> m_gdi;
-    CBackBuffer m_backBuffer;      // UI thread only
+    CBackBuffer m_backBuffer;  // UI thread only
+
+    // What the thinned runs of a curve were made from.
+    struct SCurveKey {
+        uint64_t revision = 0;
+        COleDateTime visibleStart;
+        COleDateTime visibleEnd;
+        double pixelsPerSecond = 0.0;
+        int leftMargin = 0;
+        LONG bottom = 0;
+        double minimum = 0.0;
+        double valueScale = 0.0;
+        bool operator==(const SCurveKey& other) const;
+    };
+    struct SCurveRuns {
+        SCurveKey key;
+        bool made = false;
+        std::vector<std::vector<POINT>> runs;
+    };
+    // By tab id and series key; painted under the lock.
+    std::map<CString, SCurveRuns> m_curveRuns;
     CTrainChartCtrl m_trainChart;  // UI thread only
 };

@@ -231,9 +231,9 @@ void CControlPlayer::PaintClipHint(CDC& dc, const RECT& mark, bool leftSide, con
 }
 
 POINT CControlPlayer::PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const {
-    return {
-        static_cast<LONG>(WholeSeconds(time - m_axis.visibleStart) * m_axis.pixelsPerSecond + LeftMargin()),
-        static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
+    return {static_cast<LONG>(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond +
+                              LeftMargin()),
+            static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
 }
 
 void CControlPlayer::CleanMargins(CDC& dc) {
@@ -285,32 +285,9 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
         const CPen pen(PS_SOLID, 1, series->colour);
         const ScopedSelect selected(dc, pen);
         if (m_axis.pixelsPerSecond < 1.0) {
-            // Lines wholly outside the visible range fall in the margins, which are cleaned: only the
-            // visible points and one neighbour on each side are drawn.
-            const auto& points = series->points;
-            auto first = std::partition_point(points.begin(), points.end(), [this](const SChartPoint& point) {
-                return point.time < m_axis.visibleStart;
-            });
-            auto last = std::partition_point(first, points.end(), [this](const SChartPoint& point) {
-                return point.time <= m_axis.visibleEnd;
-            });
-            if (first != points.begin()) {
-                --first;
+            for (const std::vector<POINT>& run : ThinnedRuns(tab, *series)) {
+                CThinnedPolyline::DrawRun(dc, run);
             }
-            if (last != points.end()) {
-                ++last;
-            }
-            std::vector<POINT> run;
-            for (auto point = first; point != last; ++point) {
-                const SChartPoint& entry = *point;
-                const POINT at = PointToXY(entry.time, entry.value, tab);
-                if (entry.breakFlag == 1 && !run.empty()) {
-                    PolylineThinned(dc, run);
-                    run.clear();
-                }
-                run.push_back(at);
-            }
-            PolylineThinned(dc, run);
             continue;
         }
         if (m_blackBox == nullptr) {
@@ -350,6 +327,53 @@ void CControlPlayer::PaintValueCurves(CDC& dc, SChartTab& tab) {
         }
         flush();
     }
+}
+
+const std::vector<std::vector<POINT>>& CControlPlayer::ThinnedRuns(const SChartTab& tab,
+                                                                   const SChartSeries& series) {
+    const SCurveKey key{series.revision, m_axis.visibleStart, m_axis.visibleEnd,  m_axis.pixelsPerSecond,
+                        LeftMargin(),    m_rowsRect.bottom,   tab.currentMinimum, m_valueScale};
+    SCurveRuns& kept = m_curveRuns[tab.id + "\n" + series.key];
+    if (kept.key == key && kept.made) {
+        return kept.runs;
+    }
+    // Lines wholly outside the visible range fall in the margins, which are cleaned: only the visible
+    // points and one neighbour on each side are drawn.
+    const auto& points = series.points;
+    auto first = std::partition_point(points.begin(), points.end(), [this](const SChartPoint& point) {
+        return point.time < m_axis.visibleStart;
+    });
+    auto last = std::partition_point(
+        first, points.end(), [this](const SChartPoint& point) { return point.time <= m_axis.visibleEnd; });
+    if (first != points.begin()) {
+        --first;
+    }
+    if (last != points.end()) {
+        ++last;
+    }
+    kept.runs.clear();
+    CThinnedPolyline run;
+    bool runEmpty = true;
+    for (auto point = first; point != last; ++point) {
+        if (point->breakFlag == 1 && !runEmpty) {
+            kept.runs.push_back(run.Take());
+        }
+        run.Add(PointToXY(point->time, point->value, tab));
+        runEmpty = false;
+    }
+    if (!runEmpty) {
+        kept.runs.push_back(run.Take());
+    }
+    kept.key = key;
+    kept.made = true;
+    return kept.runs;
+}
+
+bool CControlPlayer::SCurveKey::operator==(const SCurveKey& other) const {
+    return revision == other.revision && visibleStart == other.visibleStart &&
+           visibleEnd == other.visibleEnd && pixelsPerSecond == other.pixelsPerSecond &&
+           leftMargin == other.leftMargin && bottom == other.bottom && minimum == other.minimum &&
+           valueScale == other.valueScale;
 }
 
 void CControlPlayer::PaintSensorRows(CDC& dc, SChartTab& tab) {

@@ -1,6 +1,7 @@
 #include "timeline/curve_builder.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/data/black_box_data.h"
 #include "timeline/time_axis.h"
@@ -24,18 +25,47 @@ SSample NextSample(const CBlackBoxData& data, int id, int index) {
     return sample;
 }
 
-SSample PreviousSample(const CBlackBoxData& data, int id, int index) {
-    SSample sample;
-    sample.index = data.GetDataBySuoyinPre(index, id, sample.value, sample.time);
-    return sample;
-}
+// The times of one day's seconds, each made when first asked for: making a time from its calendar
+// parts costs far more than the rest of a point, and every field of the day asks for the same ones.
+class CDaySeconds {
+  public:
+    void Reset(DATE midnight) {
+        if (midnight != m_midnight || m_times.empty()) {
+            m_midnight = midnight;
+            m_times.assign(kSecondsPerDay, COleDateTime());
+            m_made.assign(kSecondsPerDay, false);
+        }
+    }
+    const COleDateTime& At(const CBlackBoxData& data, int index) {
+        if (index < 0 || index >= kSecondsPerDay) {
+            m_outside = data.GetTimeByTimeIndex(index);
+            return m_outside;
+        }
+        if (!m_made[index]) {
+            m_times[index] = data.GetTimeByTimeIndex(index);
+            m_made[index] = true;
+        }
+        return m_times[index];
+    }
 
-void Add(SChartSeries& series, const SSample& sample, int breakFlag) {
-    series.AddSeriesPoint(sample.time, sample.value, breakFlag);
+  private:
+    static constexpr int kSecondsPerDay = 86400;
+    DATE m_midnight = 0.0;
+    std::vector<COleDateTime> m_times;
+    std::vector<bool> m_made;
+    COleDateTime m_outside;
+};
+
+// One table a thread: the workers and the UI thread may build curves of different days.
+CDaySeconds& DaySeconds(const CBlackBoxData& data) {
+    thread_local CDaySeconds seconds;
+    seconds.Reset(data.GetTimeByTimeIndex(0));
+    return seconds;
 }
 
 void ClearSeries(SChartSeries& series) {
     series.points.clear();
+    series.Touch();
     series.times.clear();
 }
 
@@ -49,27 +79,42 @@ void BuildSeriesPoints(const CBlackBoxData& data, SChartSeries& series, double s
     if (first < 0) {
         return;
     }
-    SSample reference = NextSample(data, id, first);
-    Add(series, reference, 0);
+    // Indexes are seconds of the day, so the day is walked once by index.
+    CDaySeconds& seconds = DaySeconds(data);
+    const auto add = [&](int index, double value, int breakFlag) {
+        series.AddSeriesPoint(seconds.At(data, index), value, breakFlag);
+    };
+    double referenceValue = 0.0;
+    data.GetDataByIndex(id, first, referenceValue);
+    int referenceIndex = first;
+    add(first, referenceValue, 0);
     if (first == last) {
         return;
     }
-    for (SSample sample = NextSample(data, id, first + 1); sample.index >= 0;
-         sample = NextSample(data, id, sample.index + 1)) {
-        const int gap = WholeSeconds(sample.time - reference.time);
-        if (gap > kCurveGapSeconds) {
-            Add(series, PreviousSample(data, id, sample.index - 1), 0);
-            Add(series, sample, 1);
-            reference = sample;
-        } else if (sample.index == last) {
-            Add(series, PreviousSample(data, id, sample.index - 1), 0);
-            Add(series, sample, 0);
-            return;
-        } else if (std::fabs(sample.value - reference.value) * scale >= kVisibleChangePixels) {
-            Add(series, PreviousSample(data, id, sample.index - 1), 0);
-            Add(series, sample, 0);
-            reference = sample;
+    int previousIndex = first;
+    double previousValue = referenceValue;
+    for (int index = first + 1; index <= last; ++index) {
+        double value = 0.0;
+        if (data.GetDataByIndex(id, index, value) == 0) {
+            continue;
         }
+        if (index - referenceIndex > kCurveGapSeconds) {
+            add(previousIndex, previousValue, 0);
+            add(index, value, 1);
+            referenceIndex = index;
+            referenceValue = value;
+        } else if (index == last) {
+            add(previousIndex, previousValue, 0);
+            add(index, value, 0);
+            return;
+        } else if (std::fabs(value - referenceValue) * scale >= kVisibleChangePixels) {
+            add(previousIndex, previousValue, 0);
+            add(index, value, 0);
+            referenceIndex = index;
+            referenceValue = value;
+        }
+        previousIndex = index;
+        previousValue = value;
     }
 }
 

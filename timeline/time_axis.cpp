@@ -30,16 +30,29 @@ COleDateTime Today(int hour, int minute, int second) {
     return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), hour, minute, second);
 }
 
-}  // namespace
-
-int WholeSeconds(const COleDateTimeSpan& difference) {
-    double days = difference.GetTotalDays();
+int WholeSecondsOfDays(double days) {
     if (days > 0) {
         days += kHalfSecondInDays;
     } else if (days < 0) {
         days -= kHalfSecondInDays;
     }
     return static_cast<int>(days * kSecondsPerDay);
+}
+
+}  // namespace
+
+int WholeSeconds(const COleDateTimeSpan& difference) {
+    return WholeSecondsOfDays(difference.GetTotalDays());
+}
+
+int WholeSecondsBetween(const COleDateTime& later, const COleDateTime& earlier) {
+    const DATE a = later;
+    const DATE b = earlier;
+    if (later.GetStatus() != COleDateTime::valid || earlier.GetStatus() != COleDateTime::valid || a < 0 ||
+        b < 0) {
+        return WholeSeconds(later - earlier);
+    }
+    return WholeSecondsOfDays(a - b);
 }
 
 CTimeAxis::CTimeAxis()

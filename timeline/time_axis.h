@@ -12,6 +12,9 @@ struct SZoomLevel {
 
 // Time difference in whole seconds, rounded half away from zero.
 int WholeSeconds(const COleDateTimeSpan& difference);
+// WholeSeconds (later - earlier), worked out here for the times after 1899, where the difference of
+// two dates is that of their numbers; painters call it for every point.
+int WholeSecondsBetween(const COleDateTime& later, const COleDateTime& earlier);
 
 // The geometry of the time-line's time axis: the day, the visible range, the zoom level and the mapping
 // between times and x positions. A value type with no window, so that every rule can be tested alone.

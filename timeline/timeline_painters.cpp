@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "frame/gradient.h"
 #include "platform/data/change_type.h"
@@ -183,47 +184,62 @@ void PaintSegments(CDC& dc, const SChannelRow& row) {
     dc.Rectangle(&row.rect);
 }
 
-void PolylineThinned(CDC& dc, const std::vector<POINT>& points) {
-    if (points.empty()) {
-        return;
+void CThinnedPolyline::Add(POINT point) {
+    if (m_columnSize > 0 && point.x != m_first.x) {
+        CloseColumn();
     }
-    std::vector<POINT> thinned;
-    thinned.reserve(points.size());
-    size_t i = 0;
-    while (i < points.size()) {
-        size_t end = i;
-        LONG low = points[i].y;
-        LONG high = points[i].y;
-        size_t lowAt = i;
-        size_t highAt = i;
-        while (end + 1 < points.size() && points[end + 1].x == points[i].x) {
-            ++end;
-            if (points[end].y < low) {
-                low = points[end].y;
-                lowAt = end;
-            }
-            if (points[end].y > high) {
-                high = points[end].y;
-                highAt = end;
-            }
+    if (m_columnSize == 0) {
+        m_first = m_low = m_high = point;
+        m_lowAt = m_highAt = 0;
+    } else {
+        if (point.y < m_low.y) {
+            m_low = point;
+            m_lowAt = m_columnSize;
         }
-        thinned.push_back(points[i]);
-        for (size_t at : {std::min(lowAt, highAt), std::max(lowAt, highAt)}) {
-            if (at != i && at != end) {
-                thinned.push_back(points[at]);
-            }
+        if (point.y > m_high.y) {
+            m_high = point;
+            m_highAt = m_columnSize;
         }
-        if (end != i) {
-            thinned.push_back(points[end]);
-        }
-        i = end + 1;
     }
-    if (thinned.size() == 1) {
-        dc.MoveTo(thinned[0]);
-        dc.LineTo(thinned[0]);
-        return;
+    m_last = point;
+    ++m_columnSize;
+}
+
+void CThinnedPolyline::CloseColumn() {
+    const size_t lastAt = m_columnSize - 1;
+    m_thinned.push_back(m_first);
+    // The extremes in the order they came, each once, and neither where it is the first or the last.
+    const bool lowFirst = m_lowAt < m_highAt;
+    const POINT& earlier = lowFirst ? m_low : m_high;
+    const POINT& later = lowFirst ? m_high : m_low;
+    const size_t earlierAt = std::min(m_lowAt, m_highAt);
+    const size_t laterAt = std::max(m_lowAt, m_highAt);
+    if (earlierAt != 0 && earlierAt != lastAt) {
+        m_thinned.push_back(earlier);
     }
-    dc.Polyline(thinned.data(), static_cast<int>(thinned.size()));
+    if (laterAt != 0 && laterAt != lastAt) {
+        m_thinned.push_back(later);
+    }
+    if (lastAt != 0) {
+        m_thinned.push_back(m_last);
+    }
+    m_columnSize = 0;
+}
+
+std::vector<POINT> CThinnedPolyline::Take() {
+    if (m_columnSize > 0) {
+        CloseColumn();
+    }
+    return std::exchange(m_thinned, {});
+}
+
+void CThinnedPolyline::DrawRun(CDC& dc, const std::vector<POINT>& run) {
+    if (run.size() == 1) {
+        dc.MoveTo(run[0]);
+        dc.LineTo(run[0]);
+    } else if (run.size() > 1) {
+        dc.Polyline(run.data(), static_cast<int>(run.size()));
+    }
 }
 
 CString ValueFormatText(int decimals) {

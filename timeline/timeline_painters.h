@@ -50,9 +50,29 @@ void FillBackground(CDC& dc, const RECT& rect, COLORREF colour);
 void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen);
 // One row's background, its recorded segments and its frame.
 void PaintSegments(CDC& dc, const SChannelRow& row);
-// A polyline with every column's run of points reduced to first, lowest, highest and last: the same
-// pixels, far fewer lines on a whole day.
-void PolylineThinned(CDC& dc, const std::vector<POINT>& points);
+// A run of a curve's points, of which each column (the points with one x) keeps only its first, its
+// lowest, its highest and its last, in the order they came: the line through them covers the same
+// pixels as the one through every point, with a few points a column.
+class CThinnedPolyline {
+  public:
+    void Add(POINT point);
+    // Hands over the run's points and starts an empty run.
+    std::vector<POINT> Take();
+    // Draws a run as a line, one point as a dot.
+    static void DrawRun(CDC& dc, const std::vector<POINT>& run);
+
+  private:
+    void CloseColumn();
+
+    std::vector<POINT> m_thinned;
+    POINT m_first{};
+    POINT m_low{};
+    POINT m_high{};
+    POINT m_last{};
+    size_t m_lowAt = 0;
+    size_t m_highAt = 0;
+    size_t m_columnSize = 0;
+};
 // "%.<decimals>f %s", with the decimals held to what a label can show.
 CString ValueFormatText(int decimals);
 CString FormatCursorTime(const COleDateTime& time);

@@ -269,7 +269,7 @@ void CKzVideoWall::ClickMaskTool(int index, size_t tool) {
     }
 }
 
-// Each window that shows a channel carries the mask tools at the right of its title bar. They lie
+// Each window that shows a channel carries the mask tools in its title bar. They lie
 // above the players' windows, which cover the view.
 void CKzVideoWall::LayoutWindowTools() {
     if (m_view.GetSafeHwnd() == nullptr) {
@@ -292,8 +292,10 @@ void CKzVideoWall::LayoutWindowTools() {
         const bool shown = index < m_windowCount && GetChannel(index) >= 0;
         if (shown) {
             const RECT cell = GetCellRect(index);
+            // Centred, clear of the channel's name at the left and the picture's caption at the right.
             const int count = static_cast<int>(kMaskTools.size());
-            const int left = cell.right - 1 - (count - tool) * (kMaskToolWidth + 1);
+            const int toolsWidth = count * (kMaskToolWidth + 1);
+            const int left = (cell.left + cell.right - toolsWidth) / 2 + tool * (kMaskToolWidth + 1);
             ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, kMaskToolWidth, kTitleBarHeight,
                            SWP_NOACTIVATE | SWP_SHOWWINDOW);
         } else {

@@ -29,6 +29,21 @@ bool IsDriveRoot(const CString& folder) {
     return folder.GetLength() <= 3 && folder.GetLength() >= 2 && folder.GetAt(1) == ':';
 }
 
+constexpr char kShellRecordVariable[] = "KZ_SHELL_RECORD";
+
+bool AppendToFile(const char* path, const std::string& text) {
+    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                       written == text.size();
+    CloseHandle(file);
+    return whole;
+}
+
 }  // namespace
 
 int CFSystemApi::FileExists(const char* path) {
@@ -156,6 +171,14 @@ CString CFSystemApi::GetExePath() {
 int CFSystemApi::OpenFile(const char* path) {
     if (path == nullptr || *path == '\0') {
         return 0;
+    }
+    // Unattended runs name a file in KZ_SHELL_RECORD: what would be shown is noted there, one path a
+    // line, and no shell window outlives the run.
+    char record[MAX_PATH] = {};
+    const DWORD recordLength = GetEnvironmentVariableA(kShellRecordVariable, record, MAX_PATH);
+    if (recordLength > 0 && recordLength < MAX_PATH) {
+        const std::string line = std::string(path) + "\r\n";
+        return AppendToFile(record, line) ? 1 : 0;
     }
     const HINSTANCE result = ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32 ? 1 : 0;

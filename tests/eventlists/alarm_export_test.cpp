@@ -16,7 +16,7 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/shell_window.h"
+#include "tests/support/shell_record.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/worker_thread.h"
 
@@ -225,6 +225,7 @@ class AlarmExport : public ::testing::Test {
     }
 
     CString m_root;
+    test_support::CShellRecord m_shell;
     CScriptedData m_data;
     std::vector<SSearchEventDataIo> m_records{Named("Door"), Named("Fire")};
     CUserPlaybackEventList_Alarm m_list;
@@ -251,7 +252,8 @@ TEST_F(AlarmExport, WritesTheRecordsAsTheyWereWhenItStarted) {
     EXPECT_EQ(m_list.GetExportFolder(), m_root + "config\\Report\\Bus12\\");
     EXPECT_EQ(CDataEnvironment::GetData()->GetIniData("PlayBack", "ExportLogPath", ""),
               m_root + "config\\Report\\");
-    EXPECT_TRUE(test_support::CloseShellWindow("Bus12")) << "the export folder opens in the shell";
+    EXPECT_EQ(m_shell.Shown(), std::vector<std::string>{(m_root + "config\\Report\\Bus12\\").GetString()})
+        << "the export folder opens in the shell";
 }
 
 TEST_F(AlarmExport, AnExistingFileIsReplacedOnce) {
@@ -264,7 +266,7 @@ TEST_F(AlarmExport, AnExistingFileIsReplacedOnce) {
     EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
     ASSERT_EQ(g_script.Calls(), 2);
     EXPECT_FALSE(g_script.fileExisted[1]) << "the existing file is deleted before the second try";
-    EXPECT_TRUE(test_support::CloseShellWindow("Bus12"));
+    EXPECT_EQ(m_shell.Shown().size(), 1u);
 }
 
 TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/window/dc.h"
+#include "platform/window/gdi_object.h"
 #include "timeline/chart_layers.h"
 
 namespace {
@@ -38,6 +43,72 @@ TEST(ChartEventLayer, NoEventsGiveOneEmptyBin) {
     ASSERT_EQ(layer.Grouped().intervals.size(), 1u);
     EXPECT_EQ(layer.Grouped().intervals[0].count, 0);
     EXPECT_EQ(layer.Grouped().largestCount, 1.0);
+}
+
+// The bars' picture, drawn on a plain fill as the time-line does.
+class CBarsCanvas {
+  public:
+    static constexpr int kWidth = 300;
+    static constexpr int kHeight = 120;
+    CBarsCanvas() {
+        m_screen.Attach(::GetDC(nullptr));
+        m_memory.CreateCompatibleDC(&m_screen);
+        m_bitmap.CreateCompatibleBitmap(&m_screen, kWidth, kHeight);
+        m_previous = m_memory.SelectObject(&m_bitmap);
+    }
+    ~CBarsCanvas() {
+        m_memory.SelectObject(m_previous);
+        ::ReleaseDC(nullptr, m_screen.Detach());
+    }
+    std::vector<COLORREF> Draw(CChartEventLayer& layer) {
+        m_memory.FillSolidRect(0, 0, kWidth, kHeight, 0x525252);
+        layer.DrawBars(m_memory, 10, 10, kWidth - 10, kHeight);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; y += 2) {
+            for (int x = 0; x < kWidth; ++x) {
+                pixels.push_back(m_memory.GetPixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+  private:
+    CDC m_screen;
+    CDC m_memory;
+    CBitmap m_bitmap;
+    HGDIOBJ m_previous = nullptr;
+};
+
+TEST(ChartEventLayer, KeptBarsAreRedrawnWhenTheirBinsChange) {
+    const auto layerWith = [](int events) {
+        auto layer = std::make_unique<CChartEventLayer>();
+        for (int i = 0; i < events; ++i) {
+            layer->AddInterval(At(10, i % 50, 0));
+        }
+        layer->view = {At(10, 0, 0), At(11, 0, 0), 15.0, 1.0 / 15.0};
+        layer->Group();
+        return layer;
+    };
+    CBarsCanvas canvas;
+    auto layer = layerWith(80);
+    const std::vector<COLORREF> first = canvas.Draw(*layer);
+    EXPECT_EQ(canvas.Draw(*layer), first) << "kept: the same picture";
+
+    layer->AddInterval(At(10, 55, 0));
+    layer->Group();
+    auto fresh = layerWith(80);
+    fresh->AddInterval(At(10, 55, 0));
+    fresh->Group();
+    const std::vector<COLORREF> changed = canvas.Draw(*layer);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed, canvas.Draw(*fresh));
+
+    layer->view.secondsPerPixel = 30.0;
+    layer->view.pixelsPerSecond = 1.0 / 30.0;
+    layer->Group();
+    fresh->view = layer->view;
+    fresh->Group();
+    EXPECT_EQ(canvas.Draw(*layer), canvas.Draw(*fresh));
 }
 
 TEST(ChartStore, OneSecondHoldsTheLargerValue) {

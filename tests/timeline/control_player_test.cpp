@@ -94,6 +94,25 @@ class TimelineWindow : public ::testing::Test {
         return colour;
     }
 
+    // Pixels of one colour between two columns, from one paint.
+    int CountColour(COLORREF colour, int fromX, int toX) {
+        CClientDC screen(&m_timeline);
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
+        const HGDIOBJ previous = memory.SelectObject(&bitmap);
+        m_timeline.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+        int count = 0;
+        for (int x = fromX; x <= toX; ++x) {
+            for (int y = 0; y < kHeight; ++y) {
+                count += memory.GetPixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        memory.SelectObject(previous);
+        return count;
+    }
+
     CWnd m_parent;
     CControlPlayer m_timeline;
     CListenerLog m_log;
@@ -273,6 +292,33 @@ TEST_F(TimelineWindow, UpdateDataRangesSpansEveryField) {
     EXPECT_EQ(tab.fullMinimum, -5);
     m_timeline.SelectTab("Tab_Value", 0);
     EXPECT_NE(PixelAt(10, 10), 0u);  // paints with curves without trouble
+    m_timeline.SetBlackBoxData(nullptr);
+}
+
+// A whole day's curve is kept between paints; new points in the same range must still show.
+TEST_F(TimelineWindow, AWholeDayCurveShowsPointsAddedLater) {
+    CBlackBoxData data;
+    const int speed = data.AddField("speed", BlackBoxUnit_None);
+    for (int second = 0; second < 3600; ++second) {
+        data.SetSample(2026, 3, 1, second, speed, second == 100 ? 90.0 : 10.0);
+    }
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    fields[0].colour = 0x0000FF;
+    m_timeline.AddLineTab("Tab_Speed", &fields, 1);
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.UpdateDataRanges();
+    m_timeline.SelectTab("Tab_Speed", 1);
+    const int from = static_cast<int>(m_timeline.Axis().TimeToX(At(11, 10, 0)));
+    const int to = static_cast<int>(m_timeline.Axis().TimeToX(At(12, 0, 0)));
+    EXPECT_EQ(CountColour(0x0000FF, from, to), 0);
+    EXPECT_GT(CountColour(0x0000FF, m_timeline.LeftMargin(), from - 1), 0);
+
+    for (int second = 40000; second < 44000; ++second) {
+        data.SetSample(2026, 3, 1, second, speed, 50.0);
+    }
+    m_timeline.UpdateDataRanges();
+    EXPECT_GT(CountColour(0x0000FF, from, to), 0);
     m_timeline.SetBlackBoxData(nullptr);
 }
 

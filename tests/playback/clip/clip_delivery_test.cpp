@@ -17,7 +17,7 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/shell_window.h"
+#include "tests/support/shell_record.h"
 
 namespace {
 
@@ -141,6 +141,7 @@ class ClipDelivery : public ::testing::Test {
     }
 
     CString m_root;
+    test_support::CShellRecord m_shell;
     CTestVideoView m_view;
     CKzVideoPlayback m_engine;
     playback_test::CRecordingSlider m_slider;
@@ -159,14 +160,16 @@ TEST_F(ClipDelivery, EachOutputKindArrivesInItsFolder) {
     EXPECT_EQ(Deliver(avi, "avi\\"), 1);
     // The conversion runs on after the clip has ended.
     EXPECT_TRUE(test_support::PumpUntil([&] { return AnyFile(m_root + "avi\\*.avi"); }));
-    EXPECT_TRUE(test_support::CloseShellWindow("avi")) << "the output folder opens in the shell";
+    EXPECT_EQ(m_shell.Shown(), std::vector<std::string>{(m_root + "avi\\").GetString()})
+        << "the output folder opens in the shell";
 
     SClipConfig package;
     package.packageOutput = 1;
     package.packageKey = "secret";
     EXPECT_EQ(Deliver(package, "package\\"), 1);
     EXPECT_TRUE(Exists(m_root + "package\\Bus_20240506_080500_082500.exe"));
-    EXPECT_TRUE(test_support::CloseShellWindow("package"));
+    EXPECT_EQ(m_shell.Shown().size(), 2u);
+    EXPECT_EQ(m_shell.Shown().back(), (m_root + "package\\").GetString());
 }
 
 TEST_F(ClipDelivery, AFailedPackageIsReportedAndItsCutFilesStay) {
