@@ -25,7 +25,8 @@ class CEventListView {
     CListCtrl* GetList() const;
     bool HasList() const { return GetList() != nullptr; }
 
-    // Appends a left-aligned column; returns its index, or -1 without a list.
+    // Appends a left-aligned column; returns its index, or -1 without a list. The width is the one laid
+    // out for a small font: a larger list font widens it in proportion, and a header caption is never cut.
     int AddColumn(const char* header, int width);
     void SetRowCount(int count);
     void DeleteAllRows();
@@ -42,6 +43,8 @@ class CEventListView {
     void OpenContextMenu();
 
   private:
+    int FittedWidth(const char* header, int width) const;
+
     // The child is the framework's list element, which is the list view itself.
     CListCtrl* m_list = nullptr;
     IThemeElement* m_listElement = nullptr;
