@@ -260,4 +260,11 @@ void RegisterSampleDevices(const char* folder) {
             data->GetChannels().AddData(record);
         }
     }
+    // The operator of the sample fleet may cut clips and take snapshots of every recorder.
+    for (const char* right : {"DvrClip", "DvrVideoCatchImage"}) {
+        SDataUserPermission permission;
+        permission.m_key = right;
+        permission.m_allDevices = 1;
+        data->GetUserPermissions().AddData(permission);
+    }
 }
