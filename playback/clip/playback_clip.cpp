@@ -48,6 +48,10 @@ const char* OutputSubfolderKey(const SClipConfig& config) {
 }
 
 void AppendOutputSubfolder(SClipConfig& config) {
+    // No folder stays no folder: a subfolder alone would name a place at the root of the drive.
+    if (config.folder.IsEmpty()) {
+        return;
+    }
     if (const char* key = OutputSubfolderKey(config)) {
         config.folder += Environment().GetIniData("Playback", key, "") + "\\";
     }

@@ -117,6 +117,7 @@ class CPlaybackClip : public IPlaybackClip,
     void FillConfig(SClipConfig& config) const;
     COleDateTime CurrentTime();
     CString DefaultFolder() const;
+    bool ChooseFolderWhenNone(SClipConfig& config);
     bool ChooseFolderOutsideSource(SClipConfig& config);
     CString PrepareWorkFolder() const;
     void OpenProgressDialog();

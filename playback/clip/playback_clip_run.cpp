@@ -48,6 +48,21 @@ struct CPlaybackClip::SPackageJob {
     IThemeElement* element;
 };
 
+bool CPlaybackClip::ChooseFolderWhenNone(SClipConfig& config) {
+    // Without a folder from the dialog, the default recording folder or [Playback] "DefaultClip", the
+    // clip would land at the root of the current drive: the operator chooses, or nothing is written.
+    config.folder.Trim();
+    if (!config.folder.IsEmpty()) {
+        return true;
+    }
+    const CString chosen = CFSystemApi::SetDir(GetActiveWindow());
+    if (chosen.IsEmpty()) {
+        return false;
+    }
+    config.folder = CFSystemApi::DirNameFormat(chosen);
+    return true;
+}
+
 bool CPlaybackClip::ChooseFolderOutsideSource(SClipConfig& config) {
     CString folder = CFSystemApi::DirNameFormat(config.folder);
     const CString source = CFSystemApi::DirNameFormat(m_sourceText);
@@ -89,6 +104,10 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
         ShowMessageBox(GetThemeText("Sys_NoPermission"), "");
         m_busy = 0;
         return 1;
+    }
+    if (!ChooseFolderWhenNone(*config)) {
+        m_busy = 0;
+        return 0;
     }
     if (config->standardOutput == 1 && !ChooseFolderOutsideSource(*config)) {
         // The page would stay locked with the flag left on.

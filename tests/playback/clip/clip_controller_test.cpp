@@ -204,4 +204,15 @@ TEST_F(ClipController, AnAbandonedFolderChoiceClearsTheBusyFlag) {
     EXPECT_GE(answerer.Count(), 2);  // the message, then the folder choice
 }
 
+// With no folder anywhere, the operator is asked for one; a clip is never cut to the root of the drive.
+TEST_F(ClipController, AClipWithoutAFolderAsksForOneAndWritesNothingWithoutIt) {
+    CMessageAnswerer answerer(false);
+    SClipConfig config = StandardClip();
+    config.folder = "";
+    EXPECT_EQ(m_clip.StartClip(&config), 0);
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    EXPECT_GE(answerer.Count(), 1);  // the folder choice
+}
+
 }  // namespace
