@@ -14,6 +14,7 @@
 #include "platform/theme/list_box.h"
 #include "platform/theme/theme_controls.h"
 #include "platform/window/win32.h"
+#include "timeline/text_parts.h"
 
 namespace {
 
@@ -26,21 +27,8 @@ constexpr int kDefaultFirstValue = 100;
 constexpr int kMaxDecimals = 9;
 const char* const kValueSeparator = "  ";
 
-// The parts of a text between the separators; a missing part reads as empty.
-std::vector<CString> SplitParts(const CString& text, char separator) {
-    std::vector<CString> parts;
-    int start = 0;
-    for (int at = text.Find(separator); at != -1; at = text.Find(separator, start)) {
-        parts.push_back(text.Mid(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.Mid(start));
-    return parts;
-}
-
-CString Part(const std::vector<CString>& parts, size_t index) {
-    return index < parts.size() ? parts[index] : CString();
-}
+using timeline_text::Part;
+using timeline_text::SplitParts;
 
 int NumberOr(const CString& text, int fallback) {
     return text.IsEmpty() ? fallback : std::atoi(text);

@@ -14,6 +14,7 @@
 #include "platform/data/unit_change.h"
 #include "platform/theme/theme_resource_mgr.h"
 #include "platform/window/scoped_select.h"
+#include "timeline/text_parts.h"
 
 namespace {
 
@@ -35,20 +36,8 @@ constexpr int kFrameTextDepthLimit = 64;
 constexpr double kDegreesLimit = 1e6;
 const char* const kInvalid = "INVALID";
 
-std::vector<CString> SplitParts(const CString& text, char separator) {
-    std::vector<CString> parts;
-    int start = 0;
-    for (int at = text.Find(separator); at != -1; at = text.Find(separator, start)) {
-        parts.push_back(text.Mid(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.Mid(start));
-    return parts;
-}
-
-CString Part(const std::vector<CString>& parts, size_t index) {
-    return index < parts.size() ? parts[index] : CString();
-}
+using timeline_text::Part;
+using timeline_text::SplitParts;
 
 // The member as text when it is a string; false (absent) otherwise.
 bool ReadMember(const Json::Value& param, const char* name, CString* text) {

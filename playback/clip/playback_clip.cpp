@@ -5,6 +5,7 @@
 #include "contracts/kz_ctrl_slider.h"
 #include "contracts/kz_video_playback.h"
 #include "frame/element_helpers.h"
+#include "frame/module_texts.h"
 #include "frame/theme_text.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr char kClipRight[] = "DvrClip";
 constexpr char kPanelName[] = "UserClipConfig";
 constexpr char kConfigDialogClass[] = "CKzDlgClipConfig";
 constexpr char kTempFolderFormat[] = "%sYWCLIP-TEMP\\%s";
@@ -288,7 +288,7 @@ int CPlaybackClip::MarkStep(int mark, COleDateTime /*time*/) {
 }
 
 bool CPlaybackClip::MayClip() {
-    if (CKzDataInfo::GetData()->GetUserPermission(kClipRight, m_deviceName) != 0) {
+    if (CKzDataInfo::GetData()->GetUserPermission(kRightClip, m_deviceName) != 0) {
         return true;
     }
     ShowMessageBox(GetThemeText("Sys_NoPermission"), "");

@@ -6,6 +6,7 @@
 #include "contracts/kz_video_playback.h"
 #include "contracts/thread_events.h"
 #include "frame/device_folder_name.h"
+#include "frame/module_texts.h"
 #include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr char kClipRight[] = "DvrClip";
 constexpr char kProgressDialogClass[] = "CKzDlgProgressSource";
 constexpr char kProgressDialogName[] = "Clip";
 constexpr char kPackagingProgram[] = "Export\\Wrapo.exe";
@@ -100,7 +100,7 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
         return 1;
     }
     // Every way to a clip passes here; the right is the device's.
-    if (CKzDataInfo::GetData()->GetUserPermission(kClipRight, m_deviceName) == 0) {
+    if (CKzDataInfo::GetData()->GetUserPermission(kRightClip, m_deviceName) == 0) {
         ShowMessageBox(GetThemeText("Sys_NoPermission"), "");
         m_busy = 0;
         return 1;
@@ -164,7 +164,7 @@ void CPlaybackClip::WriteOperationLog() {
     CString detail;
     detail.Format("%s  %s", CFChangeType::FAllChangeType(m_clipStart).GetString(),
                   CFChangeType::FAllChangeType(m_clipEnd).GetString());
-    log->AddLog(kClipRight, m_deviceName, detail, -1);
+    log->AddLog(kRightClip, m_deviceName, detail, -1);
 }
 
 void CPlaybackClip::OpenProgressDialog() {
