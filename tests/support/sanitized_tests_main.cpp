@@ -13,15 +13,7 @@
 namespace {
 
 DWORD WINAPI RunAllTests(LPVOID) {
-    const int result = RUN_ALL_TESTS();
-#if defined(__SANITIZE_ADDRESS__)
-    // Leaks are looked for now, while the process runs: Wine kills a process whose exit takes long, and
-    // the check at exit grows with the heap. The check runs on this thread, which is still alive: once
-    // it has ended, Wine frees its stack before the checker forgets it, and the checker would read
-    // the freed stack. A leak ends the program with the checker's error here.
-    __lsan_do_leak_check();
-#endif
-    return static_cast<DWORD>(result);
+    return static_cast<DWORD>(RUN_ALL_TESTS());
 }
 
 }  // namespace
@@ -36,5 +28,10 @@ int main(int argc, char** argv) {
     DWORD result = 1;
     GetExitCodeThread(tests, &result);
     CloseHandle(tests);
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for now, while the process runs: Wine kills a process whose exit takes long, and
+    // the check at exit grows with the heap. A leak ends the program with the checker's error here.
+    __lsan_do_leak_check();
+#endif
     return static_cast<int>(result);
 }
