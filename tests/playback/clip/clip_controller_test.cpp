@@ -183,6 +183,8 @@ TEST_F(ClipController, TheEngineCutsTheChosenChannelsOrAllOfThemAndARefusalIsSai
 
 TEST_F(ClipController, WithoutTheRightNothingIsCut) {
     CKzDataInfo::GetData()->SetUserAdmin(0);
+    // Rights that another test registered (the sample operator's) are not this user's.
+    CKzDataInfo::GetData()->GetUserPermissions().DeleteData("DvrClip");
     CMessageAnswerer answerer;
     SClipConfig config = StandardClip();
     m_clip.StartClip(&config);

@@ -158,6 +158,8 @@ TEST_F(Snapshot, EveryChannelModeSavesEachChannelAndListsWhatFailed) {
 
 TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {
     CKzDataInfo::GetData()->SetUserAdmin(0);
+    // Rights that another test registered (the sample operator's) are not this user's.
+    CKzDataInfo::GetData()->GetUserPermissions().DeleteData("DvrVideoCatchImage");
     CMessageAnswerer answerer;
     m_taker.Capture(1);
     EXPECT_TRUE(m_engine.capturedPaths.empty());
