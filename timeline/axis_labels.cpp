@@ -45,8 +45,9 @@ bool Touches(const SAxisLabel& a, const SAxisLabel& b) {
     return a.x < b.x + b.width + kLabelGap && b.x < a.x + a.width + kLabelGap;
 }
 
-// Adds the label unless it would touch one already placed.
-void Place(std::vector<SAxisLabel>& placed, SAxisLabel label) {
+// Adds the label, kept inside the window, unless it would then touch one already placed.
+void Place(std::vector<SAxisLabel>& placed, SAxisLabel label, int clientRight) {
+    label.x = std::min(label.x, clientRight - label.width - 1);
     if (std::none_of(placed.begin(), placed.end(),
                      [&](const SAxisLabel& other) { return Touches(label, other); })) {
         placed.push_back(std::move(label));
@@ -87,7 +88,7 @@ int SAxisTicks::MajorMinute(int k) const {
     return P * (((P * k + 60 * start.GetHour() + start.GetMinute()) % 60) / P);
 }
 
-std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis,
+std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis, int clientRight,
                                        const std::function<int(const CString&)>& measure) {
     std::vector<SAxisLabel> placed;
     const COleDateTime& start = axis.visibleStart;
@@ -105,7 +106,7 @@ std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis,
         const int minute = ticks.MajorMinute(k);
         if ((hour * 60 + minute) / axis.minutesPerMajor % majorStride == 0) {
             const CString text = TimeText(hour, minute);
-            Place(placed, {ticks.MajorX(k), measure(text), text, false});
+            Place(placed, {ticks.MajorX(k), measure(text), text, false}, clientRight);
         }
     }
     if (!ticks.secondsLabels) {
@@ -115,7 +116,7 @@ std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis,
     auto placeSecond = [&](double x, int second) {
         if ((second / kSecondsPerMinorTick) % secondsStride == 0) {
             const CString text = SecondsText(second);
-            Place(placed, {static_cast<int>(x) + 2, measure(text), text, true});
+            Place(placed, {static_cast<int>(x) + 2, measure(text), text, true}, clientRight);
         }
     };
     // Before the first major tick, counted back from it; after it, counted on.

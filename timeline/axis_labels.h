@@ -39,6 +39,7 @@ struct SAxisLabel {
 // ticks and, at the finest level, the seconds of the minor ticks. When the ticks lie closer than their
 // texts are wide, only every n-th tick is labelled, n chosen from the widest text so that the labels keep
 // to round times; a label that would still touch one already placed is left out. So no two labels meet,
-// at any width or zoom. measure gives a text's width in pixels in the axis font.
-std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis,
+// at any width or zoom. A label that would run past clientRight is moved left to end there. measure gives a
+// text's width in pixels in the axis font.
+std::vector<SAxisLabel> PlanAxisLabels(const CTimeAxis& axis, int clientRight,
                                        const std::function<int(const CString&)>& measure);

@@ -95,7 +95,7 @@ void FillBackground(CDC& dc, const RECT& rect, COLORREF colour) {
     DrawGradientStops(colours, dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen) {
+void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, int clientRight, const CPen& axisPen) {
     const ScopedSelect pen(dc, axisPen);
     dc.SetTextColor(kWhite);
     Tick(dc, axis.axisLeft, kMajorTick);
@@ -119,7 +119,7 @@ void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen) {
         }
     }
     const auto measure = [&dc](const CString& text) { return static_cast<int>(dc.GetTextExtent(text).cx); };
-    for (const SAxisLabel& label : PlanAxisLabels(axis, measure)) {
+    for (const SAxisLabel& label : PlanAxisLabels(axis, clientRight, measure)) {
         const int rise = label.seconds ? kSecondsLabelRise : kLabelRise;
         dc.TextOut(label.x, kAxisBottom - rise, label.text.GetString(), label.text.GetLength());
     }
