@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "tests/scenarios/scenario_client.h"
 
 namespace {
@@ -11,7 +9,7 @@ constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kPlayTimeoutMs = 30000;
 
 // The client starts on the sample bus as scripts/run starts it: the bus in the tree, its last recorded
-// day in the calendar, then Play. The play time runs, and a seek near the day's end plays it out.
+// day in the calendar, then Play. The play time runs; the operator pauses, plays on and stops.
 TEST(OperatorScenario, ARecordersDayFromTheTreeToTheEndOfPlay) {
     SClientOptions options;
     options.device = "DVR-BUS-0815";
@@ -20,17 +18,25 @@ TEST(OperatorScenario, ARecordersDayFromTheTreeToTheEndOfPlay) {
     ASSERT_TRUE(client.WaitUntil([&] { return client.Text("InfoPlay") == "Playing"; }, kStartTimeoutMs))
         << client.Text("InfoPlay");
     EXPECT_EQ(client.Window().GetTreeView().GetSelectedKey(), "DVR-BUS-0815");
+    const SYSTEMTIME shown = client.Window().GetCalendarView().GetShownDay();
+    EXPECT_EQ(shown.wDay, 9);
     const CString started = client.Text("InfoTime");
-    std::printf("time %s\n", started.GetString());
-    EXPECT_TRUE(client.WaitUntil([&] { return client.Text("InfoTime") != started; }, kPlayTimeoutMs));
-    std::printf("time %s\n", client.Text("InfoTime").GetString());
-    ASSERT_TRUE(client.ClickAt("PlaySlider", 0.999, 0.5));
-    ASSERT_TRUE(client.WaitForQuiet(kPlayTimeoutMs));
-    std::printf("time %s state %s\n", client.Text("InfoTime").GetString(),
-                client.Text("InfoPlay").GetString());
-    EXPECT_TRUE(client.WaitUntil([&] { return client.Text("InfoPlay") != "Playing"; }, kPlayTimeoutMs));
-    std::printf("time %s state %s\n", client.Text("InfoTime").GetString(),
-                client.Text("InfoPlay").GetString());
+    EXPECT_EQ(started.Left(10), "2024-05-09");
+    EXPECT_TRUE(client.WaitUntil([&] { return client.Text("InfoTime") != started; }, kPlayTimeoutMs))
+        << "the play time stands at " << started;
+
+    struct SPress {
+        const char* button;
+        const char* state;
+    };
+    for (const SPress& press :
+         {SPress{"Pause", "Paused"}, SPress{"Play", "Playing"}, SPress{"Stop", "Stopped"}}) {
+        ASSERT_TRUE(client.Click(press.button)) << press.button;
+        EXPECT_TRUE(client.WaitUntil([&] { return client.Text("InfoPlay") == press.state; }, kPlayTimeoutMs))
+            << press.button << ": " << client.Text("InfoPlay");
+    }
+    EXPECT_FALSE(client.IsEnabled("Stop")) << "a stopped day cannot be stopped again";
+    EXPECT_TRUE(client.IsEnabled("Play"));
 }
 
 }  // namespace

@@ -66,11 +66,8 @@ bool CScenarioClient::ClickIn(CThemeWindowBase& dialog, const char* name, double
         return false;
     }
     const CRect rect = element->GetElementRect();
-    const LPARAM at = MAKELPARAM(rect.left + static_cast<int>(across * (rect.Width() - 1)),
-                                 rect.top + static_cast<int>(down * (rect.Height() - 1)));
-    PostMessageA(dialog.GetSafeHwnd(), WM_MOUSEMOVE, 0, at);
-    PostMessageA(dialog.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(dialog.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+    PostClick(dialog.GetSafeHwnd(), CPoint(rect.left + static_cast<int>(across * (rect.Width() - 1)),
+                                           rect.top + static_cast<int>(down * (rect.Height() - 1))));
     return true;
 }
 
@@ -178,13 +175,35 @@ bool CScenarioClient::ClickAt(const char* name, double across, double down) {
     if (element == nullptr || element->GetElementRect().IsRectEmpty()) {
         return false;
     }
+    // An element that holds a window of its own is clicked within that window's area.
     const CRect rect = element->GetElementRect();
-    const LPARAM at = MAKELPARAM(rect.left + static_cast<int>(across * (rect.Width() - 1)),
-                                 rect.top + static_cast<int>(down * (rect.Height() - 1)));
-    PostMessageA(Handle(), WM_MOUSEMOVE, 0, at);
-    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(Handle(), WM_LBUTTONUP, 0, at);
+    HWND target = Handle();
+    CRect area = rect;
+    const HWND own = ChildWindowFromPointEx(Handle(), rect.CenterPoint(), CWP_SKIPINVISIBLE);
+    if (own != nullptr && own != Handle()) {
+        target = own;
+        GetClientRect(own, &area);
+    }
+    PostClick(target, CPoint(area.left + static_cast<int>(across * (area.Width() - 1)),
+                             area.top + static_cast<int>(down * (area.Height() - 1))));
     return true;
+}
+
+void CScenarioClient::PostClick(HWND window, CPoint point) {
+    // Some elements hold a window of their own (the time-line, the lists): the click goes to the
+    // deepest window under the point, as the mouse's would.
+    for (;;) {
+        const HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (child == nullptr || child == window) {
+            break;
+        }
+        MapWindowPoints(window, child, &point, 1);
+        window = child;
+    }
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    PostMessageA(window, WM_MOUSEMOVE, 0, at);
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(window, WM_LBUTTONUP, 0, at);
 }
 
 bool CScenarioClient::WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {

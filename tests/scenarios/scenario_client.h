@@ -59,6 +59,9 @@ class CScenarioClient {
     // text in *text.
     static DialogAction AnswerMessage(CString* text);
 
+    // Posts a click of the left button at a point of the window's client area.
+    static void PostClick(HWND window, CPoint point);
+
     static CString ProgramFolder();
 
   private:

@@ -78,7 +78,9 @@ constexpr std::array<UINT, 14> kKeys{VK_LEFT,  VK_RIGHT, VK_UP,  VK_DOWN,     VK
                                      VK_PRIOR, VK_NEXT,  VK_ADD, VK_SUBTRACT, VK_ESCAPE, VK_RETURN, 'Z'};
 constexpr std::array kRecorders{"DVR-BUS-0815", "DVR-TRN-2206", "CAR-BUS-0815", "CAR-TRN-2206"};
 constexpr std::array kDays{6, 7, 8, 9, 10};
-constexpr std::array kDownloadDelaysMs{0, 30, 300, 1500};
+// A quarter-hour download runs once a slot, 96 slots a day: the slowest keeps a day's wait under the
+// wait dialog's limit.
+constexpr std::array kDownloadDelaysMs{0, 10, 50, 200};
 
 uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
     char text[32] = {};
@@ -102,6 +104,19 @@ BOOL CALLBACK CollectShownLists(HWND child, LPARAM context) {
         reinterpret_cast<std::vector<HWND>*>(context)->push_back(child);
     }
     return TRUE;
+}
+
+// Some elements hold a window of their own (the time-line, the lists): input at a point of the main
+// window goes to the deepest window under it, with the point in that window's terms, as the mouse's would.
+HWND TargetAt(HWND window, CPoint& point) {
+    for (;;) {
+        const HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (child == nullptr || child == window) {
+            return window;
+        }
+        MapWindowPoints(window, child, &point, 1);
+        window = child;
+    }
 }
 
 LPARAM At(CPoint point) {
@@ -229,7 +244,7 @@ class CRandomOperator {
             return;
         }
         Note(std::string(right ? "right click at " : "click at ") + Describe(point));
-        const HWND window = Window();
+        const HWND window = TargetAt(Window(), point);
         PostMessageA(window, WM_MOUSEMOVE, 0, At(point));
         PostMessageA(window, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON,
                      At(point));
@@ -247,13 +262,15 @@ class CRandomOperator {
     void ClickIn(const char* name, bool right) { Click(RandomPointIn(name), right); }
 
     void Drag(const char* name) {
-        const HWND window = Window();
         const bool right = Chance(3) == 0;
-        const CPoint from = RandomPointIn(name);
-        const CPoint to = RandomPointIn(name);
+        CPoint from = RandomPointIn(name);
+        CPoint to = RandomPointIn(name);
         if (IsAvoided(from)) {
             return;
         }
+        const CPoint origin = from;
+        const HWND window = TargetAt(Window(), from);
+        to.Offset(from.x - origin.x, from.y - origin.y);
         Note(std::string(right ? "right drag from " : "drag from ") + Describe(from) + " to " + Describe(to));
         const WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
         PostMessageA(window, WM_MOUSEMOVE, 0, At(from));
@@ -269,11 +286,12 @@ class CRandomOperator {
 
     void Wheel() {
         CPoint point = RandomPointIn("PlaySlider");
-        PostMessageA(Window(), WM_MOUSEMOVE, 0, At(point));
-        ClientToScreen(Window(), &point);
+        const HWND window = TargetAt(Window(), point);
+        PostMessageA(window, WM_MOUSEMOVE, 0, At(point));
+        ClientToScreen(window, &point);
         const int notches = Chance(5) - 2;
         Note("wheel " + std::to_string(notches) + " at " + Describe(point));
-        PostMessageA(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), At(point));
+        PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), At(point));
     }
 
     void Key(UINT key) {
