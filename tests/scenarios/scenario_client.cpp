@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "host/client/client_dialog.h"
-#include "host/theme/dialogs/message_text.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/theme/theme_controls.h"
@@ -11,80 +10,8 @@
 #include "tests/support/temp_files.h"
 
 namespace {
-
-constexpr UINT kDialogTickMs = 100;
 constexpr char kFolderPlaceholder[] = "{folder}";
-constexpr char kThemeWindowClass[] = "KzThemeWindow";
-
-std::vector<CScenarioClient::DialogAction> s_dialogActions;
-HWND s_mainWindow = nullptr;
-UINT_PTR s_dialogTimer = 0;
-
-// The theme's window keeps its object in the window's user data.
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM context) {
-    char name[32] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (window != s_mainWindow && IsWindowVisible(window) && std::string(name) == kThemeWindowClass) {
-        *reinterpret_cast<CThemeWindowBase**>(context) =
-            reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    }
-    return TRUE;
-}
-
-CThemeWindowBase* ShownDialog() {
-    CThemeWindowBase* found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-void CALLBACK OnDialogTick(HWND, UINT, UINT_PTR, DWORD) {
-    if (s_dialogActions.empty()) {
-        return;
-    }
-    CThemeWindowBase* dialog = ShownDialog();
-    if (dialog != nullptr && s_dialogActions.front()(*dialog)) {
-        s_dialogActions.erase(s_dialogActions.begin());
-    }
-}
-
 }  // namespace
-
-void CScenarioClient::WhenDialogUp(DialogAction action) {
-    s_dialogActions.push_back(std::move(action));
-    if (s_dialogTimer == 0) {
-        s_dialogTimer = SetTimer(nullptr, 0, kDialogTickMs, &OnDialogTick);
-    }
-}
-
-bool CScenarioClient::DialogActionsDone() const {
-    return s_dialogActions.empty();
-}
-
-bool CScenarioClient::ClickIn(CThemeWindowBase& dialog, const char* name, double across, double down) {
-    IThemeElement* element = dialog.FindElement(name);
-    if (element == nullptr || element->GetElementRect().IsRectEmpty()) {
-        return false;
-    }
-    const CRect rect = element->GetElementRect();
-    PostClick(dialog.GetSafeHwnd(), CPoint(rect.left + static_cast<int>(across * (rect.Width() - 1)),
-                                           rect.top + static_cast<int>(down * (rect.Height() - 1))));
-    return true;
-}
-
-CString CScenarioClient::MessageText(CThemeWindowBase& dialog) {
-    auto* message = dynamic_cast<CMessageText*>(dialog.FindElement("Message"));
-    return message != nullptr ? message->GetText() : CString();
-}
-
-CScenarioClient::DialogAction CScenarioClient::AnswerMessage(CString* text) {
-    return [text](CThemeWindowBase& dialog) {
-        if (dialog.FindElement("Message") == nullptr) {
-            return false;
-        }
-        *text = MessageText(dialog);
-        return ClickIn(dialog, "Ok") || ClickIn(dialog, "Yes");
-    };
-}
 
 CString CScenarioClient::ProgramFolder() {
     char path[MAX_PATH] = {};
@@ -124,7 +51,7 @@ CScenarioClient::CScenarioClient(const std::string& name, SClientOptions options
     paths.exe = program;
     paths.user = user.c_str();
     paths.temp = (m_folder + "Temp\\").c_str();
-    paths.configMain = ConfigFolder().c_str();
+    paths.configMain = (m_folder + "Config\\").c_str();
     CDataEnvironment::GetData()->Configure(paths);
     theme_setup::SetResourcesFolder(std::string(program.GetString()) + "theme\\kz\\");
     theme_setup::SetLanguage(options.language.GetString());
@@ -135,7 +62,6 @@ CScenarioClient::CScenarioClient(const std::string& name, SClientOptions options
     }
     m_window = TRefPtr<CClientMainWindow>::Adopt(new CClientMainWindow(options, program));
     m_window->Show();
-    s_mainWindow = m_window->GetSafeHwnd();
 }
 
 CScenarioClient::~CScenarioClient() {
@@ -143,12 +69,6 @@ CScenarioClient::~CScenarioClient() {
         m_window->DestroyWindow();
     }
     m_window = TRefPtr<CClientMainWindow>();
-    s_dialogActions.clear();
-    if (s_dialogTimer != 0) {
-        KillTimer(nullptr, s_dialogTimer);
-        s_dialogTimer = 0;
-    }
-    s_mainWindow = nullptr;
     client_dialog::SetUnattended(false);
 }
 
@@ -217,48 +137,4 @@ bool CScenarioClient::WaitForQuiet(DWORD timeoutMs) {
             return IsUp() && IsWindowEnabled(Handle()) && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
         },
         timeoutMs);
-}
-
-std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern, bool deep) {
-    std::vector<std::string> found;
-    WIN32_FIND_DATAA entry{};
-    HANDLE search = FindFirstFileA((folder + pattern).c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-                found.push_back(folder + entry.cFileName);
-            }
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-    }
-    if (!deep) {
-        return found;
-    }
-    search = FindFirstFileA((folder + "*").c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = entry.cFileName;
-            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..") {
-                for (std::string& file : FindFiles(folder + name + "\\", pattern, true)) {
-                    found.push_back(std::move(file));
-                }
-            }
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-    }
-    return found;
-}
-
-std::string ReadFileText(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return {};
-    }
-    std::string text(GetFileSize(file, nullptr), '\0');
-    DWORD read = 0;
-    ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
-    CloseHandle(file);
-    text.resize(read);
-    return text;
 }

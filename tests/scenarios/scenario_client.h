@@ -5,7 +5,6 @@
 #include "frame/model/ref_ptr.h"
 #include "host/client/client_main_window.h"
 #include "host/client/client_options.h"
-#include "platform/theme/theme_window_base.h"
 
 // The client as an operator starts it, in this test program: the program folder's module, video engine
 // and markup, the sample recorders written into a folder of the scenario's own, and the user's, scratch
@@ -29,7 +28,6 @@ class CScenarioClient {
     // The scenario's own folder, ending with a backslash.
     const std::string& Folder() const { return m_folder; }
     std::string DataFolder() const { return m_folder + "SampleData\\"; }
-    std::string ConfigFolder() const { return m_folder + "Config\\"; }
 
     IThemeElement* Find(const char* name);
     // The text of a text block of the page, or empty.
@@ -44,21 +42,6 @@ class CScenarioClient {
     // Until the page is up, has no wait dialog and every posted message is handled.
     bool WaitForQuiet(DWORD timeoutMs);
 
-    // A dialog of the theme that the page opens runs a loop of its own, inside the click that opened it.
-    // The action is run from within that loop, on a timer, once such a dialog is up, with the dialog
-    // found by its window; it runs again on every tick until it returns true.
-    using DialogAction = std::function<bool(CThemeWindowBase& dialog)>;
-    void WhenDialogUp(DialogAction action);
-    bool DialogActionsDone() const;
-    // A click at a point of a dialog's element given in parts of its width and height.
-    static bool ClickIn(CThemeWindowBase& dialog, const char* name, double across = 0.5, double down = 0.5);
-
-    // The text of a themed message box, or empty when the dialog is none.
-    static CString MessageText(CThemeWindowBase& dialog);
-    // An action that answers the next message box with its first button ("Ok" or "Yes") and keeps its
-    // text in *text.
-    static DialogAction AnswerMessage(CString* text);
-
     // Posts a click of the left button at a point of the window's client area.
     static void PostClick(HWND window, CPoint point);
 
@@ -68,7 +51,3 @@ class CScenarioClient {
     std::string m_folder;
     TRefPtr<CClientMainWindow> m_window;
 };
-
-// Files in a folder, by a pattern such as "*.bmp", below it too when deep; full paths.
-std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern, bool deep);
-std::string ReadFileText(const std::string& path);
