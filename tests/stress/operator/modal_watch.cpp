@@ -1,6 +1,7 @@
 #include "tests/stress/operator/modal_watch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -79,11 +80,6 @@ int CModalWatch::OpenWaitDialogs() {
     return static_cast<int>(m_waitDialogs.size());
 }
 
-std::vector<std::string> CModalWatch::TakeFaults() {
-    const std::lock_guard lock(m_mutex);
-    return std::exchange(m_faults, {});
-}
-
 void CModalWatch::Watch() {
     while (WaitForSingleObject(m_stop, kWatchPeriodMs) == WAIT_TIMEOUT) {
         Look();
@@ -109,12 +105,14 @@ void CModalWatch::Look() {
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
                                           [&](const SWaitDialog& dialog) { return dialog.window == window; });
                 if (known == m_waitDialogs.end()) {
-                    m_waitDialogs.push_back({window, now, false});
-                } else if (!known->reported && now - known->openedAt >= m_waitLimitMs) {
-                    m_faults.push_back("a wait dialog was still up after " + std::to_string(m_waitLimitMs) +
-                                       " ms; shown windows:" + DescribeShownWindows());
-                    known->reported = true;
-                    PostMessageA(window, WM_CLOSE, 0, 0);
+                    m_waitDialogs.push_back({window, now});
+                } else if (now - known->openedAt >= m_waitLimitMs) {
+                    const std::string report = m_report ? m_report() : std::string();
+                    std::printf("FAILED: a wait dialog was still up after %u ms; shown windows:%s\n%s\n",
+                                static_cast<unsigned>(m_waitLimitMs), DescribeShownWindows().c_str(),
+                                report.c_str());
+                    std::fflush(stdout);
+                    ExitProcess(kHangExitCode);
                 }
             } else if (modal || HasClass(window, kMenuClass)) {
                 stray = window;

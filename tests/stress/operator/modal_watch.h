@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,8 +12,9 @@
 // Watches the windows of the UI thread from a thread of its own while a test drives the client.
 //
 // A wait dialog is a theme window without a title, shown while the main window is disabled. One that
-// is still up after the limit is a fault: it is written down and told to close, so that the run goes
-// on and reports it at the end. Any other
+// is still up after the limit is a hang that the operator cannot end (the dialog has no way to close):
+// the watch prints the windows shown and what the run tells it (SetReport), and ends the process with
+// kHangExitCode, so that a hang fails at once rather than at the test's time-out. Any other
 // window that takes the thread into a loop of its own (a message box, a file chooser, a context menu,
 // a modal dialog of the module) is dismissed as an operator would dismiss it, so that the driver, which
 // waits on the same thread, gets its turn again.
@@ -23,19 +25,20 @@ class CModalWatch {
     CModalWatch& operator=(const CModalWatch&) = delete;
     ~CModalWatch();
 
+    static constexpr UINT kHangExitCode = 3;
+
     // The window that stays: the client's main window.
     void SetMainWindow(HWND window) { m_mainWindow = window; }
     // Wait dialogs that are still up.
     int OpenWaitDialogs();
-    // Wait dialogs that outlived the limit, in words; empty when there were none.
-    std::vector<std::string> TakeFaults();
+    // Called on the watch's thread when it reports a hang; the text joins the report.
+    void SetReport(std::function<std::string()> report) { m_report = std::move(report); }
     int DismissedWindows() const { return m_dismissed; }
 
   private:
     struct SWaitDialog {
         HWND window;
         ULONGLONG openedAt;
-        bool reported;
     };
     void Watch();
     // Finds the wait dialogs among the thread's windows, and dismisses the other windows in the way.
@@ -49,7 +52,7 @@ class CModalWatch {
     ULONGLONG m_straySince = 0;
     std::mutex m_mutex;  // guards the two lists below
     std::vector<SWaitDialog> m_waitDialogs;
-    std::vector<std::string> m_faults;
+    std::function<std::string()> m_report;
     HANDLE m_stop = nullptr;
     std::unique_ptr<test_support::WorkerThread> m_thread;
 };
