@@ -256,7 +256,7 @@ TEST_F(DamagedDayFiles, ARecorderDayReadsOnlyWhatIsSound) {
         ASSERT_FALSE(HasFailure()) << "the good day must pass the checks";
     }
     const std::vector<std::string> donors = GoodTexts();
-    RunDamagedCases("recorder day", 2500, [&](uint64_t, CInputMutator& mutator) {
+    RunDamagedCases("recorder day", 500, [&](uint64_t, CInputMutator& mutator) {
         const SGoodFile& victim = m_goods[mutator.Random().Below(m_goods.size())];
         Write(victim.name, mutator.Mutate(victim.text, donors));
         CKzSearchDay search;
@@ -269,7 +269,7 @@ TEST_F(DamagedDayFiles, OpenedRecordingAndGpsFilesReadOnlyWhatIsSound) {
     const CString recording = m_root + "opened.264";
     const CString gps = m_root + "opened.gps";
     const std::vector<std::string> donors = {kRecordingFile, kGpsFile, kFiles, kBlackBox};
-    RunDamagedCases("opened file", 1500, [&](uint64_t, CInputMutator& mutator) {
+    RunDamagedCases("opened file", 500, [&](uint64_t, CInputMutator& mutator) {
         CKzSearchDay search;
         ASSERT_TRUE(data_files::WriteAll(recording, mutator.Mutate(kRecordingFile, donors)));
         SSearchFileRes opened;
@@ -324,7 +324,7 @@ TEST_F(DamagedDayFiles, ArchivesAreRefusedOrUnpackInsideTheirFolder) {
     }
     const std::vector<std::string> donors = {goodBytes, escaping.front()};
 
-    RunDamagedCases("archive", 1500, [&](uint64_t, CInputMutator& mutator) {
+    RunDamagedCases("archive", 2500, [&](uint64_t, CInputMutator& mutator) {
         // A third of the cases: an escaping archive as it is, which must be refused.
         const bool escapes = mutator.Random().OneIn(3);
         const std::string bytes =

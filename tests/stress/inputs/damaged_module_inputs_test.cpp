@@ -169,7 +169,7 @@ TEST(DamagedModuleInputs, ALayoutFileOfAnyBytesLeavesTheGridEditorSound) {
         good.assign(bytes, read);
     }
     const std::vector<std::string> donors = {good, std::string(16, '\xFF'), std::string(16, '\x7F')};
-    RunDamagedCases("layout file", 1000, [&](uint64_t, CInputMutator& mutator) {
+    RunDamagedCases("layout file", 2500, [&](uint64_t, CInputMutator& mutator) {
         ASSERT_TRUE(test_support::WriteTextFile(path, mutator.Mutate(good, donors)));
         const std::optional<RECT> recorded = grid_layout_file::Read(path.c_str());
         (void)recorded;
