@@ -17,6 +17,9 @@ namespace stress_inputs {
 namespace {
 
 constexpr DWORD kWatchdogPeriodMs = 1000;
+#if defined(__SANITIZE_THREAD__)
+constexpr size_t kThreadSanitizerShare = 10;
+#endif
 
 // The case in work, for the crash handler and the watchdog; the kind is a literal of the test.
 std::atomic<const char*> s_kind{nullptr};
@@ -80,8 +83,16 @@ uint64_t RunSeed() {
 
 size_t RunCount(size_t defaultCount) {
     const char* text = std::getenv("KZ_FUZZ_COUNT");
-    return text != nullptr && *text != '\0' ? static_cast<size_t>(std::strtoull(text, nullptr, 0))
-                                            : defaultCount;
+    if (text != nullptr && *text != '\0') {
+        return static_cast<size_t>(std::strtoull(text, nullptr, 0));
+    }
+#if defined(__SANITIZE_THREAD__)
+    // The readers run on one thread: races show in a few cases, while each costs ten times what it
+    // costs elsewhere. The address and undefined-behaviour sanitizers take every case.
+    return defaultCount / kThreadSanitizerShare;
+#else
+    return defaultCount;
+#endif
 }
 
 void RunDamagedCases(const char* kind, size_t defaultCount,

@@ -18,7 +18,8 @@ inline constexpr uint64_t kDefaultRunSeed = 20240506;
 inline constexpr uint32_t kSlowCaseMs = 5000;
 inline constexpr uint32_t kHungCaseMs = 60000;
 
-// The run's seed and count: KZ_FUZZ_SEED (decimal or 0x-hex) and KZ_FUZZ_COUNT, else the defaults.
+// The run's seed and count: KZ_FUZZ_SEED (decimal or 0x-hex) and KZ_FUZZ_COUNT, else the defaults (a
+// tenth of the count under the thread sanitizer).
 uint64_t RunSeed();
 size_t RunCount(size_t defaultCount);
 
