@@ -241,9 +241,17 @@ bool CThreadPlaybackMain::SearchLogs() {
 
 void CThreadPlaybackMain::StartBlackFile() {
     m_search->HaveBlackFile(m_year, m_month, m_day);
+    // The mode may have changed since the day's last start: the other kind of download must not go on
+    // beside the new one.
     if (m_downloadMode != kDownloadModeQuarterHours) {
+        if (m_scheduler.IsRunning()) {
+            BlackFileStop_AutoTime();
+        }
         BlackFileStart_Normal();
     } else {
+        if (m_wholeDayRun != nullptr && !m_wholeDayRun->stopped.load()) {
+            BlackFileStop_Noraml();
+        }
         BlackFileStart_AutoTime();
     }
 }
@@ -317,14 +325,10 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
-    if (m_rangeFromFile == 1) {
-        BlackFileStop_AutoTime();
-        m_rangeFromFile = 0;
-    } else if (m_downloadMode == kDownloadModeWholeDay) {
-        BlackFileStop_Noraml();
-    } else {
-        BlackFileStop_AutoTime();
-    }
+    // Whichever kind of download runs, whatever the mode says now.
+    BlackFileStop_Noraml();
+    BlackFileStop_AutoTime();
+    m_rangeFromFile = 0;
 }
 
 void CThreadPlaybackMain::BlackFileStop_Noraml() {
