@@ -253,6 +253,16 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
     EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "closing the page stopped the whole-day download";
 }
 
+// The search's worker is stopped and joined with the page; what it posted is dropped unread.
+TEST_F(PlaybackPage, ClosingThePageDuringADaySearchIsClean) {
+    ChooseRecorder();
+    m_page.OnDaySelected(2024, 5, 6);
+    m_page.DestroyElement();
+    const size_t heard = m_list.calls.size();
+    PumpMessages();
+    EXPECT_EQ(m_list.calls.size(), heard);
+}
+
 // A seek on the time-line reaches the page as the bar's move event; in quarter-hour mode its slot is
 // fetched as soon as the slot in work is given up.
 TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
@@ -311,20 +321,24 @@ TEST_F(PlaybackPage, AFailedSearchOrDownloadIsReportedAndLeavesThePageFree) {
 TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     struct SCase {
         CString path;
+        int result;
         int messages;
     };
     Write(m_root + "no-position.gps", "Time,speed:1;\r\n2024-05-10 09:00:00,40;\r\n");
     auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
     ASSERT_NE(timeLine, nullptr);
     for (const SCase& c : {
-             SCase{m_root + "missing.264", 1}, SCase{m_root + "missing.zip", 1},
-             SCase{m_root + "missing.gps", 1},
-             SCase{m_root + "no-position.gps", 0},  // loaded, but no position in it
+             SCase{m_root + "missing.264", 1, 1},
+             SCase{m_root + "missing.zip", 1, 1},
+             SCase{m_root + "missing.gps", 1, 1},
+             SCase{m_root + "no-position.gps", 1, 0},  // loaded, but no position in it
+             // One byte more than the search text holds, with its terminating zero.
+             SCase{m_root + CString('a', kSearchTextSize) + ".264", 0, 1},
          }) {
         CMessageAnswerer answerer;
-        EXPECT_EQ(m_page.OpenFile(c.path), 1) << c.path.GetString();
-        EXPECT_EQ(answerer.Count(), c.messages) << c.path.GetString();
-        EXPECT_EQ(timeLine->LoadingState(), 2) << c.path.GetString();
+        EXPECT_EQ(m_page.OpenFile(c.path), c.result) << c.path.Left(80).GetString();
+        EXPECT_EQ(answerer.Count(), c.messages) << c.path.Left(80).GetString();
+        EXPECT_EQ(timeLine->LoadingState(), 2) << c.path.Left(80).GetString();
     }
     ChooseRecorder();
     PickDay(6);
