@@ -166,6 +166,9 @@ TEST_F(PlaybackPage, AFollowerGetsItsSinkBeforeItsDataAndNullIsIgnored) {
 
 TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowersAndTheTimeLine) {
     ASSERT_NE(m_page.GetSlider(), nullptr) << "the page's markup holds the time-line";
+    ASSERT_NE(m_page.FindElement("LayoutChange"), nullptr);
+    EXPECT_EQ(m_page.FindElement("LayoutChange")->GetVisibility(), VisibilityType::Collapsed)
+        << "without the client's layout chooser its button stays hidden";
     ChooseRecorder();
     PickDay(6);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
