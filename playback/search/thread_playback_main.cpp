@@ -332,12 +332,13 @@ void CThreadPlaybackMain::Stop() {
 }
 
 void CThreadPlaybackMain::BlackFileStop_Noraml() {
-    m_search->BlackFileStop();
-    m_search->NewStopThread(kStopReasonStop);
+    // Marked stopped before the library is told: the interrupted download must find itself stopped.
     m_stop.store(1);
     if (m_wholeDayRun != nullptr) {
         m_wholeDayRun->stopped.store(true);
     }
+    m_search->BlackFileStop();
+    m_search->NewStopThread(kStopReasonStop);
     if (m_worker == nullptr || m_worker->WaitForEnd(kBlackFileWaitMs)) {
         m_worker.reset();
         return;
@@ -366,13 +367,13 @@ bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
 }
 
 void CThreadPlaybackMain::Shutdown() {
-    if (m_search != nullptr) {
-        m_search->BlackFileStop();
-        m_search->NewStopThread(kStopReasonStop);
-    }
     m_stop.store(1);
     if (m_wholeDayRun != nullptr) {
         m_wholeDayRun->stopped.store(true);
+    }
+    if (m_search != nullptr) {
+        m_search->BlackFileStop();
+        m_search->NewStopThread(kStopReasonStop);
     }
     WaitForWorker(INFINITE);
     m_lingering.JoinAll();
