@@ -241,8 +241,9 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
     PickDay(7);
     EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "the first day's download was stopped";
     m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([] { return GetHeldDataDownloadCount() == 1; }));
-    EXPECT_EQ(Scheduler().GetSlotInWork(), 0);
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return GetHeldDataDownloadCount() == 1 && Scheduler().GetSlotInWork() == 0;
+    })) << "the next day's download starts from its own first slot";
     EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
 
     // The mode changed since the run began: the day change still stops the quarter-hour download.
@@ -274,8 +275,8 @@ TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
     PickDay(6);
     m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([] { return GetHeldDataDownloadCount() == 1; }));
-    ASSERT_EQ(Scheduler().GetSlotInWork(), 0);
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() == 1 && Scheduler().GetSlotInWork() == 0; }));
     Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
     m_page.OnEvent(&seek);
     ReleaseHeldDataDownloads();
