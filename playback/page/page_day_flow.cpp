@@ -306,6 +306,9 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         });
     } else if (thread == kThreadInitLog) {
         OutputDebugStringA("\nKz_Playback: logs searched");
+        if (m_slider != nullptr) {
+            m_slider->Refresh();  // shows the day's events the search put on it
+        }
         if (result == kThreadFailed) {
             CString question;
             question.Format("%s\n%s",

@@ -230,10 +230,8 @@ bool CThreadPlaybackMain::SearchLogs() {
             }
         }
     }
-    if (m_slider != nullptr) {
-        m_slider->Refresh();
-    }
-    // The user log's outcome does not change the day's.
+    // The time-line lays itself out again on the UI thread, when the page hears that the logs are in:
+    // its layout is no worker's to touch. The user log's outcome does not change the day's.
     m_search->UserLog_Start();
     WaitForLog(&IPlaybackSearch::UserLog_GetPos);
     return true;
