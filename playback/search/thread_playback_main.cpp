@@ -324,8 +324,8 @@ void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
     // Whichever kind of download runs, whatever the mode says now.
-    BlackFileStop_Noraml();
     BlackFileStop_AutoTime();
+    BlackFileStop_Noraml();
     m_rangeFromFile = 0;
 }
 
@@ -354,9 +354,11 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
 }
 
 void CThreadPlaybackMain::BlackFileStop_AutoTime() {
+    // The run is marked stopped before the library cuts its download short, or its worker would take
+    // the cut for a reprioritisation and begin the next slot.
+    m_scheduler.StopAndReset();
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
-    m_scheduler.StopAndReset();
 }
 
 bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {

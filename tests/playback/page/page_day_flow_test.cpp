@@ -77,7 +77,6 @@ class PlaybackPage : public ::testing::Test {
     static constexpr const char* kRecorder = "page-bus";
 
     PlaybackPage() {
-        playback_test::UseProgramMarkup();
         m_root = CString(test_support::MakeTempFolder("page-day").c_str());
         WriteRecorder();
         SDataEnvironmentPaths paths;
@@ -153,6 +152,7 @@ class PlaybackPage : public ::testing::Test {
     }
     CBlackFileAutoTime& Scheduler() { return m_page.GetThreadObject().GetScheduler(); }
 
+    playback_test::CProgramMarkup m_markup;
     CString m_root;
     CRecordingFollower m_list;
     CUserPlayBackMain m_page;
@@ -304,11 +304,14 @@ TEST_F(PlaybackPage, AFailedSearchOrDownloadIsReportedAndLeavesThePageFree) {
     PickDay(6);
     SDataStandInSettings failing;
     failing.downloadFails = 1;
+    failing.downloadHeld = 1;  // held, so that the loading state is seen before the failure ends it
     SetDataStandInSettings(failing);
     PressPlay();
     auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
     ASSERT_NE(timeLine, nullptr);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return timeLine->LoadingState() == 1; }));
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() == 1 && timeLine->LoadingState() == 1; }));
+    ReleaseHeldDataDownloads();
     ASSERT_TRUE(test_support::PumpUntil([&] { return timeLine->LoadingState() == 2; }))
         << "the failed download ends the time-line's loading state";
     EXPECT_EQ(m_page.GetThreadObject().GetBlackBoxReady(), 0);

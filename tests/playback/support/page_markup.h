@@ -8,12 +8,20 @@
 
 namespace playback_test {
 
-inline void UseProgramMarkup() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of('\\') + 1);
-    theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
-}
+// While it stands, markup is read from the program folder's theme; then from nowhere again, so that
+// later tests of the same program find no markup they did not set up themselves.
+class CProgramMarkup {
+  public:
+    CProgramMarkup() {
+        char program[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, program, MAX_PATH);
+        std::string folder(program);
+        folder.erase(folder.find_last_of('\\') + 1);
+        theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
+    }
+    CProgramMarkup(const CProgramMarkup&) = delete;
+    CProgramMarkup& operator=(const CProgramMarkup&) = delete;
+    ~CProgramMarkup() { theme_setup::SetResourcesFolder(""); }
+};
 
 }  // namespace playback_test
