@@ -230,29 +230,33 @@ TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
 }
 
 // Changing the day or closing the page while a download holds stops and joins its worker, in both
-// download modes; the next day's download starts from its own first slot.
+// download modes; the next day's download starts from its own first slot. The hold counts every
+// black-box download of the process, the video engine's own included where there is one.
 TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
     HoldDownloads();
     ChooseRecorder();
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
     PickDay(6);
     m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([] { return GetHeldDataDownloadCount() == 1; }));
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0; }));
     PickDay(7);
-    EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "the first day's download was stopped";
+    EXPECT_FALSE(Scheduler().IsRunning()) << "the first day's download was stopped";
     m_page.GetThreadObject().StartBlackFile();
     ASSERT_TRUE(test_support::PumpUntil([&] {
-        return GetHeldDataDownloadCount() == 1 && Scheduler().GetSlotInWork() == 0;
+        return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0;
     })) << "the next day's download starts from its own first slot";
     EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
 
     // The mode changed since the run began: the day change still stops the quarter-hour download.
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeWholeDay);
     PickDay(6);
-    EXPECT_EQ(GetHeldDataDownloadCount(), 0);
     EXPECT_FALSE(Scheduler().IsRunning());
     PressPlay();
-    ASSERT_TRUE(test_support::PumpUntil([] { return GetHeldDataDownloadCount() == 1; }));
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() >= 1 && timeLine->LoadingState() == 1; }));
     m_page.DestroyElement();
     EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "closing the page stopped the whole-day download";
 }
@@ -275,8 +279,10 @@ TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
     PickDay(6);
     m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil(
-        [&] { return GetHeldDataDownloadCount() == 1 && Scheduler().GetSlotInWork() == 0; }));
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0;
+    })) << GetHeldDataDownloadCount()
+        << " held, slot " << Scheduler().GetSlotInWork() << " in work";
     Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
     m_page.OnEvent(&seek);
     ReleaseHeldDataDownloads();
@@ -310,7 +316,7 @@ TEST_F(PlaybackPage, AFailedSearchOrDownloadIsReportedAndLeavesThePageFree) {
     auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
     ASSERT_NE(timeLine, nullptr);
     ASSERT_TRUE(test_support::PumpUntil(
-        [&] { return GetHeldDataDownloadCount() == 1 && timeLine->LoadingState() == 1; }));
+        [&] { return GetHeldDataDownloadCount() >= 1 && timeLine->LoadingState() == 1; }));
     ReleaseHeldDataDownloads();
     ASSERT_TRUE(test_support::PumpUntil([&] { return timeLine->LoadingState() == 2; }))
         << "the failed download ends the time-line's loading state";
