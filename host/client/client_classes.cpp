@@ -4,6 +4,7 @@
 #include "host/client/client_dialogs.h"
 #include "host/client/kz_event_list_export.h"
 #include "host/client/user_clip_config.h"
+#include "host/client/user_video_layout.h"
 
 namespace {
 IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
@@ -14,4 +15,5 @@ IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackC
                                                              "IKzDlgDvrPlaybackConfig");
 IDVRClassObjectImp<CKzEventListExport> g_export("CKzEventListExport", "IKzEventListExport");
 IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
+IDVRClassObjectImp<CUserVideoLayout> g_videoLayout("UserVideoLayout", "IUserVideoLayout");
 }  // namespace

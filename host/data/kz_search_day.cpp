@@ -268,14 +268,18 @@ struct CKzSearchDay::State {
         return stoppedTicket == ticket;
     }
     void Stop() {
-        std::lock_guard guard(stopLock);
-        if (runningTicket != 0) {
-            stoppedTicket = runningTicket;
-        } else {
-            pendingStopTime = Now();
-            pendingStopThread = GetCurrentThreadId();
+        {
+            std::lock_guard guard(stopLock);
+            if (runningTicket != 0) {
+                stoppedTicket = runningTicket;
+            } else {
+                pendingStopTime = Now();
+                pendingStopThread = GetCurrentThreadId();
+            }
+            stopped.notify_all();
         }
-        stopped.notify_all();
+        // Outside the stop lock: a held download checks its stop under the hold's lock.
+        data_stand_in::WakeHeldDownloads();
     }
     // Waits the stand-in's delay; false when the download was stopped meanwhile.
     bool WaitStep(uint64_t ticket, int ms) {
@@ -484,6 +488,9 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
         if (listener != nullptr) {
             listener->OnSearchProgress(step * 100 / kProgressSteps);
         }
+    }
+    if (!data_stand_in::WaitWhileHeld([&] { return state.IsStopped(ticket); })) {
+        return kDownloadInterrupted;
     }
     if (behaviour.fails || source.IsEmpty()) {
         return kDownloadFailed;
