@@ -122,8 +122,17 @@ bool CThemeWindowBase::EnsureWindow() {
     const int width = GetWidth() > 0 ? GetWidth() : kDefaultWidth;
     const int height = GetHeight() > 0 ? GetHeight() : kDefaultHeight;
     DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    if (GetResizeMode() == ResizeModeType::NoResize) {
-        style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    // A window of fixed size has no frame to drag and nothing to maximise; without even the minimise
+    // button it is a plain dialog.
+    switch (GetResizeMode()) {
+        case ResizeModeType::NoResize:
+            style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+            break;
+        case ResizeModeType::CanMinimize:
+            style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+            break;
+        default:
+            break;
     }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
