@@ -13,6 +13,20 @@ namespace {
 constexpr char kWindowClass[] = "KzThemeWindow";
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+// Paints handled between two messages of a modal loop, at most: a window that never validates itself
+// must not hold the loop.
+constexpr int kMostPaintsBetweenMessages = 64;
+
+// Windows ask for paint only when no message is waiting, so a worker that keeps posting while a modal
+// dialog is up would leave every window under it unpainted: the paints go first.
+void PaintPendingWindows() {
+    MSG paint;
+    for (int i = 0;
+         i < kMostPaintsBetweenMessages && PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
+         ++i) {
+        DispatchMessageA(&paint);
+    }
+}
 
 // Edits and lists of the system draw on the theme's surface with its text colour.
 LRESULT DarkControlColours(HDC dc) {
@@ -192,6 +206,7 @@ bool CThemeWindowBase::ShowDialog() {
     }
     MSG message;
     while (!m_state->closed) {
+        PaintPendingWindows();
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got <= 0) {
             // The application is ending: leave the quit for the outer loop.
