@@ -5,7 +5,6 @@
 #include "host/client/kz_event_list_export.h"
 
 namespace {
-IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
 IDVRClassObjectImp<CKzDlgProgressSource> g_progress("CKzDlgProgressSource", "IKzDlgProgress");
 IDVRClassObjectImp<CKzDlgSaveImage> g_saveImage("CKzDlgSaveImage", "IKzDlgSaveImage");
 IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgClipConfig");
