@@ -16,17 +16,35 @@ constexpr int kDefaultHeight = 480;
 // Paints handled between two messages of a modal loop, at most: a window that never validates itself
 // must not hold the loop.
 constexpr int kMostPaintsBetweenMessages = 64;
+// How long the windows under a modal dialog may go unpainted while posted messages keep arriving.
+constexpr DWORD kLongestUnpaintedMs = 50;
 
 // Windows ask for paint only when no message is waiting, so a worker that keeps posting while a modal
-// dialog is up would leave every window under it unpainted: the paints go first.
-void PaintPendingWindows() {
-    MSG paint;
-    for (int i = 0;
-         i < kMostPaintsBetweenMessages && PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
-         ++i) {
-        DispatchMessageA(&paint);
+// dialog is up would leave every window under it unpainted. Now and then the paints go first; in
+// between, they gather as usual.
+class CPaintPacer {
+  public:
+    void BeforeMessage() {
+        if (GetTickCount() - m_lastPaint < kLongestUnpaintedMs) {
+            return;
+        }
+        MSG paint;
+        for (int i = 0;
+             i < kMostPaintsBetweenMessages && PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
+             ++i) {
+            DispatchMessageA(&paint);
+        }
+        m_lastPaint = GetTickCount();
     }
-}
+    void Got(const MSG& message) {
+        if (message.message == WM_PAINT) {
+            m_lastPaint = GetTickCount();
+        }
+    }
+
+  private:
+    DWORD m_lastPaint = GetTickCount();
+};
 
 // Edits and lists of the system draw on the theme's surface with its text colour.
 LRESULT DarkControlColours(HDC dc) {
@@ -205,14 +223,16 @@ bool CThemeWindowBase::ShowDialog() {
         EnableWindow(owner, FALSE);
     }
     MSG message;
+    CPaintPacer paints;
     while (!m_state->closed) {
-        PaintPendingWindows();
+        paints.BeforeMessage();
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got <= 0) {
             // The application is ending: leave the quit for the outer loop.
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
+        paints.Got(message);
         if (!PreTranslateMessage(&message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
