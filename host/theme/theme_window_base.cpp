@@ -20,8 +20,9 @@ constexpr int kMostPaintsBetweenMessages = 64;
 constexpr DWORD kLongestUnpaintedMs = 50;
 
 // Windows ask for paint only when no message is waiting, so a worker that keeps posting while a modal
-// dialog is up would leave every window under it unpainted. Now and then the paints go first; in
-// between, they gather as usual.
+// dialog is up would leave every window under it unpainted; and when the queue does run dry for a
+// moment, Windows picks one window to paint, which may be one that keeps asking. Now and then every
+// waiting paint goes first; in between, they gather as usual.
 class CPaintPacer {
   public:
     void BeforeMessage() {
@@ -35,11 +36,6 @@ class CPaintPacer {
             DispatchMessageA(&paint);
         }
         m_lastPaint = GetTickCount();
-    }
-    void Got(const MSG& message) {
-        if (message.message == WM_PAINT) {
-            m_lastPaint = GetTickCount();
-        }
     }
 
   private:
@@ -232,7 +228,6 @@ bool CThemeWindowBase::ShowDialog() {
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        paints.Got(message);
         if (!PreTranslateMessage(&message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
