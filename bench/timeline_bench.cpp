@@ -65,14 +65,15 @@ void FillSamples(CBlackBoxData& data, int step) {
     }
 }
 
-// One time-line on a window of its own, filled with the heavy day.
+// One time-line on a window of its own, filled with the heavy day. The window stays hidden: it is painted
+// only by the bench's own calls.
 struct STimeline {
     CWnd parent;
     CThemeControlSliderKZ slider;
     CBlackBoxData data;
 
     explicit STimeline(int sampleStep) {
-        parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr);
+        parent.CreateEx(0, nullptr, "bench", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr);
         slider.Create(&parent);
         slider.MoveWindow(0, 0, kWidth, kHeight);
         slider.SetDayRange(At(0), At(86399));
@@ -147,8 +148,9 @@ double FloorMs(STarget& target) {
     return ms;
 }
 
-// The cursor moves between paints; only the paint is timed (a move that scrolls the view repaints
-// the window by itself, which is a paint of its own and not this one).
+// The cursor moves between paints, as playback moves it, and only the paint is timed. The window is not
+// shown, so a move that scrolls the view does not repaint it by itself: each timed paint is the first one
+// after the move, with everything the move made stale.
 double PaintMs(STimeline& timeline, STarget& target) {
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {

@@ -3,36 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "eventlists/column_width.h"
 #include "frame/element_helpers.h"
 #include "platform/theme/theme_ext_object.h"
-
-namespace {
-// The lists' column widths are laid out for a small font whose digits are 6 pixels wide, so that a
-// time "00:00:00" takes 48 pixels and the time column's 60 leave room for the cell margins.
-constexpr const char* kReferenceSample = "00:00:00";
-constexpr int kReferenceSampleWidth = 48;
-// Left and right margins of a header caption.
-constexpr int kHeaderMargins = 16;
-
-// The pixel width of a text in the list's font; 0 when it cannot be measured.
-int TextWidth(HWND list, const char* text) {
-    HDC dc = GetDC(list);
-    if (dc == nullptr) {
-        return 0;
-    }
-    HGDIOBJ previous = nullptr;
-    if (auto* font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0))) {
-        previous = SelectObject(dc, font);
-    }
-    SIZE size{};
-    const BOOL measured = GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
-    if (previous != nullptr) {
-        SelectObject(dc, previous);
-    }
-    ReleaseDC(list, dc);
-    return measured ? size.cx : 0;
-}
-}  // namespace
 
 void CEventListView::Bind(IThemeElement* root) {
     m_listElement = FindChild<IThemeElement>(root, kListName);
@@ -51,15 +24,8 @@ int CEventListView::AddColumn(const char* header, int width) {
     auto* headerWindow = reinterpret_cast<HWND>(SendMessageA(list->GetSafeHwnd(), LVM_GETHEADER, 0, 0));
     const int next =
         headerWindow != nullptr ? static_cast<int>(SendMessageA(headerWindow, HDM_GETITEMCOUNT, 0, 0)) : 0;
-    return list->InsertColumn(std::max(next, 0), header, LVCFMT_LEFT, FittedWidth(header, width));
-}
-
-int CEventListView::FittedWidth(const char* header, int width) const {
-    HWND list = GetList()->GetSafeHwnd();
-    const int sampleWidth = TextWidth(list, kReferenceSample);
-    const int scaled =
-        sampleWidth > kReferenceSampleWidth ? width * sampleWidth / kReferenceSampleWidth : width;
-    return std::max(scaled, TextWidth(list, header) + kHeaderMargins);
+    return list->InsertColumn(std::max(next, 0), header, LVCFMT_LEFT,
+                              FitColumnWidth(list->GetSafeHwnd(), header, width));
 }
 
 void CEventListView::SetRowCount(int count) {

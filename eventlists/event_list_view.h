@@ -43,8 +43,6 @@ class CEventListView {
     void OpenContextMenu();
 
   private:
-    int FittedWidth(const char* header, int width) const;
-
     // The child is the framework's list element, which is the list view itself.
     CListCtrl* m_list = nullptr;
     IThemeElement* m_listElement = nullptr;

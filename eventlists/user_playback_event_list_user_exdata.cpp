@@ -1,11 +1,13 @@
 #include "eventlists/user_playback_event_list_user_exdata.h"
 
 #include "contracts/playback_data.h"
+#include "eventlists/column_width.h"
 #include "frame/date_time_text.h"
 #include "frame/element_helpers.h"
 #include "platform/data/ini_file.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/theme/theme_resource_mgr.h"
+#include "platform/window/list_ctrl.h"
 
 namespace {
 
@@ -45,6 +47,17 @@ void ApplyLook(IUserXListCtrl& list) {
     list.SetHeaderHeight(20);
 }
 
+// Inserts the columns after the list's look is set, so that they fit the font it draws with.
+template <std::size_t N>
+void InsertColumns(IUserXListCtrl& list, const SColumn (&columns)[N]) {
+    auto* window = dynamic_cast<CListCtrl*>(&list);
+    HWND handle = window != nullptr ? window->GetSafeHwnd() : nullptr;
+    for (int column = 0; column < static_cast<int>(N); ++column) {
+        list.InsertColumn(column, columns[column].header, 0,
+                          FitColumnWidth(handle, columns[column].header, columns[column].width), -1);
+    }
+}
+
 void SetState(IUserXListCtrl& list, int row, int column, bool on) {
     list.SetItemText(row, column, on ? "ON" : "OFF");
     list.SetCellColor(column, row, on ? kOn : kOff);
@@ -78,9 +91,7 @@ void CUserPlaybackEventList_UserExdata::BuildLists() {
         CFIniFile names;
         names.SetPathName(m_configPath);
         ApplyLook(*m_ioList);
-        for (int column = 0; column < static_cast<int>(std::size(kIoColumns)); ++column) {
-            m_ioList->InsertColumn(column, kIoColumns[column].header, 0, kIoColumns[column].width, -1);
-        }
+        InsertColumns(*m_ioList, kIoColumns);
         for (int row = 0; row < kIoRows; ++row) {
             const int number = row + 1;
             if (row < kUserInputCount) {
@@ -100,10 +111,7 @@ void CUserPlaybackEventList_UserExdata::BuildLists() {
     }
     if (m_networkList != nullptr) {
         ApplyLook(*m_networkList);
-        for (int column = 0; column < static_cast<int>(std::size(kNetworkColumns)); ++column) {
-            m_networkList->InsertColumn(column, kNetworkColumns[column].header, 0,
-                                        kNetworkColumns[column].width, -1);
-        }
+        InsertColumns(*m_networkList, kNetworkColumns);
         for (int row = 0; row < kNetworkRows; ++row) {
             CString name;
             if (row == 0) {

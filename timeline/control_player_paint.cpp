@@ -60,7 +60,7 @@ void CControlPlayer::DrawTimeline(CDC& target) {
     FillBackground(dc, m_client, kBackground);
     {
         const ScopedSelect font(dc, m_gdi->labelFont);
-        PaintTimeAxis(dc, m_axis, m_gdi->axisPen);
+        PaintTimeAxis(dc, m_axis, m_client.right, m_gdi->axisPen);
     }
     PaintChannelRows(dc);
     const bool isEventTab = !m_currentTab.IsEmpty() && m_currentTab == m_eventLayer.Name();

@@ -8,37 +8,23 @@
 #include "frame/gradient.h"
 #include "platform/data/change_type.h"
 #include "platform/window/scoped_select.h"
+#include "timeline/axis_labels.h"
 #include "timeline/control_player.h"
 #include "timeline/time_axis.h"
 
 namespace {
 
 constexpr int kAxisBottom = 32;
-constexpr int kFirstLabelOffset = 28;
 constexpr int kLabelRise = 20;
 constexpr int kMajorTick = 10;
 constexpr int kMinorTick = 5;
 constexpr int kSecondsLabelRise = 16;
-constexpr int kFinestLevel = 8;
-constexpr int kSecondsLabels = 29;
 constexpr int kMinSegmentWidth = 8;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kRowFrame = 0x323433;
 constexpr std::array<COLORREF, 2> kAlarmColours{0x163397, 0x1C48BF};
 constexpr std::array<COLORREF, 2> kNormalColours{0x118F53, 0x1CBD75};
 constexpr int kMaxLabelDecimals = 9;
-
-void Label(CDC& dc, int x, int y, int hour, int minute) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
-    dc.TextOut(x, y, text, static_cast<int>(std::char_traits<char>::length(text)));
-}
-
-void Number(CDC& dc, int x, int y, int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    dc.TextOut(x, y, text, static_cast<int>(std::char_traits<char>::length(text)));
-}
 
 void Tick(CDC& dc, int x, int height) {
     dc.MoveTo(x, kAxisBottom - height);
@@ -109,47 +95,33 @@ void FillBackground(CDC& dc, const RECT& rect, COLORREF colour) {
     DrawGradientStops(colours, dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen) {
+void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, int clientRight, const CPen& axisPen) {
     const ScopedSelect pen(dc, axisPen);
     dc.SetTextColor(kWhite);
-    const COleDateTime& start = axis.visibleStart;
-    Label(dc, axis.axisLeft - kFirstLabelOffset, kAxisBottom - kLabelRise, start.GetHour(),
-          start.GetMinute());
     Tick(dc, axis.axisLeft, kMajorTick);
     dc.MoveTo(axis.axisLeft, kAxisBottom - 1);
     dc.LineTo(axis.axisRight, kAxisBottom - 1);
-    const int P = axis.minutesPerMajor;
-    const int secondsPerMajor = P * 60;
-    const int offset = secondsPerMajor - (start.GetMinute() * 60 % secondsPerMajor) - start.GetSecond();
-    const int x0 = static_cast<int>(offset * axis.pixelsPerSecond);
-    const double perMinor = axis.pixelsPerMajor / std::max(axis.minorPerMajor, 1);
-    if (perMinor <= 0 || axis.pixelsPerMajor <= 0) {
-        return;
-    }
-    const bool secondsLabels = axis.CurrentRow() != nullptr && axis.ZoomCode() == kFinestLevel;
-    for (int j = 0; j * perMinor <= x0; ++j) {
-        const int x = static_cast<int>(axis.axisLeft + x0 - j * perMinor);
-        Tick(dc, x, kMinorTick);
-        if (secondsLabels && j >= 1 && j <= kSecondsLabels) {
-            Number(dc, x + 2, kAxisBottom - kSecondsLabelRise, 60 - 2 * j);
+    const SAxisTicks ticks(axis);
+    if (ticks.IsDrawable()) {
+        for (int j = 0; j * ticks.pixelsPerMinor <= ticks.x0; ++j) {
+            Tick(dc, static_cast<int>(axis.axisLeft + ticks.x0 - j * ticks.pixelsPerMinor), kMinorTick);
         }
-    }
-    for (int k = 1; axis.axisLeft + x0 + (k - 1) * axis.pixelsPerMajor <= axis.axisRight; ++k) {
-        const int x = static_cast<int>(axis.axisLeft + x0 + (k - 1) * axis.pixelsPerMajor);
-        const int hour = start.GetHour() + (start.GetMinute() + P * k) / 60;
-        const int minute = P * (((P * k + 60 * start.GetHour() + start.GetMinute()) % 60) / P);
-        Label(dc, x, kAxisBottom - kLabelRise, hour, minute);
-        Tick(dc, x, kMajorTick);
-        for (int i = 0; i * perMinor <= axis.pixelsPerMajor; ++i) {
-            const int tickX = static_cast<int>(x + i * perMinor);
-            if (tickX > axis.axisRight) {
-                break;
-            }
-            Tick(dc, tickX, kMinorTick);
-            if (secondsLabels && i >= 1 && i <= kSecondsLabels) {
-                Number(dc, tickX + 2, kAxisBottom - kSecondsLabelRise, 2 * i);
+        for (int k = 1; ticks.HasMajor(k); ++k) {
+            const int x = ticks.MajorX(k);
+            Tick(dc, x, kMajorTick);
+            for (int i = 0; i * ticks.pixelsPerMinor <= ticks.pixelsPerMajor; ++i) {
+                const int tickX = static_cast<int>(x + i * ticks.pixelsPerMinor);
+                if (tickX > axis.axisRight) {
+                    break;
+                }
+                Tick(dc, tickX, kMinorTick);
             }
         }
+    }
+    const auto measure = [&dc](const CString& text) { return static_cast<int>(dc.GetTextExtent(text).cx); };
+    for (const SAxisLabel& label : PlanAxisLabels(axis, clientRight, measure)) {
+        const int rise = label.seconds ? kSecondsLabelRise : kLabelRise;
+        dc.TextOut(label.x, kAxisBottom - rise, label.text.GetString(), label.text.GetLength());
     }
 }
 

@@ -46,8 +46,9 @@ class CGradientBars {
 
 // The background gradient of the time-line, one colour at both ends.
 void FillBackground(CDC& dc, const RECT& rect, COLORREF colour);
-// The tick marks and labels of the axis for the visible range, in the selected font.
-void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, const CPen& axisPen);
+// The tick marks and labels of the axis for the visible range, in the selected font; no label runs past
+// clientRight.
+void PaintTimeAxis(CDC& dc, const CTimeAxis& axis, int clientRight, const CPen& axisPen);
 // One row's background, its recorded segments and its frame.
 void PaintSegments(CDC& dc, const SChannelRow& row);
 // A run of a curve's points, of which each column (the points with one x) keeps only its first, its

@@ -21,6 +21,7 @@ constexpr int kButtonWidth = 20;
 constexpr int kRealTimeBoxWidth = 150;
 constexpr int kStripHeight = 20;
 constexpr int kSignalBandHeight = 15;
+constexpr int kLabelGap = 6;  // pixels kept free between two time labels
 constexpr int kResizedTimeDivisions = 10;
 // Below this many milliseconds a division, the grid draws one line per millisecond instead.
 constexpr int64_t kFineGridMs = 39;
@@ -442,6 +443,15 @@ void CTrainChartCtrl::CopyToClipboard() {
     ::ReleaseDC(GetSafeHwnd(), window);
 }
 
+int LabelStride(int divisions, double spacing, int needed) {
+    for (int stride = 1; stride < divisions; ++stride) {
+        if (divisions % stride == 0 && stride * spacing >= needed) {
+            return stride;
+        }
+    }
+    return std::max(divisions, 1);
+}
+
 int CTrainChartCtrl::TimeToX(int64_t time, const RECT& area) const {
     const double width = area.right - area.left;
     return area.left + ToPixel(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
@@ -482,7 +492,16 @@ void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
     DrawGrid(dc, strip, m_stripDivisions);
 
     const int plotWidth = plot.right - plot.left;
+    // On a narrow chart only every n-th division is labelled, so that no two labels run into each other.
+    const int timeWidth =
+        std::max(dc.GetTextExtent(COleDateTime(2000, 1, 1, 0, 0, 0).Format(m_timeFormat)).cx,
+                 dc.GetTextExtent(CString("0000.000")).cx);
+    const int timeStride =
+        LabelStride(m_timeDivisions, static_cast<double>(plotWidth) / m_timeDivisions, timeWidth + kLabelGap);
     for (int i = 0; i <= m_timeDivisions; ++i) {
+        if (i % timeStride != 0) {
+            continue;
+        }
         const int64_t time = m_viewStart + i * m_span / m_timeDivisions;
         const COleDateTime label =
             static_cast<DATE>(m_day) + static_cast<double>(time / 1000) / kSecondsPerDay;
@@ -501,10 +520,11 @@ void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
         dc.DrawText(KilometreLabel(time), &above, align | DT_SINGLELINE | DT_BOTTOM);
     }
 
-    const auto valueLabels = [&dc, &box, &plot, this](const RECT& area, double minimum, double range,
-                                                      int divisions, bool left) {
+    const auto valueLabels = [&dc, &box, &plot, textHeight, this](const RECT& area, double minimum,
+                                                                  double range, int divisions, bool left) {
         const double height = area.bottom - area.top;
-        for (int i = 0; i <= divisions; ++i) {
+        const int stride = LabelStride(divisions, height / divisions, textHeight);
+        for (int i = 0; i <= divisions; i += stride) {
             const int y = area.bottom - static_cast<int>(i * (height / divisions));
             RECT band =
                 left ? RECT{box.left, y - 8, plot.left, y + 12} : RECT{plot.right, y - 8, box.right, y + 12};

@@ -8,6 +8,11 @@
 #include "platform/window/gdi_object.h"
 #include "platform/window/ole_date_time.h"
 
+// Every how many of the divisions, spaced the given pixels apart, a label is written so that labels
+// needing that many pixels do not meet: the smallest divisor of the divisions that leaves room, or all of
+// them (only the first and the last label) when none does.
+int LabelStride(int divisions, double spacing, int needed);
+
 // The train chart the time-line shows in place of its curves on the train tab: speed, speed limit and
 // brake-pipe pressure over a window of time around the play cursor, with a signal-light band, kilometre
 // posts and a train picture at the current time. Times are milliseconds since 00:00 of the chart's day.

@@ -46,10 +46,15 @@ constexpr std::array kEventListClasses{
     SEventListClass{"UserPlaybackEventList_Range", "Kz_EventListRange.xaml", "Client_Range", "录像段"},
     SEventListClass{"UserPlaybackEventList_UserExdata", "Kz_EventListUserExdata.xaml", "Client_IoState",
                     "IO状态"},
+    // The vehicle information of the played frame; it follows the page like the lists and has no markup.
+    SEventListClass{"UserFrameInfo", nullptr, "Client_FrameInfo", "车辆信息"},
 };
 
 // The markup file of the control, unless it names one itself.
 void GiveMarkup(IThemeElement* element, const char* markup) {
+    if (markup == nullptr) {
+        return;
+    }
     if (auto* user = dynamic_cast<IThemeControlUser*>(element);
         user != nullptr && user->GetConfigSource().IsEmpty()) {
         user->SetConfigSource(markup);

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "contracts/kz_play_back_main.h"
+#include "contracts/playback_data.h"
+#include "contracts/user_playback_event_msg.h"
 #include "eventlists/segment_ranges.h"
 #include "eventlists/user_playback_event_list_range.h"
+#include "frame/date_time_text.h"
+#include "platform/theme/mfc_tree_ctrl.h"
+#include "platform/theme/theme_events.h"
 
 namespace {
 
@@ -97,6 +104,139 @@ TEST(SegmentTree, EventsGoUnderTheirSegmentOnceAndPastMidnightToo) {
     EXPECT_EQ(segments[0].children[0].label, "08:05:03-ACC-Y");
     EXPECT_EQ(segments[1].label, "23:55:00 - 00:05:00");
     EXPECT_EQ(segments[1].children.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A tree control that keeps its items in memory; handles count from 1 in insertion order.
+class CScriptedTree : public CThemeControlUserImp<CScriptedTree>, public IMFCTreeCtrl {
+  public:
+    CScriptedTree() { SetName("VideoSegmentTree"); }
+    CScriptedTree& operator=(const CScriptedTree&) { return *this; }
+
+    HTREEITEM InsertItem(const char*, int, int, HTREEITEM, HTREEITEM) override {
+        return reinterpret_cast<HTREEITEM>(++count);
+    }
+    int DeleteAllItems() override {
+        count = 0;
+        return 1;
+    }
+    HTREEITEM GetSelectedItem() override { return reinterpret_cast<HTREEITEM>(selected); }
+    int SelectItem(HTREEITEM item) override {
+        selected = reinterpret_cast<std::intptr_t>(item);
+        return 1;
+    }
+    void SetSortInterface(IThemeSortInterface*) override {}
+    int SortChildren(HTREEITEM) override { return 1; }
+    void SetItemColor(HTREEITEM, COLORREF) override {}
+    void Setup(int, int) override {}
+
+    std::intptr_t count = 0;
+    std::intptr_t selected = 0;
+};
+
+// The page as the tree sees it: where it is asked to play and what it is asked to clip.
+class CTreePage : public IKzPlayBackMain, public IPlaybackData, public IUserPlaybackEventMsg {
+  public:
+    int Init(IKzClientHost*, IKzTreeHost*) override { return 0; }
+    void Close() override {}
+    void Activate(int) override {}
+    IThemeElement* GetElement() override { return nullptr; }
+    void SetSubPane(IUserPlaybackPane*) override {}
+    void AddEventList(IUserPlaybackEventList*) override {}
+    void SetCalendar(IUserCalendarSearchMain*) override {}
+    void SetMapMain(IKzMapMain*) override {}
+    void SetVideoWall(IKzVideoWall*) override {}
+    void AddPlaybackObserver(IKzVideoPlaybackObserver*) override {}
+    int OpenFile(CString) override { return 0; }
+    int ClipRange(COleDateTime start, COleDateTime end, std::vector<int>*) override {
+        clipped.emplace_back(start, end);
+        return 1;
+    }
+    void Show(int) override {}
+    void SetDataInfo(CKzDataInfo*, IKzDataTree*) override {}
+    bool GetIsMax() override { return false; }
+    int SetIsMax(bool) override { return 0; }
+    CString GetVideoClass() override { return ""; }
+    int SetVideoClass(CString) override { return 0; }
+    CString GetCatchImageClass() override { return ""; }
+    int SetCatchImageClass(CString) override { return 0; }
+
+    IKzCtrlSlider* GetSlider() override { return nullptr; }
+    CKzSearchDay* GetSearchDay() override { return nullptr; }
+    IKzMapView* GetMapView() override { return nullptr; }
+    CString GetDeviceName() override { return "Bus"; }
+    SPlaybackDevice* GetDeviceInfo() override { return nullptr; }
+    IKzPlayBackMain* GetOwner() override { return this; }
+
+    void PlayAt(COleDateTime time) override { played.push_back(time); }
+    int SetEventMarks(std::vector<SSearchEventDataIo>*, IUserPlaybackEventList*) override { return 0; }
+
+    std::vector<std::pair<COleDateTime, COleDateTime>> clipped;
+    std::vector<COleDateTime> played;
+};
+
+COleDateTime At(int hour, int minute, int second) {
+    return COleDateTime(2026, 3, 2, hour, minute, second);
+}
+
+void DoubleClick(CUserPlaybackEventList_Range& tree) {
+    CThemeEventMouse event;
+    event.SetName("VideoSegmentTree");
+    event.SetParam1(CThemeEventMouse::kDoubleClick);
+    tree.OnEvent(&event);
+}
+
+// The context menu's command.
+void Clip(CUserPlaybackEventList_Range& tree) {
+    CThemeEventButton event;
+    event.SetName("MenuClip");
+    tree.OnEvent(&event);
+}
+
+// Items: 1 the segment 08:00-08:20, 2 its event at 08:05:03 without an end, 3 the segment 10:00-10:10.
+TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
+    CScriptedTree control;
+    CTreePage page;
+    CUserPlaybackEventList_Range tree;
+    tree.SetContent(&control);
+    tree.CreateElement(nullptr);
+    tree.SetPlaybackData(&page);
+    tree.SetEventMsg(&page);
+    CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
+    tree.BuildSegments(&files);
+    std::vector<SSearchEventDataIo> events(1);
+    events[0].m_time = At(8, 5, 3);
+    tree.AttachEvents(events, {});
+    tree.FillTree();
+    ASSERT_EQ(control.count, 3);
+
+    tree.SetPlayTime(At(10, 5, 0));
+    EXPECT_EQ(control.selected, 3);
+    tree.SetPlayTime(At(9, 0, 0));
+    EXPECT_EQ(control.selected, 3) << "between segments the selection stays";
+
+    DoubleClick(tree);
+    ASSERT_EQ(page.played.size(), 1u);
+    EXPECT_EQ(page.played[0], At(10, 0, 0));
+
+    control.selected = 2;
+    Clip(tree);
+    Clip(tree);
+    ASSERT_EQ(page.clipped.size(), 2u) << "a second clip of the node takes the same range";
+    for (const auto& [start, end] : page.clipped) {
+        EXPECT_EQ(FormatDateTimeText(start), "2026-03-02 08:04:03");
+        EXPECT_EQ(FormatDateTimeText(end), "2026-03-02 08:06:03");
+    }
+
+    control.selected = 0;
+    Clip(tree);
+    DoubleClick(tree);
+    EXPECT_EQ(page.clipped.size(), 2u) << "nothing selected, nothing clipped";
+    EXPECT_EQ(page.played.size(), 1u);
+    tree.DestroyElement();
 }
 
 }  // namespace

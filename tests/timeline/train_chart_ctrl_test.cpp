@@ -35,6 +35,20 @@ int CountColour(CTrainChartCtrl& chart, COLORREF colour, int width = 600, int he
     return count;
 }
 
+TEST(TrainChart, LabelsOnANarrowChartSkipDivisionsButKeepBothEnds) {
+    struct Case {
+        int divisions;
+        double spacing;
+        int needed;
+        int stride;
+    };
+    for (const Case& c : {Case{10, 60, 55, 1}, Case{10, 38, 55, 2}, Case{10, 12, 55, 5}, Case{10, 5, 55, 10},
+                          Case{4, 12, 16, 2}, Case{2, 10, 16, 2}, Case{2, 5, 16, 2}, Case{3, 30, 16, 1}}) {
+        EXPECT_EQ(LabelStride(c.divisions, c.spacing, c.needed), c.stride)
+            << c.divisions << " divisions " << c.spacing << " apart";
+    }
+}
+
 TEST(TrainChart, RealTimeViewStartsAQuarterSpanBeforeTheCurrentTime) {
     CTrainChartCtrl chart;
     EXPECT_EQ(chart.TimeDivisions(), 3);

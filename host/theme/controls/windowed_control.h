@@ -81,7 +81,10 @@ class TWindowedControl : public CThemeControlContent<T, I>,
         const CRect area = this->GetElementRect();
         const bool show = this->GetIsVisible() && area.Width() > 0 && area.Height() > 0;
         if (show) {
-            ::MoveWindow(window, area.left, area.top, area.Width(), area.Height(), TRUE);
+            // A window moved before its first paint would carry along whatever the screen showed where
+            // it stood: it is drawn afresh in its new place instead.
+            ::SetWindowPos(window, nullptr, area.left, area.top, area.Width(), area.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         }
         ::ShowWindow(window, show ? SW_SHOWNA : SW_HIDE);
     }
