@@ -7,7 +7,6 @@
 #include "host/client/user_video_layout.h"
 
 namespace {
-IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
 IDVRClassObjectImp<CKzDlgProgressSource> g_progress("CKzDlgProgressSource", "IKzDlgProgress");
 IDVRClassObjectImp<CKzDlgSaveImage> g_saveImage("CKzDlgSaveImage", "IKzDlgSaveImage");
 IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgClipConfig");
