@@ -607,8 +607,8 @@ void CUserPlayBackBar::Catch() {
 void CUserPlayBackBar::Play() {
     // The page knows whether the open day was started (its channels chosen, its data fetched) and
     // starts it first when not; a GPS file on the black-box player has nothing to start.
-    const bool pageStartsDay = m_pageData != nullptr && m_pageData->GetOwner() != nullptr &&
-                               m_current != m_blackBoxPlayer.get();
+    const bool pageStartsDay =
+        m_pageData != nullptr && m_pageData->GetOwner() != nullptr && m_current != m_blackBoxPlayer.get();
     if (m_current != nullptr && m_current->IsOpen() != 0 && !pageStartsDay) {
         RestartPlay();
         return;
@@ -626,6 +626,10 @@ void CUserPlayBackBar::ClipOn() {
 }
 
 void CUserPlayBackBar::ClipOff() {
+    // Leaving clip mode while the clip settings panel is open closes the panel too.
+    if (m_clip != nullptr && m_clip->IsConfigOpen() != 0) {
+        m_clip->SetClipMode(0);
+    }
     SetClipMode(0);
 }
 

@@ -1,7 +1,9 @@
 #include "frame/model/class_object.h"
+#include "host/client/user_clip_config.h"
 #include "mosaic/user_mosaic_pan.h"
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
+#include "playback/snapshot/user_captureset_pan.h"
 #include "timeline/theme_control_slider_kz.h"
 #include "timeline/user_can_state.h"
 
@@ -17,5 +19,8 @@ IDVRClassObjectImp<CUserCanState> g_canState("UserCanState", "0");
 IDVRClassObjectImp<CUserMosaicPan> g_mosaicPane("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
+IDVRClassObjectImp<CUserCapturesetPan> g_capturePane("UserCapturesetPan", "0");
+// The client's clip settings panel, which the bar's markup holds.
+IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
 
 }  // namespace
