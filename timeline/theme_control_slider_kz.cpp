@@ -56,8 +56,20 @@ LRESULT CThemeControlSliderKZ::WindowProc(UINT message, WPARAM wparam, LPARAM lp
         SetElementRect(CRect(client));
         UpdateLayout();
     }
-    if (!IsButtonHeld()) {
-        DispatchWindowMessage(this, m_hWnd, message, wparam, lparam);
+    const bool pointerMessage =
+        message == WM_LBUTTONDOWN || message == WM_MOUSEMOVE || message == WM_LBUTTONUP;
+    LRESULT taken = 0;
+    if (!IsButtonHeld() || (m_childPressed && pointerMessage)) {
+        taken = DispatchWindowMessage(this, m_hWnd, message, wparam, lparam);
+    }
+    if (message == WM_LBUTTONDOWN && !IsButtonHeld()) {
+        m_childPressed = taken != 0;
+    }
+    if (m_childPressed && pointerMessage) {
+        if (message == WM_LBUTTONUP) {
+            m_childPressed = false;
+        }
+        return CWnd::WindowProc(message, wparam, lparam);
     }
     return CControlPlayer::WindowProc(message, wparam, lparam);
 }
