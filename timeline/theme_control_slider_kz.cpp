@@ -11,7 +11,8 @@ namespace {
 constexpr int kCheckBoxCount = 3;
 constexpr int kCheckBoxTopOffset = 20;
 constexpr int kCheckBoxHalf = 8;
-constexpr int kCheckBoxRise = 76;
+// A check box lies just below its curve's title, which the legend centres on the same band.
+constexpr int kCheckBoxDrop = 8;
 constexpr int kCheckBoxSize = 16;
 constexpr int kMaxRows = 32;
 constexpr int kMouseClickCode = 1000;
@@ -187,8 +188,8 @@ void CThemeControlSliderKZ::LayoutCheckBoxes(int count, int kind, int left, int 
             const int y1 = firstTop + (i + 1) * step;
             const int middle = y0 + (y1 - y0) / 2;
             SSliderCheckBox& slot = *m_checkBoxes[i];
-            slot.rect = {left / 2 - kCheckBoxHalf, middle - kCheckBoxRise, left / 2 + kCheckBoxHalf,
-                         middle - kCheckBoxRise + kCheckBoxSize};
+            slot.rect = {left / 2 - kCheckBoxHalf, middle + kCheckBoxDrop, left / 2 + kCheckBoxHalf,
+                         middle + kCheckBoxDrop + kCheckBoxSize};
             slot.shown = 1;
             if (slot.button != nullptr) {
                 slot.button->SetVisibility(VisibilityType::Visible);
