@@ -19,8 +19,8 @@ endif()
 
 # In the flags rather than the options of a target: they must reach third-party code and the link too.
 list(JOIN KZ_SANITIZER_FLAGS_${KZ_SANITIZER} " " kz_flags)
-string(APPEND CMAKE_C_FLAGS " -fPIC -g ${kz_flags}")
-string(APPEND CMAKE_CXX_FLAGS " -fPIC -g ${kz_flags}")
+string(APPEND CMAKE_C_FLAGS " -fPIC ${kz_flags}")
+string(APPEND CMAKE_CXX_FLAGS " -fPIC ${kz_flags}")
 
 # The sanitizer's run-time goes last, after everything that calls into it.
 list(TRANSFORM KZ_SANITIZER_RUNTIME_${KZ_SANITIZER} PREPEND -l OUTPUT_VARIABLE kz_runtime)

@@ -3,6 +3,7 @@
 #include "frame/model/class_object.h"
 #include "host/client/client_dialogs.h"
 #include "host/client/kz_event_list_export.h"
+#include "host/client/user_clip_config.h"
 
 namespace {
 IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
@@ -12,4 +13,5 @@ IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgCli
 IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackConfig",
                                                              "IKzDlgDvrPlaybackConfig");
 IDVRClassObjectImp<CKzEventListExport> g_export("CKzEventListExport", "IKzEventListExport");
+IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
 }  // namespace

@@ -26,6 +26,9 @@ constexpr const char* kUnpackFolder = "Archives\\";
 constexpr int kFolderTextBuffer = 10240;
 constexpr int kProgressSteps = 10;
 constexpr int kRowsBetweenStopChecks = 512;
+// Channel numbers are 0-based and no recorder has as many as this; a larger number is damage, and the
+// channel count, the highest number plus one, always fits.
+constexpr int kMostChannels = 256;
 
 // In 100 ns units since 1601, the unit of the thread times that a stop is compared with.
 uint64_t Ticks(const FILETIME& time) {
@@ -86,11 +89,14 @@ bool ReadRecordings(const CStringSplit& table, std::vector<SKzSearchFile>& recor
             return false;
         }
         record.m_channel = table.GetData(row, channel, -1);
-        if (record.m_channel < 0) {
+        if (record.m_channel < 0 || record.m_channel >= kMostChannels) {
             return false;
         }
         record.m_fileType = table.GetData(row, type, 0);
         record.m_size = table.GetData(row, size, 0);
+        if (record.m_size < 0) {
+            return false;
+        }
         record.m_path = table.GetData(row, file, "");
         records.push_back(record);
     }

@@ -71,6 +71,21 @@ void CThemeButton::Click() {
     event.SetSender(reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)));
     event.SetParam2(m_checkState);
     RaiseEvent(&event);
+    OpenNamedPopup();
+}
+
+void CThemeButton::OpenNamedPopup() {
+    const CString name = m_popup.Get();
+    if (name.IsEmpty()) {
+        return;
+    }
+    for (IThemeElement* parent = GetParentElement(); parent != nullptr; parent = parent->GetParentElement()) {
+        if (auto* popup = dynamic_cast<IThemeControlPopup*>(parent->FindElement(name))) {
+            popup->PlaceAt(this);
+            popup->Open();
+            return;
+        }
+    }
 }
 
 CSize CThemeButton::MeasureContent(CSize available) {

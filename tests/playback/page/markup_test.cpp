@@ -7,11 +7,13 @@
 #include "platform/theme/theme_controls.h"
 #include "platform/window/win32.h"
 
+#include "host/client/user_clip_config.h"
 #include "host/theme/element_builder.h"
 #include "host/theme/theme_setup.h"
 #include "mosaic/user_mosaic_pan.h"
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
+#include "playback/snapshot/user_captureset_pan.h"
 #include "timeline/theme_control_slider_kz.h"
 #include "timeline/user_can_state.h"
 
@@ -27,6 +29,8 @@ IDVRClassObjectImp<CUserCanState> g_canState("UserCanState", "0");
 IDVRClassObjectImp<CUserMosaicPan> g_mosaicPane("UserMosaicPan", "0");
 IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
+IDVRClassObjectImp<CUserCapturesetPan> g_capturePane("UserCapturesetPan", "0");
+IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
 
 int CheckStateOf(IThemeElement* root, const char* name) {
     auto* button = dynamic_cast<IThemeControlButton*>(root->FindElement(name));
@@ -87,7 +91,13 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
                              "ShowCalendar",
                              "ShowVideo",
                              "Popup_Sound",
-                             "Pop_SpeedMenu"}) {
+                             "Pop_SpeedMenu",
+                             "GroupPlayControl",
+                             "GroupClipEx",
+                             "UserClipConfig",
+                             "CatchSet",
+                             "Popup_CatchSet",
+                             "UserCapturesetPan"}) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
     EXPECT_NE(dynamic_cast<CThemeControlSliderKZ*>(bar->FindElement("PlaySlider")), nullptr);
@@ -95,6 +105,13 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
     auto* canPanel = dynamic_cast<CUserCanState*>(root->FindElement("CanBusState"));
     ASSERT_NE(canPanel, nullptr);
     EXPECT_EQ(canPanel->Signals().size(), 5u);
+
+    // The capture settings pane closes the pop-up four elements up.
+    IThemeElement* paneUp = bar->FindElement("UserCapturesetPan");
+    for (int level = 0; level < 4 && paneUp != nullptr; ++level) {
+        paneUp = paneUp->GetParentElement();
+    }
+    EXPECT_EQ(paneUp, bar->FindElement("Popup_CatchSet"));
 
     auto* pop = dynamic_cast<CUserPlaybackSpeedPop*>(bar->FindElement("UserPlaybackSpeedPop"));
     ASSERT_NE(pop, nullptr);
