@@ -44,6 +44,9 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
 
     const CKzDataTreeView& GetTreeView() const { return m_tree; }
     const CUserCalendarSearchView& GetCalendarView() const { return m_calendar; }
+    // For drivers that act as the operator would on the tree and the calendar.
+    CKzDataTreeView& GetTreeView() { return m_tree; }
+    CUserCalendarSearchView& GetCalendarView() { return m_calendar; }
 
   protected:
     BOOL OnInitDialog() override;

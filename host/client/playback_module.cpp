@@ -10,6 +10,12 @@ using DVRGetLIBEntry = IVOVIZA* (*)();
 }  // namespace
 
 bool CPlaybackModule::Load(const CString& folder) {
+#ifdef KZ_STATIC_LINK
+    // The sanitizer build links the module into the program: its classes are already registered with
+    // the program's own library object, where Create finds them.
+    m_library = GetLIBInstance();
+    return m_library != nullptr;
+#endif
     const CString path = folder + kModuleFile;
     m_module = LoadLibraryA(path.GetString());
     if (m_module == nullptr) {

@@ -272,6 +272,8 @@ void CPlaybackClip::FinishAvi() {
         EndClip(GetThemeText("Sys_ClipFaild"));
         return;
     }
+    // The conversion goes on in its own program: the progress dialog goes before the message.
+    CloseProgressDialog();
     EndClip(GetThemeText("PlaybackMain_70"));
     CFSystemApi::OpenFile(m_outputFolder);
 }

@@ -260,6 +260,15 @@ void RegisterSampleDevices(const char* folder) {
             data->GetChannels().AddData(record);
         }
     }
+    // The set's folder is a recording folder too, as a copy of the recorders' stores kept on this
+    // computer would be: its recorders' folders are the tree's recording-folder items.
+    SDataFileDvrGroup recordings;
+    recordings.m_path = CFSystemApi::DirNameFormat(places.folder);
+    recordings.m_key = recordings.m_path;
+    recordings.m_name = "Sample recordings";
+    recordings.m_dataType = KzData_FileDvrGroup;
+    data->GetFileDvrGroups().AddData(recordings);
+    data->RefreshDir();
     // The operator of the sample fleet may cut clips and take snapshots of every recorder.
     for (const char* right : {"DvrClip", "DvrVideoCatchImage"}) {
         SDataUserPermission permission;

@@ -16,6 +16,9 @@ class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButt
     bool OnMouseInput(UINT message, CPoint point) override;
     // A drawn picture in place of the caption (see glyph.h); the caption still names the button.
     virtual int SetGlyph(CString name) { return m_glyph.Store(name); }
+    // A pop-up of that name, the first found from the button's parents up, opens below the button
+    // after each click.
+    virtual int SetPopup(CString name) { return m_popup.Store(name); }
 
   protected:
     explicit CThemeButton(EKind kind);
@@ -24,8 +27,10 @@ class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButt
 
   private:
     void Click();
+    void OpenNamedPopup();
 
     TProperty<&CThemeButton::SetGlyph> m_glyph{this, "Glyph"};
+    TProperty<&CThemeButton::SetPopup> m_popup{this, "Popup"};
     EKind m_kind;
     int m_checkState = 0;
     bool m_pressed = false;

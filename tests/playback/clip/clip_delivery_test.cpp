@@ -235,25 +235,28 @@ TEST_F(ClipDelivery, TheControllerMayGoWhilePackaging) {
     EXPECT_EQ(m_bar.ends, 0);
 }
 
-// Every snapshot mode writes its bitmaps through the real engine, or the taker's own writer.
+// Every snapshot mode writes its bitmaps through the real engine, or the taker's own writer. They stay
+// in the program folder's Temp\snapshot-modes\ for the check that ImageMagick reads them.
 TEST_F(ClipDelivery, EverySnapshotModeWritesItsBitmaps) {
     CDataEnvironment& environment = *CDataEnvironment::GetData();
-    const CString folder = m_root + "snapshots\\";
+    const CString folder = environment.GetPathExe() + "Temp\\snapshot-modes\\";
+    CFSystemApi::DirDelete(folder);
     environment.SetIniDataUser("System", "SaveImage", folder);
-    ASSERT_EQ(m_engine.SeekTo(COleDateTime(2024, 5, 6, 8, 5, 7)), 1);
     CPlaybackSaveImage taker;
     taker.Init(&m_engine, nullptr, "NoSuchDialog");
     taker.SetName("Bus");
     HWND window = CreateWindowExA(0, "STATIC", "Kz Playback Client V1.0.0", WS_POPUP | WS_VISIBLE, 20, 20,
                                   200, 120, nullptr, nullptr, nullptr, nullptr);
+    // The main window's picture is taken a second later: its name would be the current channel's.
     const struct {
         const char* key;
+        int second;
         const char* file;
     } modes[] = {
-        {nullptr, "PB_Bus_20240506080507.bmp"},
-        {"SaveImage_Range", "PB_Bus_01_20240506080507.bmp"},
-        {"SaveImage_All", "PB_Bus_02_20240506080507.bmp"},
-        {"CatchImage_AllSoft", "PB_Bus_20240506080507.bmp"},
+        {nullptr, 7, "PB_Bus_20240506080507.bmp"},
+        {"SaveImage_Range", 7, "PB_Bus_01_20240506080507.bmp"},
+        {"SaveImage_All", 7, "PB_Bus_02_20240506080507.bmp"},
+        {"CatchImage_AllSoft", 8, "PB_Bus_20240506080508.bmp"},
     };
     CMessageAnswerer answerer;
     for (const auto& mode : modes) {
@@ -261,13 +264,13 @@ TEST_F(ClipDelivery, EverySnapshotModeWritesItsBitmaps) {
             environment.SetIniDataUser("Playback", key,
                                        mode.key != nullptr && CString(key) == mode.key ? 1 : 0);
         }
-        DeleteFileA(folder + mode.file);
+        ASSERT_EQ(m_engine.SeekTo(COleDateTime(2024, 5, 6, 8, 5, mode.second)), 1);
         taker.Capture(1);
         EXPECT_TRUE(Exists(folder + mode.file)) << mode.file;
     }
     DestroyWindow(window);
     // The main window's picture is what the screen showed at its place.
-    const CBitmap saved = LoadBitmapFile(folder + "PB_Bus_20240506080507.bmp");
+    const CBitmap saved = LoadBitmapFile(folder + "PB_Bus_20240506080508.bmp");
     EXPECT_EQ(saved.GetSize(), CSize(200, 120));
     // Without the window there is nothing to save, and the operator is told.
     const int told = answerer.Count();

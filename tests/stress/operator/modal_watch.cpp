@@ -1,0 +1,140 @@
+#include "tests/stress/operator/modal_watch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// How often the watch looks at the windows.
+constexpr DWORD kWatchPeriodMs = 50;
+// A window in the way gets this long to come up whole before it is dismissed.
+constexpr ULONGLONG kStrayGraceMs = 200;
+constexpr char kMenuClass[] = "#32768";
+constexpr char kDialogClass[] = "#32770";
+constexpr char kThemeWindowClass[] = "KzThemeWindow";
+
+bool HasClass(HWND window, const char* name) {
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    return std::strcmp(className, name) == 0;
+}
+
+bool HasTitle(HWND window) {
+    return GetWindowTextLengthA(window) > 0;
+}
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM context) {
+    if (IsWindowVisible(window)) {
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CollectProcessWindows(HWND window, LPARAM context) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window)) {
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    }
+    return TRUE;
+}
+
+// The process's shown windows, for a report: class, title, place and whether the window is enabled.
+std::string DescribeShownWindows() {
+    std::vector<HWND> shown;
+    EnumWindows(&CollectProcessWindows, reinterpret_cast<LPARAM>(&shown));
+    std::string text;
+    for (HWND window : shown) {
+        char className[64] = {};
+        char title[128] = {};
+        GetClassNameA(window, className, sizeof className);
+        GetWindowTextA(window, title, sizeof title);
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        text += "\n  " + std::string(className) + " \"" + title + "\" at " + std::to_string(rect.left) + "," +
+                std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + "x" +
+                std::to_string(rect.bottom - rect.top) + (IsWindowEnabled(window) ? "" : " (disabled)") +
+                " thread " + std::to_string(GetWindowThreadProcessId(window, nullptr));
+    }
+    return text;
+}
+
+}  // namespace
+
+CModalWatch::CModalWatch(DWORD uiThread, DWORD waitLimitMs)
+    : m_uiThread(uiThread), m_waitLimitMs(waitLimitMs) {
+    m_stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_thread = std::make_unique<test_support::WorkerThread>([this] { Watch(); });
+}
+
+CModalWatch::~CModalWatch() {
+    SetEvent(m_stop);
+    m_thread.reset();
+    CloseHandle(m_stop);
+}
+
+int CModalWatch::OpenWaitDialogs() {
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_waitDialogs, [](const SWaitDialog& dialog) { return !IsWindowVisible(dialog.window); });
+    return static_cast<int>(m_waitDialogs.size());
+}
+
+void CModalWatch::Watch() {
+    while (WaitForSingleObject(m_stop, kWatchPeriodMs) == WAIT_TIMEOUT) {
+        Look();
+    }
+}
+
+void CModalWatch::Look() {
+    std::vector<HWND> shown;
+    EnumThreadWindows(m_uiThread, &CollectShown, reinterpret_cast<LPARAM>(&shown));
+    const HWND main = m_mainWindow.load();
+    // Only a window that holds the thread in a loop of its own is in the way: a menu, or a window shown
+    // while the main window is disabled. The page's own pop-ups (the speed and volume panels) stay.
+    const bool modal = main != nullptr && !IsWindowEnabled(main);
+    const ULONGLONG now = GetTickCount64();
+    HWND stray = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (HWND window : shown) {
+            if (window == main) {
+                continue;
+            }
+            if (modal && HasClass(window, kThemeWindowClass) && !HasTitle(window)) {
+                auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
+                                          [&](const SWaitDialog& dialog) { return dialog.window == window; });
+                if (known == m_waitDialogs.end()) {
+                    m_waitDialogs.push_back({window, now});
+                } else if (now - known->openedAt >= m_waitLimitMs) {
+                    const std::string report = m_report ? m_report() : std::string();
+                    std::printf("FAILED: a wait dialog was still up after %u ms; shown windows:%s\n%s\n",
+                                static_cast<unsigned>(m_waitLimitMs), DescribeShownWindows().c_str(),
+                                report.c_str());
+                    std::fflush(stdout);
+                    ExitProcess(kHangExitCode);
+                }
+            } else if (modal || HasClass(window, kMenuClass)) {
+                stray = window;
+            }
+        }
+    }
+    if (stray != m_stray) {
+        m_stray = stray;
+        m_straySince = now;
+        return;
+    }
+    if (stray == nullptr || now - m_straySince < kStrayGraceMs) {
+        return;
+    }
+    ++m_dismissed;
+    m_stray = nullptr;
+    if (HasClass(stray, kMenuClass)) {
+        PostMessageA(stray, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(main, WM_CANCELMODE, 0, 0);
+    } else if (HasClass(stray, kDialogClass)) {
+        PostMessageA(stray, WM_COMMAND, IDCANCEL, 0);
+    } else {
+        PostMessageA(stray, WM_CLOSE, 0, 0);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/window/win32.h"
+#include "tests/support/worker_thread.h"
+
+// Watches the windows of the UI thread from a thread of its own while a test drives the client.
+//
+// A wait dialog is a theme window without a title, shown while the main window is disabled. One that
+// is still up after the limit is a hang that the operator cannot end (the dialog has no way to close):
+// the watch prints the windows shown and what the run tells it (SetReport), and ends the process with
+// kHangExitCode, so that a hang fails at once rather than at the test's time-out. Any other
+// window that takes the thread into a loop of its own (a message box, a file chooser, a context menu,
+// a modal dialog of the module) is dismissed as an operator would dismiss it, so that the driver, which
+// waits on the same thread, gets its turn again.
+class CModalWatch {
+  public:
+    CModalWatch(DWORD uiThread, DWORD waitLimitMs);
+    CModalWatch(const CModalWatch&) = delete;
+    CModalWatch& operator=(const CModalWatch&) = delete;
+    ~CModalWatch();
+
+    static constexpr UINT kHangExitCode = 3;
+
+    // The window that stays: the client's main window.
+    void SetMainWindow(HWND window) { m_mainWindow = window; }
+    // Wait dialogs that are still up.
+    int OpenWaitDialogs();
+    // Called on the watch's thread when it reports a hang; the text joins the report.
+    void SetReport(std::function<std::string()> report) { m_report = std::move(report); }
+    int DismissedWindows() const { return m_dismissed; }
+
+  private:
+    struct SWaitDialog {
+        HWND window;
+        ULONGLONG openedAt;
+    };
+    void Watch();
+    // Finds the wait dialogs among the thread's windows, and dismisses the other windows in the way.
+    void Look();
+
+    DWORD m_uiThread;
+    DWORD m_waitLimitMs;
+    std::atomic<HWND> m_mainWindow{nullptr};
+    std::atomic<int> m_dismissed{0};
+    HWND m_stray = nullptr;  // the window in the way, seen since m_straySince (watch thread only)
+    ULONGLONG m_straySince = 0;
+    std::mutex m_mutex;  // guards the two lists below
+    std::vector<SWaitDialog> m_waitDialogs;
+    std::function<std::string()> m_report;
+    HANDLE m_stop = nullptr;
+    std::unique_ptr<test_support::WorkerThread> m_thread;
+};
