@@ -69,10 +69,15 @@ kz_lock_build_folder() {
 KZ_XVFB_PID=
 KZ_WINE_STARTED=
 KZ_CHILD_PID=
+KZ_BACKGROUND_GROUP=
 
 kz_cleanup() {
     local status=$?
     trap - EXIT INT TERM
+    if [[ -n $KZ_BACKGROUND_GROUP ]]; then
+        kill -- "-$KZ_BACKGROUND_GROUP" 2>/dev/null
+        wait "$KZ_BACKGROUND_GROUP" 2>/dev/null
+    fi
     if [[ -n $KZ_CHILD_PID ]]; then
         kill "$KZ_CHILD_PID" 2>/dev/null
         wait "$KZ_CHILD_PID" 2>/dev/null
@@ -86,6 +91,22 @@ kz_cleanup() {
         wait "$KZ_XVFB_PID" 2>/dev/null
     fi
     exit "$status"
+}
+
+# Runs a command in the background in a process group of its own, which the clean-up ends whole with
+# every compiler under it; kz_wait_background waits for it and returns its status.
+kz_start_background() {
+    set -m
+    "$@" {KZ_LOCK_FD}>&- &
+    KZ_BACKGROUND_GROUP=$!
+    set +m
+}
+
+kz_wait_background() {
+    wait "$KZ_BACKGROUND_GROUP"
+    local status=$?
+    KZ_BACKGROUND_GROUP=
+    return "$status"
 }
 
 kz_install_cleanup() {

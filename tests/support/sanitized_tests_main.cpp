@@ -3,6 +3,7 @@
 // there would leak unseen.
 
 #include "platform/window/win32.h"
+#include "tests/support/own_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,15 @@
 
 namespace {
 
+// The shards of this program (GTEST_SHARD_INDEX set) are processes of their own.
+void TakeShardFolders() {
+    char index[16] = {};
+    const DWORD length = GetEnvironmentVariableA("GTEST_SHARD_INDEX", index, sizeof index);
+    if (length > 0 && length < sizeof index) {
+        test_support::TakeFoldersOfOwn(CString("Shard") + index);
+    }
+}
+
 DWORD WINAPI RunAllTests(LPVOID) {
     return static_cast<DWORD>(RUN_ALL_TESTS());
 }
@@ -20,6 +30,7 @@ DWORD WINAPI RunAllTests(LPVOID) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    TakeShardFolders();
     HANDLE tests = CreateThread(nullptr, 0, RunAllTests, nullptr, 0, nullptr);
     if (tests == nullptr) {
         return 1;
