@@ -124,6 +124,52 @@ TEST_F(PlaybackPage, AQuickDayChangeDropsTheEventsOfTheDayLeft) {
     EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
 }
 
+// Another source chosen while a day's search runs leaves the day from within its wait dialog: the
+// day's events are dropped from then on, the one that would close the wait among them, so leaving the
+// day must close the wait itself. Until it does, the loop below would never end: after a while the
+// test gives up on that, fails, and lets a new day's search close the dialog.
+struct SLeaveDuringSearch {
+    static constexpr UINT kPollMs = 20;
+    static constexpr ULONGLONG kGiveUpMs = 5000;
+    CUserPlayBackMain* page;
+    CRecordingFollower* list;
+    CScriptedSearch* search;
+    ULONGLONG giveUpAt;
+    bool left = false;
+    bool gaveUp = false;
+};
+SLeaveDuringSearch* g_leave = nullptr;
+
+void CALLBACK LeaveDayDuringSearch(HWND, UINT, UINT_PTR, DWORD) {
+    SLeaveDuringSearch& run = *g_leave;
+    if (!run.left && run.list->Count("day") == 1) {
+        run.left = true;
+        run.page->ClearOneDay();
+    } else if (run.left && !run.gaveUp && GetTickCount64() >= run.giveUpAt) {
+        run.gaveUp = true;
+        run.search->SetEventLogState(Searching_Done);
+        run.page->OnDaySelected(2024, 5, 7);
+    }
+}
+
+TEST_F(PlaybackPage, LeavingADayWhileItsSearchRunsClosesItsWaitDialog) {
+    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    m_search.SetEventLogState(Searching_Running);  // the log search holds until the day is stopped
+    SLeaveDuringSearch run{&m_page, &m_list, &m_search, GetTickCount64() + SLeaveDuringSearch::kGiveUpMs};
+    g_leave = &run;
+    const UINT_PTR timer = SetTimer(nullptr, 0, SLeaveDuringSearch::kPollMs, &LeaveDayDuringSearch);
+    m_page.OnDaySelected(2024, 5, 6);  // returns when its wait dialog has closed
+    KillTimer(nullptr, timer);
+    g_leave = nullptr;
+    EXPECT_TRUE(run.left);
+    EXPECT_FALSE(run.gaveUp) << "the wait dialog stayed up after its day was left";
+    EXPECT_EQ(m_list.Count("logs"), 0) << "the day left reported its logs";
+    // The page takes the next day as usual, with a wait dialog of its own.
+    m_search.SetEventLogState(Searching_Done);
+    m_page.OnDaySelected(2024, 5, 7);
+    EXPECT_EQ(m_list.Count("logs"), 1);
+}
+
 // The page's own track list follows the day once the client hands over its map.
 TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
     CMapRecord map;
