@@ -13,6 +13,8 @@ constexpr int kFieldBytes = 4;
 constexpr DWORD kFileBytes = kFieldCount * kFieldBytes;
 constexpr int kBitsPerByte = 8;
 constexpr uint32_t kByteMask = 0xFF;
+// The largest extent of a window, in pixels: the reach of the system's 16-bit window coordinates.
+constexpr int64_t kLargestWindowExtent = 32767;
 
 using Bytes = std::array<unsigned char, kFileBytes>;
 
@@ -68,6 +70,13 @@ std::optional<RECT> Read(const CString& path) {
         return std::nullopt;
     }
     return RECT{GetField(bytes, 0), GetField(bytes, 1), GetField(bytes, 2), GetField(bytes, 3)};
+}
+
+bool IsClientArea(const RECT& area) {
+    // In 64 bits: the difference of two 32-bit fields may not fit 32.
+    const int64_t width = int64_t{area.right} - area.left;
+    const int64_t height = int64_t{area.bottom} - area.top;
+    return width > 0 && height > 0 && width <= kLargestWindowExtent && height <= kLargestWindowExtent;
 }
 
 }  // namespace grid_layout_file

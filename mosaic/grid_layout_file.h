@@ -15,5 +15,8 @@ CString DefaultPath();
 bool Write(const CString& path, const RECT& client);
 // Nothing when the file cannot be opened or holds fewer than 16 bytes.
 std::optional<RECT> Read(const CString& path);
+// Whether a rectangle read back can be a window's client area: a width and height above zero and no
+// larger than window coordinates reach. Anything else in the file is damage.
+bool IsClientArea(const RECT& area);
 
 }  // namespace grid_layout_file

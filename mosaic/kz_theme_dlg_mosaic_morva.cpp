@@ -93,10 +93,10 @@ void CKzThemeDlgMosaicMORVA::SetRects(std::vector<RECT> regions) {
         m_regions.clear();
         return;
     }
-    // The previous editor's area, when it left one; a missing, short or empty record is replaced by this
-    // editor's own area, so that the regions always land on the grid.
+    // The previous editor's area, when it left one; a missing, short, empty or damaged record is replaced
+    // by this editor's own area, so that the regions always land on the grid.
     const std::optional<RECT> recorded = grid_layout_file::Read(grid_layout_file::DefaultPath());
-    const bool usable = recorded.has_value() && !CRect(*recorded).IsRectEmpty();
+    const bool usable = recorded.has_value() && grid_layout_file::IsClientArea(*recorded);
     m_clientRect = usable ? *recorded : RECT{0, 0, client.cx, client.cy};
     PlaceOnGrid(regions, client);
     Refresh();

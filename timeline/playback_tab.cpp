@@ -25,6 +25,9 @@ constexpr int kDefaultChannelRows = 4;
 constexpr int kDefaultFirstValue = 100;
 // The data library formats 0 to 9 decimals.
 constexpr int kMaxDecimals = 9;
+// Item sections read for one page at most: a list holds far fewer buttons, and a damaged count must not
+// keep the page reading missing sections for minutes.
+constexpr int kMostItemsPerPage = 256;
 const char* const kValueSeparator = "  ";
 
 using timeline_text::Part;
@@ -135,7 +138,7 @@ void CPlaybackTab::Create(IThemeElement* tabElement, IKzCtrlSlider* slider, CBla
 
 void CPlaybackTab::BuildGroup(const char* section, const char* pageKey) {
     const CString id = m_definitions.GetData(section, "Id", "");
-    const int itemCount = m_definitions.GetData(section, "ItemCount", 1);
+    const int itemCount = std::min(m_definitions.GetData(section, "ItemCount", 1), kMostItemsPerPage);
     const int show = m_definitions.GetData(section, "Show", 0);
     if (m_strip) {
         m_strip->SetPageVisible(pageKey, show);

@@ -4,9 +4,9 @@
 #include "host/client/client_dialogs.h"
 #include "host/client/kz_event_list_export.h"
 #include "host/client/user_clip_config.h"
+#include "host/client/user_video_layout.h"
 
 namespace {
-IDVRClassObjectImp<CKzDlgWait> g_wait("CKzDlgWait", "IKzDlgWait");
 IDVRClassObjectImp<CKzDlgProgressSource> g_progress("CKzDlgProgressSource", "IKzDlgProgress");
 IDVRClassObjectImp<CKzDlgSaveImage> g_saveImage("CKzDlgSaveImage", "IKzDlgSaveImage");
 IDVRClassObjectImp<CKzDlgClipConfig> g_clipConfig("CKzDlgClipConfig", "IKzDlgClipConfig");
@@ -14,4 +14,5 @@ IDVRClassObjectImp<CKzDlgDvrPlaybackConfig> g_playbackConfig("CKzDlgDvrPlaybackC
                                                              "IKzDlgDvrPlaybackConfig");
 IDVRClassObjectImp<CKzEventListExport> g_export("CKzEventListExport", "IKzEventListExport");
 IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
+IDVRClassObjectImp<CUserVideoLayout> g_videoLayout("UserVideoLayout", "IUserVideoLayout");
 }  // namespace

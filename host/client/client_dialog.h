@@ -56,6 +56,8 @@ class CClientDialog : public CThemeWindow<T, I> {
     CClientDialog() {
         this->SetWidth(kWidth);
         this->SetHeight(kMinimumHeight);
+        // Sized to its rows: nothing to drag, maximise or minimise.
+        this->SetResizeMode(ResizeModeType::NoResize);
     }
 
   protected:

@@ -12,34 +12,6 @@ constexpr char kClipSection[] = "ClipConfig";
 constexpr UINT kFirstCheckId = 200;
 }  // namespace
 
-// Wait dialog.
-
-BOOL CKzDlgWait::OnInitDialog() {
-    SetTitle(m_caption.GetString());
-    m_text = m_rows.AddText(GetSafeHwnd(), m_message, 2);
-    FitToRows();
-    return TRUE;
-}
-
-int CKzDlgWait::Show(CString title, CString text, int modal) {
-    m_message = text.IsEmpty() ? ClientText("Sys_PleaseWait", "请稍候") : text;
-    m_caption = title;
-    // Modal even in unattended runs: the page closes it when its work ends, and waits until then.
-    if (modal != 0) {
-        ShowDialog();
-    } else {
-        CThemeWindowBase::Show();
-    }
-    return 1;
-}
-
-void CKzDlgWait::SetText(CString text) {
-    m_message = text;
-    if (m_text != nullptr) {
-        SetWindowTextA(m_text, text.GetString());
-    }
-}
-
 // Progress dialog.
 
 BOOL CKzDlgProgressSource::OnInitDialog() {

@@ -5,23 +5,6 @@
 
 // The dialogs the module opens by class name through the theme manager's window factory.
 
-// "CKzDlgWait": a line of text while a search, an opening or an export runs.
-class CKzDlgWait : public CClientDialog<CKzDlgWait, IKzDlgWait> {
-  public:
-    int Show(CString title, CString text, int modal) override;
-    void SetText(CString text) override;
-    void Close() override { CThemeWindowBase::Close(); }
-    using CThemeWindow::Show;
-
-  protected:
-    BOOL OnInitDialog() override;
-
-  private:
-    HWND m_text = nullptr;
-    CString m_caption;
-    CString m_message;
-};
-
 // "CKzDlgProgressSource": the progress of a clip, with a cancel button that asks first.
 class CKzDlgProgressSource : public CClientDialog<CKzDlgProgressSource, IKzDlgProgress> {
   public:

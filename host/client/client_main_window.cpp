@@ -221,6 +221,9 @@ void CClientMainWindow::OnSelectItem(CString nodeName, int nodeType) {
 }
 
 void CClientMainWindow::RunStartActions() {
+    // The window's parts would get their first paint only once the queue runs dry, which the start's
+    // searches may put off for a while: they are painted before anything starts.
+    RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (!m_options.openFile.IsEmpty()) {
         if (m_page != nullptr) {
             m_page->OpenFile(m_options.openFile);

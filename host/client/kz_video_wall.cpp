@@ -35,14 +35,75 @@ struct SMaskTool {
     const char* button;
     const char* textKey;
     const char* text;
+    // What the tool says in a window too narrow for the full caption.
+    const char* shortTextKey;
+    const char* shortText;
 };
 
 constexpr std::array kMaskTools{
-    SMaskTool{"VideoToolBar_Mosaics", "Client_MaskGrid", "马赛克网格"},
-    SMaskTool{"VideoToolBar_PopMosaics", "Client_MaskTools", "马赛克工具"},
+    SMaskTool{"VideoToolBar_Mosaics", "Client_MaskGrid", "马赛克网格", "Client_MaskGridShort", "网格"},
+    SMaskTool{"VideoToolBar_PopMosaics", "Client_MaskTools", "马赛克工具", "Client_MaskToolsShort", "工具"},
 };
 constexpr UINT kFirstMaskToolId = 100;
-constexpr int kMaskToolWidth = 92;
+// Room around a tool's caption, and between the tools.
+constexpr int kMaskToolPadding = 8;
+constexpr int kMaskToolSpacing = 1;
+// The pictures write their channel number in the top-left corner, bold, a ninth of their height tall
+// and at least 8 pixels; the tools start to the right of it.
+constexpr int kChannelNumberHeightShare = 9;
+constexpr int kSmallestChannelNumberHeight = 8;
+constexpr char kWidestChannelNumber[] = "CH00";
+constexpr char kChannelNumberFace[] = "Tahoma";
+
+int TextWidth(HDC dc, HFONT font, const CString& text) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.GetString(), text.GetLength(), &size);
+    SelectObject(dc, previous);
+    return size.cx;
+}
+
+// The width the channel number takes in a window of that height, with the margin before it.
+int ChannelNumberReserve(HDC dc, int cellHeight) {
+    const int height = std::max(cellHeight / kChannelNumberHeightShare, kSmallestChannelNumberHeight);
+    const HFONT font =
+        CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kChannelNumberFace);
+    const int width = TextWidth(dc, font, kWidestChannelNumber);
+    DeleteObject(font);
+    return width + client_look::kGap;
+}
+
+constexpr int kLongestToolCaption = 64;
+
+// The tools' captions, full and short, and the widths they take in the client's font.
+struct SToolCaptions {
+    std::array<CString, kMaskTools.size()> fullTexts;
+    std::array<CString, kMaskTools.size()> shortTexts;
+    std::array<int, kMaskTools.size()> fullWidths{};
+    std::array<int, kMaskTools.size()> shortWidths{};
+    int fullWidth = 0;
+    int shortWidth = 0;
+    int numberReserve = 0;
+};
+
+SToolCaptions MeasureToolCaptions(HWND view, int cellHeight) {
+    SToolCaptions captions;
+    HDC dc = GetDC(view);
+    for (size_t tool = 0; tool < kMaskTools.size(); ++tool) {
+        captions.fullTexts[tool] = ClientText(kMaskTools[tool].textKey, kMaskTools[tool].text);
+        captions.shortTexts[tool] = ClientText(kMaskTools[tool].shortTextKey, kMaskTools[tool].shortText);
+        captions.fullWidths[tool] =
+            TextWidth(dc, client_look::Font(), captions.fullTexts[tool]) + 2 * kMaskToolPadding;
+        captions.shortWidths[tool] =
+            TextWidth(dc, client_look::Font(), captions.shortTexts[tool]) + 2 * kMaskToolPadding;
+        captions.fullWidth += captions.fullWidths[tool];
+        captions.shortWidth += captions.shortWidths[tool];
+    }
+    captions.numberReserve = ChannelNumberReserve(dc, cellHeight);
+    ReleaseDC(view, dc);
+    return captions;
+}
 // Asks the view to lay its windows' tools over a player's windows made meanwhile.
 constexpr UINT kRaiseToolsMessage = WM_APP + 1;
 
@@ -269,38 +330,54 @@ void CKzVideoWall::ClickMaskTool(int index, size_t tool) {
     }
 }
 
-// Each window that shows a channel carries the mask tools in its title bar. They lie
-// above the players' windows, which cover the view.
+// Each window that shows a channel carries the mask tools in its title bar, to the right of the
+// channel number. A window too narrow for the captions gets the short ones; one too narrow even for
+// those shares what is left between the tools. They lie above the players' windows, which cover the
+// view.
 void CKzVideoWall::LayoutWindowTools() {
     if (m_view.GetSafeHwnd() == nullptr) {
         return;
     }
     const size_t wanted = static_cast<size_t>(m_windowCount) * kMaskTools.size();
     while (m_maskButtons.size() < wanted) {
-        const size_t tool = m_maskButtons.size() % kMaskTools.size();
-        const CString text = ClientText(kMaskTools[tool].textKey, kMaskTools[tool].text);
         const UINT id = kFirstMaskToolId + static_cast<UINT>(m_maskButtons.size());
-        m_maskButtons.push_back(CreateWindowExA(
-            0, "BUTTON", text.GetString(), WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW, 0, 0, kMaskToolWidth,
-            kTitleBarHeight, m_view.GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-            GetModuleHandleA(nullptr), nullptr));
+        m_maskButtons.push_back(CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW, 0,
+                                                0, 1, kTitleBarHeight, m_view.GetSafeHwnd(),
+                                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                                                GetModuleHandleA(nullptr), nullptr));
         client_look::UseFont(m_maskButtons.back());
     }
+    const SToolCaptions captions = MeasureToolCaptions(m_view.GetSafeHwnd(), GetCellRect(0).bottom);
     for (size_t i = 0; i < m_maskButtons.size(); ++i) {
         const int index = static_cast<int>(i / kMaskTools.size());
-        const int tool = static_cast<int>(i % kMaskTools.size());
-        const bool shown = index < m_windowCount && GetChannel(index) >= 0;
-        if (shown) {
-            const RECT cell = GetCellRect(index);
-            // Centred, clear of the channel's name at the left and the picture's caption at the right.
-            const int count = static_cast<int>(kMaskTools.size());
-            const int toolsWidth = count * (kMaskToolWidth + 1);
-            const int left = (cell.left + cell.right - toolsWidth) / 2 + tool * (kMaskToolWidth + 1);
-            ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, kMaskToolWidth, kTitleBarHeight,
-                           SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        } else {
+        const size_t tool = i % kMaskTools.size();
+        if (index >= m_windowCount || GetChannel(index) < 0) {
             ::ShowWindow(m_maskButtons[i], SW_HIDE);
+            continue;
         }
+        const RECT cell = GetCellRect(index);
+        const int start = cell.left + captions.numberReserve;
+        const int room = static_cast<int>(cell.right) - client_look::kGap - start;
+        const int count = static_cast<int>(kMaskTools.size());
+        const int spacing = kMaskToolSpacing * (count - 1);
+        const bool full = captions.fullWidth + spacing <= room;
+        std::array<int, kMaskTools.size()> widths = full ? captions.fullWidths : captions.shortWidths;
+        if (!full && captions.shortWidth + spacing > room) {
+            widths.fill(std::max(room / count - kMaskToolSpacing, 0));
+        }
+        int left = start;
+        for (size_t before = 0; before < tool; ++before) {
+            left += widths[before] + kMaskToolSpacing;
+        }
+        const int width = widths[tool];
+        const CString& text = full ? captions.fullTexts[tool] : captions.shortTexts[tool];
+        char current[kLongestToolCaption] = {};
+        GetWindowTextA(m_maskButtons[i], current, sizeof current);
+        if (text != current) {
+            SetWindowTextA(m_maskButtons[i], text.GetString());
+        }
+        ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, width, kTitleBarHeight,
+                       SWP_NOACTIVATE | (width > 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }
 }
 

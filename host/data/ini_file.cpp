@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "host/data/file_text.h"
@@ -132,8 +133,10 @@ int CFIniFile::GetData(const char* section, const char* key, int defaultValue) c
         return defaultValue;
     }
     char* end = nullptr;
-    const long value = std::strtol(entry->value.c_str(), &end, 0);
-    return end == entry->value.c_str() ? defaultValue : static_cast<int>(value);
+    // In 64 bits whatever the platform's long, so that a number beyond an int reads the same everywhere.
+    const long long value = std::strtoll(entry->value.c_str(), &end, 0);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return end == entry->value.c_str() || !fits ? defaultValue : static_cast<int>(value);
 }
 
 CString CFIniFile::GetData(const char* section, const char* key, const char* defaultValue) const {

@@ -26,6 +26,9 @@ constexpr const char* kUnpackFolder = "Archives\\";
 constexpr int kFolderTextBuffer = 10240;
 constexpr int kProgressSteps = 10;
 constexpr int kRowsBetweenStopChecks = 512;
+// Channel numbers are 0-based and no recorder has as many as this; a larger number is damage, and the
+// channel count, the highest number plus one, always fits.
+constexpr int kMostChannels = 256;
 
 // In 100 ns units since 1601, the unit of the thread times that a stop is compared with.
 uint64_t Ticks(const FILETIME& time) {
@@ -86,11 +89,14 @@ bool ReadRecordings(const CStringSplit& table, std::vector<SKzSearchFile>& recor
             return false;
         }
         record.m_channel = table.GetData(row, channel, -1);
-        if (record.m_channel < 0) {
+        if (record.m_channel < 0 || record.m_channel >= kMostChannels) {
             return false;
         }
         record.m_fileType = table.GetData(row, type, 0);
         record.m_size = table.GetData(row, size, 0);
+        if (record.m_size < 0) {
+            return false;
+        }
         record.m_path = table.GetData(row, file, "");
         records.push_back(record);
     }
@@ -262,14 +268,18 @@ struct CKzSearchDay::State {
         return stoppedTicket == ticket;
     }
     void Stop() {
-        std::lock_guard guard(stopLock);
-        if (runningTicket != 0) {
-            stoppedTicket = runningTicket;
-        } else {
-            pendingStopTime = Now();
-            pendingStopThread = GetCurrentThreadId();
+        {
+            std::lock_guard guard(stopLock);
+            if (runningTicket != 0) {
+                stoppedTicket = runningTicket;
+            } else {
+                pendingStopTime = Now();
+                pendingStopThread = GetCurrentThreadId();
+            }
+            stopped.notify_all();
         }
-        stopped.notify_all();
+        // Outside the stop lock: a held download checks its stop under the hold's lock.
+        data_stand_in::WakeHeldDownloads();
     }
     // Waits the stand-in's delay; false when the download was stopped meanwhile.
     bool WaitStep(uint64_t ticket, int ms) {
@@ -478,6 +488,9 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
         if (listener != nullptr) {
             listener->OnSearchProgress(step * 100 / kProgressSteps);
         }
+    }
+    if (!data_stand_in::WaitWhileHeld([&] { return state.IsStopped(ticket); })) {
+        return kDownloadInterrupted;
     }
     if (behaviour.fails || source.IsEmpty()) {
         return kDownloadFailed;

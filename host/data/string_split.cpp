@@ -1,6 +1,7 @@
 #include "platform/data/string_split.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/data/change_type.h"
@@ -115,8 +116,10 @@ CString CStringSplit::GetData(int row, const char* column, const char* defaultVa
 int CStringSplit::GetData(int row, int column, int defaultValue) const {
     const CString cell = GetData(row, column, "");
     char* end = nullptr;
-    const long value = std::strtol(cell.GetString(), &end, 10);
-    return cell.IsEmpty() || end == cell.GetString() ? defaultValue : static_cast<int>(value);
+    // In 64 bits whatever the platform's long, so that a number beyond an int reads the same everywhere.
+    const long long value = std::strtoll(cell.GetString(), &end, 10);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return cell.IsEmpty() || end == cell.GetString() || !fits ? defaultValue : static_cast<int>(value);
 }
 
 COleDateTime CStringSplit::GetData(int row, int column, const COleDateTime& defaultValue) const {

@@ -13,6 +13,34 @@ namespace {
 constexpr char kWindowClass[] = "KzThemeWindow";
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+// Paints handled between two messages of a modal loop, at most: a window that never validates itself
+// must not hold the loop.
+constexpr int kMostPaintsBetweenMessages = 64;
+// How long the windows under a modal dialog may go unpainted while posted messages keep arriving.
+constexpr DWORD kLongestUnpaintedMs = 50;
+
+// Windows ask for paint only when no message is waiting, so a worker that keeps posting while a modal
+// dialog is up would leave every window under it unpainted; and when the queue does run dry for a
+// moment, Windows picks one window to paint, which may be one that keeps asking. Now and then every
+// waiting paint goes first; in between, they gather as usual.
+class CPaintPacer {
+  public:
+    void BeforeMessage() {
+        if (GetTickCount() - m_lastPaint < kLongestUnpaintedMs) {
+            return;
+        }
+        MSG paint;
+        for (int i = 0;
+             i < kMostPaintsBetweenMessages && PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
+             ++i) {
+            DispatchMessageA(&paint);
+        }
+        m_lastPaint = GetTickCount();
+    }
+
+  private:
+    DWORD m_lastPaint = GetTickCount();
+};
 
 // Edits and lists of the system draw on the theme's surface with its text colour.
 LRESULT DarkControlColours(HDC dc) {
@@ -122,8 +150,17 @@ bool CThemeWindowBase::EnsureWindow() {
     const int width = GetWidth() > 0 ? GetWidth() : kDefaultWidth;
     const int height = GetHeight() > 0 ? GetHeight() : kDefaultHeight;
     DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    if (GetResizeMode() == ResizeModeType::NoResize) {
-        style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    // A window of fixed size has no frame to drag and nothing to maximise; without even the minimise
+    // button it is a plain dialog.
+    switch (GetResizeMode()) {
+        case ResizeModeType::NoResize:
+            style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+            break;
+        case ResizeModeType::CanMinimize:
+            style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+            break;
+        default:
+            break;
     }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
@@ -182,7 +219,9 @@ bool CThemeWindowBase::ShowDialog() {
         EnableWindow(owner, FALSE);
     }
     MSG message;
+    CPaintPacer paints;
     while (!m_state->closed) {
+        paints.BeforeMessage();
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got <= 0) {
             // The application is ending: leave the quit for the outer loop.

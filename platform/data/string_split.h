@@ -30,6 +30,8 @@ class KZ_DATA_API CStringSplit {
     // A cell, or the default when the row or column does not exist.
     CString GetData(int row, int column, const char* defaultValue = "") const;
     CString GetData(int row, const char* column, const char* defaultValue = "") const;
+    // A cell as a decimal number (what follows the digits is ignored); the default when the cell is
+    // missing, holds no number or one beyond an int.
     int GetData(int row, int column, int defaultValue) const;
     // A cell in the form "YYYY-MM-DD HH:MM:SS"; the default when it is missing or no such time.
     COleDateTime GetData(int row, int column, const COleDateTime& defaultValue) const;

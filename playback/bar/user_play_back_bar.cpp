@@ -31,6 +31,9 @@ constexpr int kClipTimerId = 0;
 constexpr int kRefreshAfterClip = 9;
 
 const char* const kShowKeys[] = {"JumpPreFrame", "Clip", "DownloadPB"};
+// The client's layout chooser, and the most windows of a layout it may offer.
+constexpr char kLayoutChooserName[] = "UserVideoLayout";
+constexpr int kMostLayoutWindows = 18;
 
 CDataEnvironment& Environment() {
     return *CDataEnvironment::GetData();
@@ -80,7 +83,7 @@ const CUserPlayBackBar::SButtonCommand CUserPlayBackBar::kButtonCommands[] = {
     {"JumpPreFrame", &CUserPlayBackBar::JumpBack},
     {"PlaybackMainHideTab", &CUserPlayBackBar::ToggleInfoPane},
     {"HideBottom", &CUserPlayBackBar::Nothing},
-    {"LayoutChange", &CUserPlayBackBar::Nothing},
+    {"LayoutChange", &CUserPlayBackBar::OpenLayoutChooser},
     {"SetTimeRange", &CUserPlayBackBar::ZoomStep},
     {"SpeedMenu", &CUserPlayBackBar::OpenSpeedMenu},
 };
@@ -131,6 +134,7 @@ int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
         m_clip->Init(m_videoEngine.get(), this, this, m_slider);
     }
     UseVideoEngine();
+    AttachLayoutChooser();
     for (const char* key : kShowKeys) {
         SetElementVisibility(this, key,
                              Environment().GetIniData("Show", key, 1) != 0 ? VisibilityType::Visible
@@ -163,6 +167,7 @@ int CUserPlayBackBar::DestroyElement() {
     m_buffer.reset();
     m_scrollBar.reset();
     m_controls.reset();
+    m_layoutChooser = nullptr;
     DelEventHander(this);
     return CThemeControlUserImp<CUserPlayBackBar>::DestroyElement();
 }
@@ -311,6 +316,7 @@ void CUserPlayBackBar::OpenDay(bool recorder) {
 
 void CUserPlayBackBar::AttachVideoView(IKzVideoPlaybackObserver* pageObserver, IKzVideoView* view) {
     m_view = view;
+    ShowLayoutButton();
     if (view != nullptr) {
         view->AddObserver(this);
     }
@@ -599,11 +605,11 @@ void CUserPlayBackBar::Catch() {
 }
 
 void CUserPlayBackBar::Play() {
-    // An open source whose day was never started has no channels to play: the page starts the day.
-    const bool hasChannels = m_pageData == nullptr || m_pageData->GetDeviceInfo() == nullptr ||
-                             !m_pageData->GetDeviceInfo()->channels.empty() ||
-                             m_current == m_blackBoxPlayer.get();
-    if (m_current != nullptr && m_current->IsOpen() != 0 && hasChannels) {
+    // The page knows whether the open day was started (its channels chosen, its data fetched) and
+    // starts it first when not; a GPS file on the black-box player has nothing to start.
+    const bool pageStartsDay =
+        m_pageData != nullptr && m_pageData->GetOwner() != nullptr && m_current != m_blackBoxPlayer.get();
+    if (m_current != nullptr && m_current->IsOpen() != 0 && !pageStartsDay) {
         RestartPlay();
         return;
     }
@@ -620,6 +626,10 @@ void CUserPlayBackBar::ClipOn() {
 }
 
 void CUserPlayBackBar::ClipOff() {
+    // Leaving clip mode while the clip settings panel is open closes the panel too.
+    if (m_clip != nullptr && m_clip->IsConfigOpen() != 0) {
+        m_clip->SetClipMode(0);
+    }
     SetClipMode(0);
 }
 
@@ -668,6 +678,39 @@ void CUserPlayBackBar::OpenSoundPopup() {
 
 void CUserPlayBackBar::OpenSpeedMenu() {
     OpenPopup(this, "Pop_SpeedMenu", m_clickedElement);
+}
+
+void CUserPlayBackBar::OpenLayoutChooser() {
+    if (m_layoutChooser == nullptr) {
+        return;
+    }
+    m_layoutChooser->SetVideoView(m_view, kMostLayoutWindows);
+    OpenPopup(this, "Popup_UserVideoLayout", m_clickedElement);
+}
+
+void CUserPlayBackBar::AttachLayoutChooser() {
+    auto* popup = FindChild<IThemeControlPopup>(this, "Popup_UserVideoLayout");
+    IDVRClassObject* classObject = popup != nullptr ? FindClassObject(kLayoutChooserName) : nullptr;
+    IDVRObject* created = classObject != nullptr ? classObject->CreateInstance() : nullptr;
+    auto* element = dynamic_cast<IThemeElement*>(created);
+    if (element == nullptr || dynamic_cast<IUserVideoLayout*>(created) == nullptr) {
+        if (created != nullptr) {
+            created->Release();
+        }
+        ShowLayoutButton();
+        return;
+    }
+    element->SetName(kLayoutChooserName);
+    popup->SetContent(created);
+    created->Release();  // the pop-up holds the chooser from here on
+    element->CreateElement(popup);
+    m_layoutChooser = FindChild<IUserVideoLayout>(this, kLayoutChooserName);
+    ShowLayoutButton();
+}
+
+// The layout button works once there is a chooser and a video view for it to change.
+void CUserPlayBackBar::ShowLayoutButton() {
+    ShowElement(this, "LayoutChange", m_layoutChooser != nullptr && m_view != nullptr ? 1 : 0, 1);
 }
 
 void CUserPlayBackBar::ToggleInfoPane() {

@@ -121,7 +121,11 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     void ToggleInfoPane();
     void ZoomStep();
     void OpenSpeedMenu();
+    void OpenLayoutChooser();
     void Nothing() {}
+    // Puts the client's layout chooser into its pop-up; without the class the layout button stays hidden.
+    void AttachLayoutChooser();
+    void ShowLayoutButton();
 
     struct SButtonCommand;
     static const SButtonCommand kButtonCommands[];
@@ -133,6 +137,8 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     std::unique_ptr<IPlaybackClip> m_clip;
     std::unique_ptr<IPlaybackSaveImage> m_saveImage;
     IKzVideoView* m_view = nullptr;
+    // The client's chooser, held by its pop-up; null when the client has none.
+    IUserVideoLayout* m_layoutChooser = nullptr;
     COleDateTime m_lastPlayTime;
     int m_resumeAfterScroll = 0;
     int m_closing = 0;

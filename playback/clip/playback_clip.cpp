@@ -216,6 +216,8 @@ int CPlaybackClip::SetClipMode(int on) {
         m_element->UpdateLayout();
     }
     if (on == 0) {
+        // However the panel closes, by its own buttons or by the bar leaving clip mode, the page is free.
+        m_busy = 0;
         return 0;
     }
     if (m_panel != nullptr) {

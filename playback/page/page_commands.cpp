@@ -75,9 +75,9 @@ int CUserPlayBackMain::OnEvent(IThemeEvent* event) {
     if (auto* before = dynamic_cast<Event_CKzPlayBackBar_BeforeClick*>(event)) {
         if (before->GetButton() == "Play") {
             IKzVideoPlayback* player = m_bar != nullptr ? m_bar->GetCurrentPlayer() : nullptr;
-            // Without a channel selection the player has nothing to play: the day is started first.
-            const bool ready = m_thread.GetSearchSucceeded() != 0 && m_thread.GetBlackBoxReady() != 0 &&
-                               !m_device.channels.empty();
+            // A day is started once, with its channels chosen and its black-box download begun; the
+            // choice of the day before is kept, but the new day's data must still be fetched.
+            const bool ready = m_dayStarted && !m_device.channels.empty();
             if (m_bar != nullptr && (StateOf(player) == EPlayState::Paused || ready)) {
                 m_bar->RestartPlay();
             } else {

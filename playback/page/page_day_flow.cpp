@@ -59,6 +59,7 @@ void CUserPlayBackMain::ShowClipMessage() {
 void CUserPlayBackMain::ClearData() {
     OutputDebugStringA("\nKz_Playback: CUserPlayBackMain::ClearData");
     m_device = SPlaybackDevice{};
+    m_dayStarted = false;
     if (m_calendar != nullptr) {
         m_calendar->Clear();
     }
@@ -190,6 +191,7 @@ void CUserPlayBackMain::OnCalendarNotify() {
 
 void CUserPlayBackMain::SetDay(int year, int month, int day) {
     ClearOneDay();
+    m_dayStarted = false;
     m_day = COleDateTime(year, month, day, 0, 0, 0);
     m_lastPlayTime = m_day;
     if (m_sourceKind != ESourceKind::None) {
@@ -312,6 +314,9 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         });
     } else if (thread == kThreadInitLog) {
         OutputDebugStringA("\nKz_Playback: logs searched");
+        if (m_slider != nullptr) {
+            m_slider->Refresh();  // shows the day's events the search put on it
+        }
         if (result == kThreadFailed) {
             CString question;
             question.Format("%s\n%s",
@@ -347,8 +352,11 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         }
         ForEachFollower([](IUserPlaybackEventList* follower) { follower->OnBlackFileLoaded(); });
     } else if (thread == kThreadInitBlackFile) {
-        if (result == kThreadFailed && m_slider != nullptr) {
-            m_slider->EndLoading();
+        if (result == kThreadFailed) {
+            m_dayStarted = false;  // the next Play tries the download again
+            if (m_slider != nullptr) {
+                m_slider->EndLoading();
+            }
         }
     } else if (thread == kThreadCloseWaitDlg) {
         CloseWaitDlg();
@@ -398,6 +406,7 @@ int CUserPlayBackMain::StartDayPlayback() {
         m_thread.StartBlackFile();
     }
     m_device.channels = config.channels;
+    m_dayStarted = true;
     if (!m_device.channels.empty() && m_bar != nullptr) {
         m_bar->RestartPlay();
     }

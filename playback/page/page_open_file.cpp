@@ -233,6 +233,7 @@ void CUserPlayBackMain::OnOpenFileSingle(const SSearchFileRes& result) {
         follower->OnDayLoaded(result.m_year, result.m_month, result.m_day);
     });
     m_thread.SetTimeRange(m_device.dayStart, m_device.dayEnd);
+    m_dayStarted = true;
     if (m_bar != nullptr) {
         m_bar->RestartPlay();
     }

@@ -123,11 +123,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     // IKzNetDeviceObserver.
     int OnNetDeviceChange(CString device) override;
 
-    // For tests: the page's workers, the search object they use and the time-line opened files reach.
+    // The day's search and download workers, whose download mode the playback configuration sets.
     CThreadPlaybackMain& GetThreadObject() { return m_thread; }
-    void SetSearchForTest(IPlaybackSearch* search) { m_search = search; }
-    void SetSliderForTest(IKzCtrlSlider* slider) { m_slider = slider; }
-    ESourceKind GetSourceKind() const { return m_sourceKind; }
 
   private:
     // Device choice and day flow.
@@ -172,7 +169,7 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     IUserMosaicPan* m_mosaicPane = nullptr;
     CKzSearchDay m_searchDay;
     CPlaybackSearch m_searchAdapter{m_searchDay};
-    IPlaybackSearch* m_search = &m_searchAdapter;
+    IPlaybackSearch* const m_search = &m_searchAdapter;
     CThreadPlaybackMain m_thread;
     // The file-opening workers, which run to their own end.
     COwnedWorkers m_openers;
@@ -196,6 +193,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     IKzMapMain* m_map = nullptr;
     int m_fileSource = 0;
     int m_automaticDay = 0;
+    // The day's playback was started (channels chosen, its download begun); Play then only resumes.
+    bool m_dayStarted = false;
     int m_shown = 0;
     bool m_elementCreated = false;
 };

@@ -230,10 +230,8 @@ bool CThreadPlaybackMain::SearchLogs() {
             }
         }
     }
-    if (m_slider != nullptr) {
-        m_slider->Refresh();
-    }
-    // The user log's outcome does not change the day's.
+    // The time-line lays itself out again on the UI thread, when the page hears that the logs are in:
+    // its layout is no worker's to touch. The user log's outcome does not change the day's.
     m_search->UserLog_Start();
     WaitForLog(&IPlaybackSearch::UserLog_GetPos);
     return true;
@@ -241,9 +239,17 @@ bool CThreadPlaybackMain::SearchLogs() {
 
 void CThreadPlaybackMain::StartBlackFile() {
     m_search->HaveBlackFile(m_year, m_month, m_day);
+    // The mode may have changed since the day's last start: the other kind of download must not go on
+    // beside the new one.
     if (m_downloadMode != kDownloadModeQuarterHours) {
+        if (m_scheduler.IsRunning()) {
+            BlackFileStop_AutoTime();
+        }
         BlackFileStart_Normal();
     } else {
+        if (m_wholeDayRun != nullptr && !m_wholeDayRun->stopped.load()) {
+            BlackFileStop_Noraml();
+        }
         BlackFileStart_AutoTime();
     }
 }
@@ -317,23 +323,20 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
-    if (m_rangeFromFile == 1) {
-        BlackFileStop_AutoTime();
-        m_rangeFromFile = 0;
-    } else if (m_downloadMode == kDownloadModeWholeDay) {
-        BlackFileStop_Noraml();
-    } else {
-        BlackFileStop_AutoTime();
-    }
+    // Whichever kind of download runs, whatever the mode says now.
+    BlackFileStop_AutoTime();
+    BlackFileStop_Noraml();
+    m_rangeFromFile = 0;
 }
 
 void CThreadPlaybackMain::BlackFileStop_Noraml() {
-    m_search->BlackFileStop();
-    m_search->NewStopThread(kStopReasonStop);
+    // Marked stopped before the library is told: the interrupted download must find itself stopped.
     m_stop.store(1);
     if (m_wholeDayRun != nullptr) {
         m_wholeDayRun->stopped.store(true);
     }
+    m_search->BlackFileStop();
+    m_search->NewStopThread(kStopReasonStop);
     if (m_worker == nullptr || m_worker->WaitForEnd(kBlackFileWaitMs)) {
         m_worker.reset();
         return;
@@ -351,9 +354,11 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
 }
 
 void CThreadPlaybackMain::BlackFileStop_AutoTime() {
+    // The run is marked stopped before the library cuts its download short, or its worker would take
+    // the cut for a reprioritisation and begin the next slot.
+    m_scheduler.StopAndReset();
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
-    m_scheduler.StopAndReset();
 }
 
 bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
@@ -362,13 +367,13 @@ bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
 }
 
 void CThreadPlaybackMain::Shutdown() {
-    if (m_search != nullptr) {
-        m_search->BlackFileStop();
-        m_search->NewStopThread(kStopReasonStop);
-    }
     m_stop.store(1);
     if (m_wholeDayRun != nullptr) {
         m_wholeDayRun->stopped.store(true);
+    }
+    if (m_search != nullptr) {
+        m_search->BlackFileStop();
+        m_search->NewStopThread(kStopReasonStop);
     }
     WaitForWorker(INFINITE);
     m_lingering.JoinAll();

@@ -278,7 +278,7 @@ TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
         bool lockTheFile;
         CString message;
     } cases[] = {
-        {"no spreadsheet program", {2}, false, false, "NoExcel!"},
+        {"no spreadsheet program", {2}, false, false, GetThemeText("LogView_PcNoExcel", "NoExcel!")},
         {"a second existing file", {80, 80}, true, false, SystemErrorText(ERROR_FILE_EXISTS)},
         {"an existing file that cannot go", {80}, false, true, SystemErrorText(ERROR_SHARING_VIOLATION)},
         {"any other failure", {5}, false, false, SystemErrorText(ERROR_ACCESS_DENIED)},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST(GridLayoutFile, KeepsItsSixteenBytesWhateverTheyHold) {
     EXPECT_FALSE(grid_layout_file::Read(path).has_value());
     DeleteFileA(path.GetString());
     EXPECT_FALSE(grid_layout_file::Read(path).has_value());
+}
+
+// Sixteen damaged bytes may hold any rectangle: only one a window could have is taken as an area.
+TEST(GridLayoutFile, OnlyAWindowsAreaCountsAsAnArea) {
+    const struct {
+        RECT area;
+        bool isArea;
+    } cases[] = {
+        {{0, 0, 320, 240}, true},
+        {{-10, -20, 300, 200}, true},
+        {{0, 0, 32767, 1}, true},
+        {{0, 0, 0, 240}, false},
+        {{0, 240, 320, 0}, false},
+        {{0, 0, 32768, 240}, false},
+        {{INT32_MIN, 0, INT32_MAX, 240}, false},  // the width overflows 32 bits
+        {{0, INT32_MAX, 320, INT32_MIN}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(grid_layout_file::IsClientArea(c.area), c.isArea)
+            << c.area.left << " " << c.area.top << " " << c.area.right << " " << c.area.bottom;
+    }
 }
 
 }  // namespace

@@ -97,6 +97,26 @@ TEST(FrameInfo, CoordinatesAndStatusCells) {
     }
 }
 
+// A status list of 50,000 cells is split in one walk: a search from each cell's start walked the whole
+// list before it, and reading the first cells of such a list took seconds, once a second, on every paint.
+TEST(FrameInfo, ALongStatusListIsReadInOneWalk) {
+    constexpr int kCells = 50000;
+    constexpr ULONGLONG kGenerousMs = 5000;
+    CString cells;
+    for (int i = 0; i < kCells; ++i) {
+        cells += i % 2 == 0 ? "门:1," : "B:0,";
+    }
+    const ULONGLONG start = GetTickCount64();
+    for (int index = 0; index < CUserFrameInfo::kStatusCellCount; ++index) {
+        CString name;
+        bool lit = false;
+        CUserFrameInfo::StatusCell(cells, index, &name, &lit);
+        EXPECT_EQ(name, index % 2 == 0 ? "门" : "B");
+        EXPECT_EQ(lit, index % 2 == 0);
+    }
+    EXPECT_LT(GetTickCount64() - start, kGenerousMs);
+}
+
 TEST(FrameInfo, ButtonDownsCloseTogetherAreADoubleClick) {
     struct SCase {
         DWORD now;

@@ -275,4 +275,24 @@ TEST(PlaybackTabStripWithoutFile, BuildsNothingAndHidesEveryPage) {
     root->DestroyElement();
 }
 
+// A damaged item count reads the sections that can be there, at once, instead of billions of missing ones.
+TEST(PlaybackTabStripWithoutFile, AnAbsurdItemCountBuildsTheItemsThatAreThere) {
+    const std::string folder = test_support::MakeTempFolder("playback-tab-count");
+    ASSERT_TRUE(test_support::WriteTextFile(folder + "strip.xaml", kStripMarkup));
+    ASSERT_TRUE(test_support::WriteTextFile(folder + "TabData.ini",
+                                            "[TabBar0]\r\nId=Work\r\nItemCount=2147483647\r\nShow=1\r\n"
+                                            "[TabBar0_0]\r\nType=Event\r\nId=Tab_Event\r\n"));
+    theme_setup::SetResourcesFolder(folder);
+    TRefPtr<IThemeElement> root = element_builder::BuildFile("strip.xaml");
+    ASSERT_TRUE(root);
+    root->CreateElement(nullptr);
+    CControlPlayer timeline;
+    CPlaybackTab strip;
+    strip.SetDefinitionsPath((folder + "TabData.ini").c_str());
+    strip.Create(root.Get(), &timeline, nullptr);
+    ASSERT_EQ(strip.Groups().size(), 1u);
+    EXPECT_EQ(strip.Groups()[0].items.size(), 1u);
+    root->DestroyElement();
+}
+
 }  // namespace

@@ -11,6 +11,27 @@ constexpr int kButtonPaddingX = 10;
 constexpr int kButtonPaddingY = 4;
 constexpr int kMarkSize = 12;
 constexpr int kMarkGap = 6;
+// The inset of a radio button's dot from its ring.
+constexpr int kRadioDotInset = 3;
+
+// A ring with a filled middle: a radio button's mark, round where a check box's is square.
+void DrawRadioMark(HDC dc, const CRect& mark, COLORREF ring, COLORREF middle) {
+    const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
+    const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+    const COLORREF oldPenColour = SetDCPenColor(dc, ring);
+    const COLORREF oldBrushColour = SetDCBrushColor(dc, dark_theme::kSurface);
+    Ellipse(dc, mark.left, mark.top, mark.right, mark.bottom);
+    if (middle != dark_theme::kSurface) {
+        SetDCPenColor(dc, middle);
+        SetDCBrushColor(dc, middle);
+        Ellipse(dc, mark.left + kRadioDotInset, mark.top + kRadioDotInset, mark.right - kRadioDotInset,
+                mark.bottom - kRadioDotInset);
+    }
+    SetDCBrushColor(dc, oldBrushColour);
+    SetDCPenColor(dc, oldPenColour);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+}
 }  // namespace
 
 CThemeButton::CThemeButton(EKind kind) : m_kind(kind) {
@@ -123,12 +144,17 @@ void CThemeButton::RenderSelf(CDC* dc) {
     } else {
         const int top = rect.top + (rect.Height() - kMarkSize) / 2;
         const CRect mark(rect.left, top, rect.left + kMarkSize, top + kMarkSize);
-        FillSolid(handle, mark, enabled ? dark_theme::kText : dark_theme::kTextDisabled);
-        FillSolid(handle, CRect(mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1),
-                  dark_theme::kSurface);
-        if (m_checkState == 1) {
-            FillSolid(handle, CRect(mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3),
-                      enabled ? dark_theme::kAccent : dark_theme::kTextDisabled);
+        const COLORREF edge = enabled ? dark_theme::kText : dark_theme::kTextDisabled;
+        const COLORREF dot = enabled ? dark_theme::kAccent : dark_theme::kTextDisabled;
+        if (m_kind == EKind::Radio) {
+            DrawRadioMark(handle, mark, edge, m_checkState == 1 ? dot : dark_theme::kSurface);
+        } else {
+            FillSolid(handle, mark, edge);
+            FillSolid(handle, CRect(mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1),
+                      dark_theme::kSurface);
+            if (m_checkState == 1) {
+                FillSolid(handle, CRect(mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3), dot);
+            }
         }
     }
     const COLORREF glyphColour = !enabled           ? dark_theme::kTextDisabled

@@ -30,10 +30,23 @@ class CToolBarListener : public IVideoView_Observer {
     std::vector<SClick> clicks;
 };
 
-// The tool of a window of the wall, found by the place it covers.
-HWND ToolAt(HWND view, POINT point) {
-    HWND found = ChildWindowFromPointEx(view, point, CWP_SKIPINVISIBLE);
-    return found != view ? found : nullptr;
+// The tools of a window of the wall, left to right, found by the places they cover along its title bar.
+std::vector<HWND> ToolsOf(HWND view, const RECT& cell) {
+    std::vector<HWND> tools;
+    for (int x = cell.left; x < cell.right; ++x) {
+        HWND found = ChildWindowFromPointEx(view, POINT{x, cell.top + 5}, CWP_SKIPINVISIBLE);
+        if (found != view && found != nullptr && (tools.empty() || tools.back() != found)) {
+            tools.push_back(found);
+        }
+    }
+    return tools;
+}
+
+RECT RectInView(HWND view, HWND tool) {
+    RECT rect{};
+    GetWindowRect(tool, &rect);
+    MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
@@ -48,26 +61,61 @@ TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
     wall.SetWindowCount(4);
     wall.SetCaption(1, "bus");
     HWND view = wall.GetViewWindow();
-    const RECT cell = wall.GetCellRect(1);
-    const int middle = (cell.left + cell.right) / 2;
-    const int titleBar = cell.top + 5;
     // No channel in the first window: no tools there.
-    const RECT empty = wall.GetCellRect(0);
-    EXPECT_EQ(ToolAt(view, POINT{(empty.left + empty.right) / 2, empty.top + 5}), nullptr);
+    EXPECT_TRUE(ToolsOf(view, wall.GetCellRect(0)).empty());
 
-    for (const auto& [x, name] : {std::pair{middle - 10, "VideoToolBar_Mosaics"},
-                                  std::pair{middle + 10, "VideoToolBar_PopMosaics"}}) {
-        HWND tool = ToolAt(view, POINT{x, titleBar});
-        ASSERT_NE(tool, nullptr) << name;
+    const std::vector<HWND> tools = ToolsOf(view, wall.GetCellRect(1));
+    ASSERT_EQ(tools.size(), 2u);
+    for (const auto& [tool, name] :
+         {std::pair{tools[0], "VideoToolBar_Mosaics"}, std::pair{tools[1], "VideoToolBar_PopMosaics"}}) {
         SendMessageA(tool, BM_CLICK, 0, 0);
         ASSERT_FALSE(listener.clicks.empty()) << name;
         const CToolBarListener::SClick& click = listener.clicks.back();
         EXPECT_EQ(click.channel, 1);
         EXPECT_EQ(click.button, name);
         EXPECT_EQ(click.anchorWindow, view);
-        EXPECT_TRUE(PtInRect(&click.anchor, POINT{x, titleBar})) << "the pop-up opens below the tool";
+        const RECT place = RectInView(view, tool);
+        const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        EXPECT_TRUE(PtInRect(&click.anchor, centre)) << "the pop-up opens below the tool";
     }
     EXPECT_EQ(listener.clicks.size(), 2u);
+}
+
+// However small the windows, both tools stay whole inside the title bar, to the right of the channel
+// number that the picture writes in the top-left corner (at least twice as wide as a ninth of the
+// window's height).
+TEST(ClientVideoWall, MaskToolsLeaveTheChannelNumberClearInWindowsOfEverySize) {
+    struct SCase {
+        int width;
+        int height;
+        int windows;
+    };
+    for (const SCase& sizes :
+         {SCase{1300, 700, 4}, SCase{660, 400, 4}, SCase{660, 400, 16}, SCase{400, 300, 16}}) {
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "wall sizes", WS_OVERLAPPEDWINDOW, 0, 0, sizes.width + 40,
+                                    sizes.height + 80, nullptr, nullptr));
+        CKzVideoWall wall;
+        ASSERT_TRUE(wall.Create(&parent, RECT{0, 0, sizes.width, sizes.height}, 1));
+        wall.SetShowToolBar(1);
+        wall.SetWindowCount(sizes.windows);
+        for (int i = 0; i < sizes.windows; ++i) {
+            wall.SetCaption(i, "bus");
+        }
+        HWND view = wall.GetViewWindow();
+        for (int i = 0; i < sizes.windows; ++i) {
+            const RECT cell = wall.GetCellRect(i);
+            const std::vector<HWND> tools = ToolsOf(view, cell);
+            ASSERT_EQ(tools.size(), 2u) << sizes.width << "x" << sizes.height << " window " << i;
+            const RECT first = RectInView(view, tools[0]);
+            const RECT second = RectInView(view, tools[1]);
+            EXPECT_GE(first.left - cell.left, 2 * (cell.bottom - cell.top) / 9)
+                << sizes.width << " window " << i;
+            EXPECT_LE(first.right, second.left);
+            EXPECT_LE(second.right, cell.right);
+            EXPECT_GT(first.right - first.left, 0);
+        }
+    }
 }
 
 }  // namespace

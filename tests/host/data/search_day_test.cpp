@@ -88,6 +88,13 @@ TEST_F(SearchDay, ADayWithoutRecordingsIsFoundEmptyAndADamagedListFails) {
 
     Write(m_root + "bus\\2024-05-06\\files.txt", "Channel,Start,End;0,yesterday,\"unclosed");
     EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
+    // A channel number no recorder has is damage, not a channel count of billions.
+    Write(m_root + "bus\\2024-05-06\\files.txt",
+          "Channel,Start,End;2147483647,2024-05-06 08:00:00,2024-05-06 08:30:00;");
+    EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
+    Write(m_root + "bus\\2024-05-06\\files.txt",
+          "Channel,Start,End,Size;0,2024-05-06 08:00:00,2024-05-06 08:30:00,-1;");
+    EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
     Write(m_root + "bus\\2024-05-06\\events.txt", "Time;not a time;");
     Write(m_root + "bus\\2024-05-06\\files.txt", "Channel,Start,End;");
     ASSERT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include "host/data/file_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
@@ -36,6 +39,16 @@ TEST(StringSplit, ReadsHeaderThenRecordsAndKeepsSeparatorsInsideFieldsOnARoundTr
     EXPECT_EQ(copy.GetData(2, 0, fallback), fallback);
 }
 
+// Numbers beyond an int read as unreadable, the same in 32-bit and 64-bit builds.
+TEST(StringSplit, NumbersReadAsIntsOrTheDefault) {
+    CStringSplit table;
+    table.Init("N;42;-7;12abc;x;2147483647;-2147483648;2147483648;-2147483649;99999999999999999999;");
+    const int expected[] = {42, -7, 12, -1, 2147483647, INT32_MIN, -1, -1, -1};
+    for (int row = 0; row < static_cast<int>(std::size(expected)); ++row) {
+        EXPECT_EQ(table.GetData(row, 0, -1), expected[row]) << table.GetData(row, 0, "").GetString();
+    }
+}
+
 TEST(StringSplit, ClearingKeepsOrDropsTheHeader) {
     CStringSplit table;
     table.Init("playtime;2024-05-06 07:08:09");  // a last record without its separator still counts
@@ -67,6 +80,19 @@ TEST(IniFile, ReadsValuesWithSemicolonsMatchesWithoutCaseAndWritesBack) {
     again.SetPathName(path);
     EXPECT_EQ(again.GetDataString("New", "Text", ""), "line  break");
     EXPECT_EQ(again.GetDataString("Other", "Key", ""), "v");
+}
+
+// A number beyond an int is no number: on a 32-bit long it would be cut to the largest, on a 64-bit one
+// wrapped to anything.
+TEST(IniFile, NumbersBeyondAnIntReadAsTheDefault) {
+    const CString path = CDataEnvironment::GetData()->GetPathTemp() + "numbers.ini";
+    ASSERT_TRUE(data_files::WriteAll(path, "[N]\r\nBig=4294967296\r\nMost=2147483647\r\nHex=0x10\r\n"));
+    CFIniFile ini;
+    ASSERT_NE(ini.SetPathName(path), 0);
+    EXPECT_EQ(ini.GetData("N", "Big", 7), 7);
+    EXPECT_EQ(ini.GetData("N", "Most", 7), 2147483647);
+    EXPECT_EQ(ini.GetData("N", "Hex", 7), 16);
+    DeleteFileA(path);
 }
 
 TEST(DataEnvironment, FoldersEndWithASeparatorAndUserSettingsPersist) {

@@ -124,6 +124,67 @@ TEST(KzDlgWait, StaysUpUntilItsOpenerClosesItOnThePostedEnd) {
     opener->Release();
 }
 
+// A window under the wait dialog, and a worker's stream of posts that never lets the queue run dry.
+constexpr UINT kFloodMessage = WM_APP + 7;
+constexpr int kLongestFlood = 5000;
+int g_paints = 0;
+int g_floods = 0;
+CWaitOpener* g_floodOpener = nullptr;
+
+LRESULT CALLBACK UnderneathProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        ++g_paints;
+        return 0;
+    }
+    if (message == kFloodMessage) {
+        // The work ends once the window has been painted, or after a flood long enough to show it was not.
+        if (g_paints > 0 || ++g_floods >= kLongestFlood) {
+            PostThemeEvent(new IThemeEvent(), g_floodOpener);
+        } else {
+            PostMessageA(window, kFloodMessage, 0, 0);
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArriving) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = UnderneathProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "KzWaitUnderneath";
+    RegisterClassA(&windowClass);
+    HWND underneath = CreateWindowExA(0, windowClass.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                      0, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(underneath, nullptr);
+    UpdateWindow(underneath);
+    IThemeControl* made = CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgWait");
+    auto* dialog = dynamic_cast<IKzDlgWait*>(made);
+    ASSERT_NE(dialog, nullptr);
+    auto* opener = new CWaitOpener();
+    opener->dialog = dialog;
+    g_floodOpener = opener;
+    g_operator = [underneath] {
+        g_paints = 0;
+        g_floods = 0;
+        InvalidateRect(underneath, nullptr, TRUE);
+        PostMessageA(underneath, kFloodMessage, 0, 0);
+    };
+    SetTimer(nullptr, 0, kOperatorDelayMs, RunOperator);
+    dialog->Show("", "Searching", 1);
+    g_operator = nullptr;
+    EXPECT_EQ(opener->ends, 1);
+    EXPECT_GT(g_paints, 0);
+    EXPECT_LT(g_floods, kLongestFlood) << "not painted while the posts kept arriving";
+    made->DestroyElement();
+    delete dialog;
+    opener->Release();
+    DestroyWindow(underneath);
+}
+
 // The client's own tables, as the client loads them, know every text the framework's controls show.
 TEST(FrameworkTexts, BothLanguageTablesHoldEveryKeyTheFrameworkShows) {
     char program[MAX_PATH] = {};

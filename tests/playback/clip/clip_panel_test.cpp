@@ -107,6 +107,13 @@ TEST_F(ClipPanel, StartsTheChosenClipOrOnlyLeavesClipModeAndNeverKeepsThePageBus
     EXPECT_EQ(m_clip.IsConfigOpen(), 0);
     EXPECT_EQ(Child<IThemeElement>("GroupClipEx")->GetVisibility(), VisibilityType::Collapsed);
 
+    // The bar's "ClipCancel" leaves clip mode past the panel's own buttons.
+    m_clip.SetClipMode(1);
+    m_clip.SetClipMode(0);
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    EXPECT_EQ(Child<IThemeElement>("GroupClipEx")->GetVisibility(), VisibilityType::Collapsed);
+
     m_clip.SetClipMode(1);
     Child<IThemeControlEdit>("ClipConfigPackageKey")->SetEditText("k");
     playback_test::CMessageAnswerer answerer;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/model/class_object.h"
 #include "frame/model/ref_ptr.h"
 #include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_events.h"
 #include "platform/window/win32.h"
 
 #include "host/client/user_clip_config.h"
+#include "host/client/user_video_layout.h"
 #include "host/theme/element_builder.h"
 #include "host/theme/theme_setup.h"
 #include "mosaic/user_mosaic_pan.h"
@@ -31,6 +34,38 @@ IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
 IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
 IDVRClassObjectImp<CUserCapturesetPan> g_capturePane("UserCapturesetPan", "0");
 IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
+IDVRClassObjectImp<CUserVideoLayout> g_videoLayout("UserVideoLayout", "IUserVideoLayout");
+
+// The client's video view as the layout chooser uses it: it notes the layouts it is given.
+class CLayoutRecord : public IKzVideoView {
+  public:
+    HWND GetViewWindow() override { return nullptr; }
+    void AddObserver(IVideoView_Observer*) override {}
+    int GetWindowCount() override { return 4; }
+    void SetWindowCount(int) override {}
+    int GetCurrentIndex() override { return 0; }
+    int GetChannel(int) override { return -1; }
+    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
+    void SetCaption(int, CString) override {}
+    void CloseChannelWindow(int) override {}
+    void Refresh() override {}
+    void Clear() override {}
+    void SetWindowClass(CString, int) override {}
+    void SetShowTitle(int) override {}
+    void SetShowTitleBar(int) override {}
+    void SetOption(int) override {}
+    void SetLayout(CString layout) override { layouts.push_back(layout); }
+    void SetAspect(int, int) override {}
+    void GetAspect(int* width, int* height) override { *width = *height = -1; }
+    void ShowVideoInfo(int) override {}
+    std::vector<CString> layouts;
+};
+
+void Click(IThemeElement* element, const char* name) {
+    CThemeEventButton click;
+    click.SetName(name);
+    element->OnEvent(&click);
+}
 
 int CheckStateOf(IThemeElement* root, const char* name) {
     auto* button = dynamic_cast<IThemeControlButton*>(root->FindElement(name));
@@ -97,7 +132,9 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
                              "UserClipConfig",
                              "CatchSet",
                              "Popup_CatchSet",
-                             "UserCapturesetPan"}) {
+                             "UserCapturesetPan",
+                             "Popup_UserVideoLayout",
+                             "LayoutChange"}) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
     EXPECT_NE(dynamic_cast<CThemeControlSliderKZ*>(bar->FindElement("PlaySlider")), nullptr);
@@ -126,6 +163,23 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
     IThemeEvent click;
     click.SetName("Play");
     bar->OnEvent(&click);  // no video engine: the bar only asks the page
+
+    // The layout button shows once the bar has a view for the client's chooser to change; a choice sets
+    // the view's layout and closes the chooser's pop-up.
+    auto* layoutButton = bar->FindElement("LayoutChange");
+    EXPECT_NE(layoutButton->GetVisibility(), VisibilityType::Visible);
+    CLayoutRecord view;
+    bar->AttachVideoView(nullptr, &view);
+    EXPECT_EQ(layoutButton->GetVisibility(), VisibilityType::Visible);
+    Click(bar, "LayoutChange");
+    auto* popup = dynamic_cast<IThemeControlPopup*>(bar->FindElement("Popup_UserVideoLayout"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    ASSERT_NE(bar->FindElement("UserVideoLayout_9"), nullptr);
+    Click(bar->FindElement("UserVideoLayout"), "UserVideoLayout_9");
+    EXPECT_EQ(view.layouts, (std::vector<CString>{"Layout_9"}));
+    EXPECT_FALSE(popup->IsOpen());
+    bar->AttachVideoView(nullptr, nullptr);
     root->DestroyElement();
 }
 

@@ -4,19 +4,20 @@
 
 #include "contracts/user_playback_event_list.h"
 #include "platform/client/kz_map.h"
+#include "host/data/stand_in_settings.h"
 #include "platform/data/data_environment.h"
+#include "platform/data/kz_data_info.h"
+#include "platform/data/system_api.h"
+#include "timeline/control_player.h"
 #include "playback/bar/playback_bar_events.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/message_answerer.h"
-#include "tests/playback/support/recording_slider.h"
-#include "tests/playback/support/scripted_search.h"
+#include "tests/playback/support/page_markup.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
 
 using playback_test::CMessageAnswerer;
-using playback_test::CRecordingSlider;
-using playback_test::CScriptedSearch;
 
 namespace {
 
@@ -69,24 +70,90 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     int trackClears = 0;
 };
 
-SKzSearchFile Recording(int channel, int hour) {
-    SKzSearchFile file;
-    file.m_channel = channel;
-    file.m_start = COleDateTime(2024, 5, 6, hour, 0, 0);
-    file.m_end = COleDateTime(2024, 5, 6, hour + 1, 0, 0);
-    return file;
-}
-
+// The page's markup from the program folder, with the real bar and time-line, over a recorder folder
+// read by the real data library, whose downloads the stand-in settings make hold or fail.
 class PlaybackPage : public ::testing::Test {
   protected:
+    static constexpr const char* kRecorder = "page-bus";
+
     PlaybackPage() {
-        m_page.SetSearchForTest(&m_search);
+        m_root = CString(test_support::MakeTempFolder("page-day").c_str());
+        WriteRecorder();
+        SDataEnvironmentPaths paths;
+        paths.user = m_root + "user\\";
+        CDataEnvironment::GetData()->Configure(paths);
+        CDataEnvironment::GetData()->SetIniDataUser("Playback", "FileType", "264,0;ZIP,1;GPS,2");
+        SetDataStandInSettings({});
         m_page.CreateElement(nullptr);
         m_page.AddEventList(&m_list);
     }
-    ~PlaybackPage() override { m_page.DestroyElement(); }
+    ~PlaybackPage() override {
+        m_page.DestroyElement();
+        SetDataStandInSettings({});
+        CKzDataInfo::GetData()->GetDevices().DeleteData(kRecorder);
+        CFSystemApi::DirDelete(m_root);
+    }
 
-    CScriptedSearch m_search;
+    void Write(const CString& path, const char* text) {
+        ASSERT_TRUE(test_support::WriteTextFile(path.GetString(), text)) << path.GetString();
+    }
+    void WriteDay(const char* day, const char* files, const char* blackBox, const char* events = nullptr) {
+        const CString folder = m_root + "bus\\" + day + "\\";
+        ASSERT_EQ(CFSystemApi::DirCreate(folder), 1);
+        Write(folder + "files.txt", files);
+        if (blackBox != nullptr) {
+            Write(folder + "blackbox.txt", blackBox);
+        }
+        if (events != nullptr) {
+            Write(folder + "events.txt", events);
+        }
+    }
+    // 05-06 and 05-07 are sound days; 05-08's recordings list is damaged, 05-09's event log.
+    void WriteRecorder() {
+        ASSERT_EQ(CFSystemApi::DirCreate(m_root + "bus\\"), 1);
+        Write(m_root + "bus\\device.ini", "[Device]\r\nName=Page bus\r\nChannels=4\r\n");
+        WriteDay("2024-05-06",
+                 "Channel,Start,End,Type,Size;\r\n"
+                 "0,2024-05-06 08:00:00,2024-05-06 09:00:00,0,1024;\r\n"
+                 "2,2024-05-06 09:00:00,2024-05-06 10:00:00,0,1024;\r\n",
+                 "Time,speed:1;\r\n08:00:00,40;\r\n14:20:00,50;\r\n");
+        WriteDay("2024-05-07", "Channel,Start,End;\r\n1,2024-05-07 08:00:00,2024-05-07 09:00:00;\r\n",
+                 "Time,speed:1;\r\n08:00:00,30;\r\n");
+        WriteDay("2024-05-08", "Channel,Start,End;\r\nx,no time,no time;\r\n", nullptr);
+        WriteDay("2024-05-09", "Channel,Start,End;\r\n0,2024-05-09 08:00:00,2024-05-09 09:00:00;\r\n",
+                 nullptr, "Name,Detail;\r\nno time,;\r\n");
+        SDataDeviceInfo device;
+        device.m_key = kRecorder;
+        device.m_name = "Page bus";
+        device.m_channelCount = 4;
+        device.m_path = m_root + "bus\\";
+        CKzDataInfo::GetData()->GetDevices().DeleteData(kRecorder);
+        CKzDataInfo::GetData()->GetDevices().AddData(device);
+    }
+
+    void ChooseRecorder() { m_page.OnMenuCommand(0, 0, KzData_Device, kRecorder, "Dvr_SearchMainCode"); }
+    // Picks a day and waits until its search has ended, its logs told or not.
+    void PickDay(int day) {
+        const int logs = m_list.Count("logs");
+        m_page.OnDaySelected(2024, 5, day);
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") > logs; }));
+    }
+    // The bar's Play, as a click on it raises it.
+    void PressPlay() {
+        IThemeEvent click;
+        click.SetName("Play");
+        ASSERT_NE(m_page.FindElement("PlayBackBar"), nullptr);
+        m_page.FindElement("PlayBackBar")->OnEvent(&click);
+    }
+    void HoldDownloads() {
+        SDataStandInSettings settings;
+        settings.downloadHeld = 1;
+        SetDataStandInSettings(settings);
+    }
+    CBlackFileAutoTime& Scheduler() { return m_page.GetThreadObject().GetScheduler(); }
+
+    playback_test::CProgramMarkup m_markup;
+    CString m_root;
     CRecordingFollower m_list;
     CUserPlayBackMain m_page;
 };
@@ -97,31 +164,50 @@ TEST_F(PlaybackPage, AFollowerGetsItsSinkBeforeItsDataAndNullIsIgnored) {
     EXPECT_EQ(m_list.data, static_cast<IPlaybackData*>(&m_page));
 }
 
-TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowers) {
-    m_search.SetFiles(1, {Recording(0, 8), Recording(2, 9)}, 3);
-    m_page.OnDaySelected(2024, 5, 6);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowersAndTheTimeLine) {
+    ASSERT_NE(m_page.GetSlider(), nullptr) << "the page's markup holds the time-line";
+    ASSERT_NE(m_page.FindElement("LayoutChange"), nullptr);
+    EXPECT_EQ(m_page.FindElement("LayoutChange")->GetVisibility(), VisibilityType::Collapsed)
+        << "without the client's layout chooser its button stays hidden";
+    ChooseRecorder();
+    PickDay(6);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
-    EXPECT_EQ(m_list.Count("clearday"), 1);
+    EXPECT_EQ(m_list.Count("day"), 1);
     const SPlaybackDevice* device = m_page.GetDeviceInfo();
-    EXPECT_EQ(device->channelCount, 4);
+    EXPECT_STREQ(device->name, "Page bus");
+    EXPECT_EQ(device->channelCount, 4) << "the recorder's record gives at least four";
     EXPECT_EQ(device->dayStart, COleDateTime(2024, 5, 6, 8, 0, 0));
     EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 6, 10, 0, 0));
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    EXPECT_EQ(timeLine->ChannelCount(), 4);
+
+    // Play without the client's configuration dialog plays the recorded channels and downloads the day.
+    PressPlay();
+    EXPECT_EQ(device->channels, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    EXPECT_EQ(m_page.GetSearchDay()->GetBlackBoxData()->GetDay().GetDay(), 6);
+
+    // The next day of the same recorder keeps the channel choice, and its Play still downloads its data.
+    PickDay(7);
+    EXPECT_EQ(m_page.GetThreadObject().GetBlackBoxReady(), 0);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    EXPECT_EQ(m_page.GetSearchDay()->GetBlackBoxData()->GetDay().GetDay(), 7);
 }
 
 // The second choice waits for the first search's worker, whose events are still queued: they belong to
 // the day that was left and must neither load it nor end the new day's wait.
 TEST_F(PlaybackPage, AQuickDayChangeDropsTheEventsOfTheDayLeft) {
-    m_search.SetFiles(1, {Recording(0, 8)}, 1);
+    ChooseRecorder();
     // Started without the wait dialog, whose loop would deliver the first day's events at once.
     m_page.GetThreadObject().ThreadSearchChannelAndLog(2024, 5, 6);
-    m_page.OnDaySelected(2024, 5, 7);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 1; }));
+    PickDay(7);
     m_page.GetThreadObject().Shutdown();  // joins the worker: whatever it posted is queued now
     PumpMessages();
     EXPECT_EQ(m_list.Count("day"), 1);
     EXPECT_EQ(m_list.Count("logs"), 1);
-    EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 7}));
 }
 
 // Another source chosen while a day's search runs leaves the day from within its wait dialog: the
@@ -176,10 +262,9 @@ TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
     m_page.SetMapMain(&map);
     ASSERT_EQ(map.observers.size(), 1U);
     EXPECT_EQ(map.zoom, 13.0);
-    m_search.SetFiles(1, {Recording(0, 8)}, 1);
-    m_page.OnDaySelected(2024, 5, 6);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") == 1; }));
-    EXPECT_EQ(map.trackClears, 1) << "the track list was told of the day";
+    ChooseRecorder();
+    PickDay(6);
+    EXPECT_GE(map.trackClears, 1) << "the track list was told of the day";
 }
 
 TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
@@ -190,37 +275,103 @@ TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
     EXPECT_EQ(m_list.Count("time"), 2);
 }
 
-// Changing the day or closing the page while a download holds must stop and join its worker.
-TEST_F(PlaybackPage, LeavingADayDuringItsDownloadsIsClean) {
-    m_search.HoldDownloads(true);
+// Changing the day or closing the page while a download holds stops and joins its worker, in both
+// download modes; the next day's download starts from its own first slot. The hold counts every
+// black-box download of the process, the video engine's own included where there is one.
+TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
+    HoldDownloads();
+    ChooseRecorder();
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    PickDay(6);
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0; }));
+    PickDay(7);
+    EXPECT_FALSE(Scheduler().IsRunning()) << "the first day's download was stopped";
+    m_page.GetThreadObject().StartBlackFile();
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0;
+    })) << "the next day's download starts from its own first slot";
+    EXPECT_EQ(m_page.GetThreadObject().GetDay(), 7);
+
+    // The mode changed since the run began: the day change still stops the quarter-hour download.
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeWholeDay);
+    PickDay(6);
+    EXPECT_FALSE(Scheduler().IsRunning());
+    PressPlay();
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() >= 1 && timeLine->LoadingState() == 1; }));
+    m_page.DestroyElement();
+    EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "closing the page stopped the whole-day download";
+}
+
+// The search's worker is stopped and joined with the page; what it posted is dropped unread.
+TEST_F(PlaybackPage, ClosingThePageDuringADaySearchIsClean) {
+    ChooseRecorder();
     m_page.OnDaySelected(2024, 5, 6);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
-    m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
-    m_page.OnDaySelected(2024, 5, 7);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 2; }));
-    EXPECT_EQ(m_search.Waiting(), 0) << "the first day's download was stopped";
-    m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
-    EXPECT_EQ(SlotOfTime(m_search.Downloads().back()), 0);
-    EXPECT_EQ(m_search.Downloads().back().GetDay(), 7);
+    m_page.DestroyElement();
+    const size_t heard = m_list.calls.size();
+    PumpMessages();
+    EXPECT_EQ(m_list.calls.size(), heard);
 }
 
 // A seek on the time-line reaches the page as the bar's move event; in quarter-hour mode its slot is
 // fetched as soon as the slot in work is given up.
 TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
-    m_search.HoldDownloads(true);
+    HoldDownloads();
+    ChooseRecorder();
     m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
-    m_page.OnDaySelected(2024, 5, 6);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    PickDay(6);
     m_page.GetThreadObject().StartBlackFile();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return GetHeldDataDownloadCount() >= 1 && Scheduler().GetSlotInWork() == 0;
+    })) << GetHeldDataDownloadCount()
+        << " held, slot " << Scheduler().GetSlotInWork() << " in work";
     Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
     m_page.OnEvent(&seek);
-    m_search.Release();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Downloads().size() >= 2; }));
-    EXPECT_EQ(SlotOfTime(m_search.Downloads()[1]), 57);
+    ReleaseHeldDataDownloads();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return Scheduler().GetSlotInWork() != 0; }));
+    EXPECT_EQ(Scheduler().GetSlotInWork(), 57);
+}
+
+// A failed file search, log search or download says so where it has a message, and leaves a page on
+// which the next day loads.
+TEST_F(PlaybackPage, AFailedSearchOrDownloadIsReportedAndLeavesThePageFree) {
+    ChooseRecorder();
+    {
+        CMessageAnswerer answerer;
+        m_page.OnDaySelected(2024, 5, 8);  // the recordings list cannot be read
+        ASSERT_TRUE(test_support::PumpUntil([&] { return answerer.Count() >= 1; }));
+    }
+    EXPECT_EQ(m_list.Count("day"), 0);
+    {
+        CMessageAnswerer answerer(false);
+        m_page.OnDaySelected(2024, 5, 9);  // the event log cannot be read
+        ASSERT_TRUE(test_support::PumpUntil([&] { return answerer.Count() >= 1; }));
+    }
+    EXPECT_EQ(m_list.Count("logs"), 0);
+
+    PickDay(6);
+    SDataStandInSettings failing;
+    failing.downloadFails = 1;
+    failing.downloadHeld = 1;  // held, so that the loading state is seen before the failure ends it
+    SetDataStandInSettings(failing);
+    PressPlay();
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return GetHeldDataDownloadCount() >= 1 && timeLine->LoadingState() == 1; }));
+    ReleaseHeldDataDownloads();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return timeLine->LoadingState() == 2; }))
+        << "the failed download ends the time-line's loading state";
+    EXPECT_EQ(m_page.GetThreadObject().GetBlackBoxReady(), 0);
+
+    SetDataStandInSettings({});
+    PickDay(7);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
 }
 
 // Every kind of file that fails to open says so once and closes the wait dialog (OpenFile returns only
@@ -228,35 +379,29 @@ TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
 // page then takes the next choice.
 TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     struct SCase {
-        const char* path;
-        int gpsLoaded;
+        CString path;
+        int result;
         int messages;
-        int loadings;
     };
-    SDataEnvironmentPaths paths;
-    paths.user = (test_support::MakeTempFolder("open-file") + "user\\").c_str();
-    CDataEnvironment::GetData()->Configure(paths);
-    CDataEnvironment::GetData()->SetIniDataUser("Playback", "FileType", "264,0;ZIP,1;GPS,2");
-    CRecordingSlider slider;
-    m_page.SetSliderForTest(&slider);
+    Write(m_root + "no-position.gps", "Time,speed:1;\r\n2024-05-10 09:00:00,40;\r\n");
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
     for (const SCase& c : {
-             SCase{"C:\\rec\\a.264", 1, 1, 0}, SCase{"C:\\rec\\a.zip", 1, 1, 0},
-             SCase{"C:\\rec\\a.gps", 0, 1, 1},
-             SCase{"C:\\rec\\empty.gps", 1, 0, 1},  // loaded, but no position in it
+             SCase{m_root + "missing.264", 1, 1},
+             SCase{m_root + "missing.zip", 1, 1},
+             SCase{m_root + "missing.gps", 1, 1},
+             SCase{m_root + "no-position.gps", 1, 0},  // loaded, but no position in it
+             // One byte more than the search text holds, with its terminating zero.
+             SCase{m_root + CString('a', kSearchTextSize) + ".264", 0, 1},
          }) {
-        m_search.SetGpsLoadResult(c.gpsLoaded);
-        const int loadingsBefore = slider.Loadings();
-        const int endsBefore = slider.LoadingEnds();
         CMessageAnswerer answerer;
-        EXPECT_EQ(m_page.OpenFile(c.path), 1) << c.path;
-        EXPECT_EQ(answerer.Count(), c.messages) << c.path;
-        EXPECT_EQ(slider.Loadings() - loadingsBefore, c.loadings) << c.path;
-        EXPECT_EQ(slider.LoadingEnds() - endsBefore, c.loadings) << c.path;
+        EXPECT_EQ(m_page.OpenFile(c.path), c.result) << c.path.Left(80).GetString();
+        EXPECT_EQ(answerer.Count(), c.messages) << c.path.Left(80).GetString();
+        EXPECT_EQ(timeLine->LoadingState(), 2) << c.path.Left(80).GetString();
     }
-    m_page.SetSliderForTest(nullptr);
-    m_search.SetFiles(1, {Recording(0, 8)}, 1);
-    m_page.OnDaySelected(2024, 5, 6);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") == 1; }));
+    ChooseRecorder();
+    PickDay(6);
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
 }
 
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {

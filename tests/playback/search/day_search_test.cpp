@@ -129,7 +129,7 @@ TEST_F(DaySearch, SensorEventsGoToTheSensorTabByTheirDetailLessOne) {
     EXPECT_EQ(sensors[0].key, "2");
     EXPECT_EQ(sensors[1].key, "-1") << "a detail without digits";
     EXPECT_EQ(sensors[0].tab, "Tab_Sensor");
-    EXPECT_EQ(m_slider.Refreshes(), 1);
+    EXPECT_EQ(m_slider.Refreshes(), 0) << "the worker leaves the time-line's layout to the UI thread";
 }
 
 TEST_F(DaySearch, StoppingDuringTheLogSearchFailsTheLogsSoon) {
