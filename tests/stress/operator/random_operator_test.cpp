@@ -387,9 +387,7 @@ class CRandomOperator {
     std::deque<std::string> m_journal;
 };
 
-// Held back until a hang it finds is mended: with the default seed a wait dialog stays up for good
-// within the first few thousand steps. Run it with --gtest_also_run_disabled_tests.
-TEST(RandomOperator, DISABLED_TheClientSurvivesAnOperatorAtRandom) {
+TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
     const uint32_t seed = EnvironmentNumber("KZ_OPERATOR_SEED", kDefaultSeed);
     const int steps = static_cast<int>(EnvironmentNumber("KZ_OPERATOR_STEPS", kDefaultSteps));
     std::printf("random operator: seed %u, %d steps (replay: KZ_OPERATOR_SEED=%u KZ_OPERATOR_STEPS=%d)\n",
