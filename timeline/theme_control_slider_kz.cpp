@@ -11,7 +11,8 @@ namespace {
 constexpr int kCheckBoxCount = 3;
 constexpr int kCheckBoxTopOffset = 20;
 constexpr int kCheckBoxHalf = 8;
-constexpr int kCheckBoxRise = 76;
+// A check box lies just below its curve's title, which the legend centres on the same band.
+constexpr int kCheckBoxDrop = 8;
 constexpr int kCheckBoxSize = 16;
 constexpr int kMaxRows = 32;
 constexpr int kMouseClickCode = 1000;
@@ -56,8 +57,20 @@ LRESULT CThemeControlSliderKZ::WindowProc(UINT message, WPARAM wparam, LPARAM lp
         SetElementRect(CRect(client));
         UpdateLayout();
     }
-    if (!IsButtonHeld()) {
-        DispatchWindowMessage(this, m_hWnd, message, wparam, lparam);
+    const bool pointerMessage =
+        message == WM_LBUTTONDOWN || message == WM_MOUSEMOVE || message == WM_LBUTTONUP;
+    LRESULT taken = 0;
+    if (!IsButtonHeld() || (m_childPressed && pointerMessage)) {
+        taken = DispatchWindowMessage(this, m_hWnd, message, wparam, lparam);
+    }
+    if (message == WM_LBUTTONDOWN && !IsButtonHeld()) {
+        m_childPressed = taken != 0;
+    }
+    if (m_childPressed && pointerMessage) {
+        if (message == WM_LBUTTONUP) {
+            m_childPressed = false;
+        }
+        return CWnd::WindowProc(message, wparam, lparam);
     }
     return CControlPlayer::WindowProc(message, wparam, lparam);
 }
@@ -175,8 +188,8 @@ void CThemeControlSliderKZ::LayoutCheckBoxes(int count, int kind, int left, int 
             const int y1 = firstTop + (i + 1) * step;
             const int middle = y0 + (y1 - y0) / 2;
             SSliderCheckBox& slot = *m_checkBoxes[i];
-            slot.rect = {left / 2 - kCheckBoxHalf, middle - kCheckBoxRise, left / 2 + kCheckBoxHalf,
-                         middle - kCheckBoxRise + kCheckBoxSize};
+            slot.rect = {left / 2 - kCheckBoxHalf, middle + kCheckBoxDrop, left / 2 + kCheckBoxHalf,
+                         middle + kCheckBoxDrop + kCheckBoxSize};
             slot.shown = 1;
             if (slot.button != nullptr) {
                 slot.button->SetVisibility(VisibilityType::Visible);

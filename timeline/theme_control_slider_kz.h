@@ -103,5 +103,8 @@ class CThemeControlSliderKZ : public CControlPlayer,
     int m_tipShown = 0;
     bool m_placing = false;            // while Arrange moves the window
     bool m_paintingOwnWindow = false;  // while the window's own paint runs
-    bool m_windowPending = false;      // made, but its window waits for the parent's
+    // From a left press that a child (a check box, the channel scroll bar) took to its release: the
+    // child gets the mouse and the rows underneath do not.
+    bool m_childPressed = false;
+    bool m_windowPending = false;  // made, but its window waits for the parent's
 };

@@ -8,6 +8,8 @@
 namespace {
 constexpr std::size_t kRgbDigits = 6;
 constexpr std::size_t kArgbDigits = 8;
+// A stretched picture keeps its top and bottom third of this share of its height.
+constexpr int kCapShare = 3;
 }  // namespace
 
 bool ParseColour(const char* text, COLORREF& colour) {
@@ -33,18 +35,36 @@ void CThemeSolidBrush::FillRect(CDC& dc, const CRect& area) {
 
 void CThemeImageBrush::FillRect(CDC& dc, const CRect& area) {
     HBITMAP picture = m_picture.GetSafeHandle();
-    if (picture == nullptr) {
+    const SIZE size = m_picture.GetSize();
+    if (picture == nullptr || area.Width() <= 0 || area.Height() <= 0 || size.cx <= 0 || size.cy <= 0) {
         return;
     }
     HDC target = HandleOf(dc);
     HDC source = CreateCompatibleDC(target);
     HGDIOBJ previous = SelectObject(source, picture);
-    const SIZE size = m_picture.GetSize();
-    SetStretchBltMode(target, HALFTONE);
-    StretchBlt(target, area.left, area.top, area.Width(), area.Height(), source, 0, 0, size.cx, size.cy,
-               SRCCOPY);
+    // Whole pixels only: a blended stretch would mix the key colour into the picture's edges.
+    const int previousMode = SetStretchBltMode(target, COLORONCOLOR);
+    if (area.Height() <= size.cy) {
+        CopyBand(target, source, area, area.top, area.Height(), 0, size.cy);
+    } else {
+        const int cap = size.cy / kCapShare;
+        const int middle = size.cy - 2 * cap;
+        CopyBand(target, source, area, area.top, cap, 0, cap);
+        CopyBand(target, source, area, area.top + cap, area.Height() - 2 * cap, cap, middle);
+        CopyBand(target, source, area, area.bottom - cap, cap, cap + middle, cap);
+    }
+    SetStretchBltMode(target, previousMode);
     SelectObject(source, previous);
     DeleteDC(source);
+}
+
+void CThemeImageBrush::CopyBand(HDC target, HDC source, const CRect& area, int top, int height, int sourceTop,
+                                int sourceHeight) {
+    if (height <= 0 || sourceHeight <= 0) {
+        return;
+    }
+    TransparentBlt(target, area.left, top, area.Width(), height, source, 0, sourceTop, m_picture.GetSize().cx,
+                   sourceHeight, kKeyColour);
 }
 
 COLORREF CThemeImageBrush::GetColor() {

@@ -25,6 +25,17 @@ void Hover(IThemeElement* element) {
         element->InvalidateVisual();
     }
 }
+
+// Offers the message to the element, then to its parents, until one takes it.
+bool DeliverMouseInput(IThemeElement* target, UINT message, CPoint point) {
+    for (IThemeElement* current = target; current != nullptr; current = current->GetParentElement()) {
+        auto* base = dynamic_cast<CThemeElementBase*>(current);
+        if (base != nullptr && current->GetIsEnabled() && base->OnMouseInput(message, point)) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 void ForgetMouseCapture(IThemeElement* gone) {
@@ -73,8 +84,18 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
         }
         return 0;
     }
-    IThemeElement* target =
-        g_captured != nullptr ? g_captured : rootBase->ElementAt(CPoint(point.x, point.y));
+    const CPoint at(point.x, point.y);
+    const bool buttonUpMissed =
+        message == WM_LBUTTONDOWN || (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON) == 0);
+    if (g_captured != nullptr && buttonUpMissed) {
+        // A window may keep a press to itself and never pass its release on (the time-line does, for
+        // presses on its rows). The capture ends here as the release would have ended it, or every
+        // later press would still go to the element of the old one.
+        IThemeElement* released = g_captured;
+        g_captured = nullptr;
+        DeliverMouseInput(released, WM_LBUTTONUP, at);
+    }
+    IThemeElement* target = g_captured != nullptr ? g_captured : rootBase->ElementAt(at);
     if (message == WM_MOUSEMOVE && g_captured == nullptr) {
         Hover(target);
     }
@@ -85,12 +106,5 @@ int DispatchWindowMessage(IThemeElement* element, HWND window, UINT message, WPA
         g_captured = nullptr;
         ReleaseCapture();
     }
-    for (IThemeElement* current = target; current != nullptr; current = current->GetParentElement()) {
-        auto* base = dynamic_cast<CThemeElementBase*>(current);
-        if (base != nullptr && current->GetIsEnabled() &&
-            base->OnMouseInput(message, CPoint(point.x, point.y))) {
-            return 1;
-        }
-    }
-    return 0;
+    return DeliverMouseInput(target, message, at) ? 1 : 0;
 }

@@ -46,7 +46,7 @@ SSliderScale CThemeSlider::Scale() {
     scale.minimum = m_minimum.Get();
     scale.maximum = m_maximum.Get();
     scale.page = m_page.Get();
-    scale.trackLength = TrackRect().Width();
+    scale.trackLength = IsVertical() ? TrackRect().Height() : TrackRect().Width();
     scale.isScrollBar = m_isScrollBar;
     return scale;
 }
@@ -58,8 +58,20 @@ CRect CThemeSlider::TrackRect() {
 CRect CThemeSlider::ThumbRect() {
     const SSliderScale scale = Scale();
     const CRect track = TrackRect();
+    if (IsVertical()) {
+        const int top = track.top + scale.ThumbOffset(m_value.Get());
+        return CRect(track.left, top, track.right, top + scale.ThumbLength());
+    }
     const int left = track.left + scale.ThumbOffset(m_value.Get());
     return CRect(left, track.top, left + scale.ThumbLength(), track.bottom);
+}
+
+bool CThemeSlider::IsVertical() {
+    return m_isScrollBar && m_orientation.Get().CompareNoCase("Vertical") == 0;
+}
+
+int CThemeSlider::Along(CPoint point) {
+    return IsVertical() ? point.y : point.x;
 }
 
 void CThemeSlider::RaiseSlider(int code) {
@@ -82,18 +94,22 @@ void CThemeSlider::MoveTo(double value) {
 
 bool CThemeSlider::OnMouseInput(UINT message, CPoint point) {
     const CRect track = TrackRect();
+    const int trackStart = IsVertical() ? track.top : track.left;
+    const int at = Along(point);
     switch (message) {
         case WM_LBUTTONDOWN: {
             const CRect thumb = ThumbRect();
-            if (point.x >= thumb.left && point.x < thumb.right) {
-                m_grabOffset = point.x - thumb.left;
+            const int thumbStart = IsVertical() ? thumb.top : thumb.left;
+            const int thumbEnd = IsVertical() ? thumb.bottom : thumb.right;
+            if (at >= thumbStart && at < thumbEnd) {
+                m_grabOffset = at - thumbStart;
             } else if (m_isScrollBar) {
-                RaiseSlider(point.x < thumb.left ? CThemeEventSlider::kStepTowardsMinimum
-                                                 : CThemeEventSlider::kStepTowardsMaximum);
+                RaiseSlider(at < thumbStart ? CThemeEventSlider::kStepTowardsMinimum
+                                            : CThemeEventSlider::kStepTowardsMaximum);
                 return true;
             } else {
                 m_grabOffset = thumb.Width() / 2;
-                MoveTo(Scale().ValueAtOffset(point.x - track.left - m_grabOffset));
+                MoveTo(Scale().ValueAtOffset(at - trackStart - m_grabOffset));
             }
             m_dragging = true;
             SetIsMouseCaptured(true);
@@ -101,7 +117,7 @@ bool CThemeSlider::OnMouseInput(UINT message, CPoint point) {
         }
         case WM_MOUSEMOVE:
             if (m_dragging) {
-                MoveTo(Scale().ValueAtOffset(point.x - track.left - m_grabOffset));
+                MoveTo(Scale().ValueAtOffset(at - trackStart - m_grabOffset));
             }
             return true;
         case WM_LBUTTONUP:
@@ -117,6 +133,9 @@ bool CThemeSlider::OnMouseInput(UINT message, CPoint point) {
 }
 
 CSize CThemeSlider::MeasureContent(CSize) {
+    if (IsVertical()) {
+        return CSize(kScrollBarHeight, kDefaultLength);
+    }
     return CSize(kDefaultLength, m_isScrollBar ? kScrollBarHeight : kSliderHeight);
 }
 
@@ -132,8 +151,9 @@ void CThemeSlider::RenderSelf(CDC* dc) {
                                                     : dark_theme::kText;
     if (m_isScrollBar) {
         FillSolid(handle, track, dark_theme::kSurface);
-        FillSolid(handle, CRect(thumb.left, thumb.top + 2, thumb.right, thumb.bottom - 2),
-                  enabled ? dark_theme::kSurfaceHover : dark_theme::kBorder);
+        const CRect inset = IsVertical() ? CRect(thumb.left + 2, thumb.top, thumb.right - 2, thumb.bottom)
+                                         : CRect(thumb.left, thumb.top + 2, thumb.right, thumb.bottom - 2);
+        FillSolid(handle, inset, enabled ? dark_theme::kSurfaceHover : dark_theme::kBorder);
         return;
     }
     const int middle = track.top + track.Height() / 2;

@@ -7,7 +7,9 @@
 // A horizontal slider ("Slider") or scroll bar ("ScrollBar") drawn by the theme. Dragging the thumb
 // raises CThemeEventSlider kValueChanged as the value moves and kDragEnded when the mouse lets go; a
 // click beside a scroll bar's thumb asks its listener for a step towards that side, beside a slider's
-// puts the thumb there.
+// puts the thumb there. A scroll bar with Orientation="Vertical" runs from its minimum at the top to its
+// maximum at the bottom; its padding lies outside the track and counts as beside the thumb, so that
+// buttons drawn there by the element underneath step it.
 class CThemeSlider : public CThemeControlContent<CThemeSlider, IThemeControlSlider> {
   public:
     CThemeSlider() : CThemeSlider(false) {}
@@ -21,6 +23,7 @@ class CThemeSlider : public CThemeControlContent<CThemeSlider, IThemeControlSlid
     double GetSliderValue() override { return m_value.Get(); }
     int SetSliderValue(double value) override;
     bool OnMouseInput(UINT message, CPoint point) override;
+    virtual int SetOrientation(CString text) { return m_orientation.Store(text); }
 
     SSliderScale Scale();
 
@@ -35,6 +38,9 @@ class CThemeSlider : public CThemeControlContent<CThemeSlider, IThemeControlSlid
     // Moves to value and tells of it when it changed.
     void MoveTo(double value);
     void RaiseSlider(int code);
+    bool IsVertical();
+    // The point's place along the track's direction.
+    int Along(CPoint point);
 
     bool m_isScrollBar;
     bool m_dragging = false;
@@ -43,6 +49,7 @@ class CThemeSlider : public CThemeControlContent<CThemeSlider, IThemeControlSlid
     TProperty<&CThemeSlider::SetMaximum> m_maximum{this, "Maximum", 100.0};
     TProperty<&CThemeSlider::SetPage> m_page{this, "Page"};
     TProperty<&CThemeSlider::SetSliderValue> m_value{this, "Value"};
+    TProperty<&CThemeSlider::SetOrientation> m_orientation{this, "Orientation"};
 };
 
 class CThemeScrollBar final : public CThemeSlider {

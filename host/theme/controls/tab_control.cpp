@@ -109,7 +109,7 @@ bool CThemeTabControl::OnMouseInput(UINT message, CPoint point) {
         if (header.area.PtInRect(point) && header.page != m_selected.Get()) {
             SetSelectedIndex(header.page);
             CThemeEventButton event;
-            event.SetName(GetName());
+            event.SetName(kSelectionChangedEvent);
             event.SetSender(reinterpret_cast<std::intptr_t>(static_cast<IThemeElement*>(this)));
             event.SetParam1(header.page);
             RaiseEvent(&event);

@@ -17,9 +17,11 @@ class CThemeTabItem final : public CThemeControlContent<CThemeTabItem, IThemeCon
 
 // Pages under a strip of headers ("TabControl"); only the selected page is laid out and painted. A
 // collapsed page loses its header too. Clicking a header selects its page and raises a
-// CThemeEventButton named after the tab control, its first integer the page's index.
+// CThemeEventButton "SelectionChanged", its first integer the page's index, its sender the control.
 class CThemeTabControl final : public CThemeControlContent<CThemeTabControl, IThemeControlTab> {
   public:
+    static constexpr const char* kSelectionChangedEvent = "SelectionChanged";
+
     bool HoldsChildren() override { return true; }
     int GetSelectedIndex() override { return m_selected.Get(); }
     int SetSelectedIndex(int index) override;

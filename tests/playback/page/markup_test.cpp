@@ -138,6 +138,9 @@ TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
         EXPECT_NE(bar->FindElement(name), nullptr) << name;
     }
     EXPECT_NE(dynamic_cast<CThemeControlSliderKZ*>(bar->FindElement("PlaySlider")), nullptr);
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "ScrollChannelBar"}) {
+        EXPECT_NE(bar->FindElement("PlaySlider")->FindElement(name), nullptr) << name;
+    }
     // The CAN-bus panel sits in the side pane and binds one signal for each switch of its markup.
     auto* canPanel = dynamic_cast<CUserCanState*>(root->FindElement("CanBusState"));
     ASSERT_NE(canPanel, nullptr);
