@@ -5,7 +5,7 @@
 // client must still answer and no wait dialog may be left up.
 //
 //   KZ_OPERATOR_SEED=N    replays the run of that seed (the seed is printed at the start)
-//   KZ_OPERATOR_STEPS=N   the number of steps (20,000 by default)
+//   KZ_OPERATOR_STEPS=N   the number of steps; 20000 for a full-length run
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,7 +28,9 @@
 namespace {
 
 constexpr uint32_t kDefaultSeed = 20240506;
-constexpr int kDefaultSteps = 20000;
+// What fits the test run's share of time: about 25 ms a step in the Windows build, so 5,000 steps take
+// two minutes and the full 20,000 take eight to nine.
+constexpr int kDefaultSteps = 5000;
 constexpr int kStepsPerBatch = 25;
 // The page is closed and a new client window made after this many steps on average.
 constexpr int kStepsPerPageOnAverage = 5000;
@@ -387,9 +389,7 @@ class CRandomOperator {
     std::deque<std::string> m_journal;
 };
 
-// Held back until a hang it finds is mended: with the default seed a wait dialog stays up for good
-// within the first few thousand steps. Run it with --gtest_also_run_disabled_tests.
-TEST(RandomOperator, DISABLED_TheClientSurvivesAnOperatorAtRandom) {
+TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
     const uint32_t seed = EnvironmentNumber("KZ_OPERATOR_SEED", kDefaultSeed);
     const int steps = static_cast<int>(EnvironmentNumber("KZ_OPERATOR_STEPS", kDefaultSteps));
     std::printf("random operator: seed %u, %d steps (replay: KZ_OPERATOR_SEED=%u KZ_OPERATOR_STEPS=%d)\n",
