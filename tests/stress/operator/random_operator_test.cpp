@@ -29,8 +29,13 @@ namespace {
 
 constexpr uint32_t kDefaultSeed = 20240506;
 // What fits the test run's share of time: about 25 ms a step in the Windows build, so 5,000 steps take
-// two minutes and the full 20,000 take eight to nine.
+// two minutes and the full 20,000 take eight to nine. The sanitizers slow every step several times
+// over, and their shards share a time limit with the other tests, so they run a shorter default.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kDefaultSteps = 300;
+#else
 constexpr int kDefaultSteps = 5000;
+#endif
 constexpr int kStepsPerBatch = 25;
 // The page is closed and a new client window made after this many steps on average.
 constexpr int kStepsPerPageOnAverage = 5000;
