@@ -307,8 +307,14 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         }
         m_device.dayStart = range->earliestStart;
         m_device.dayEnd = range->latestEnd;
+        if (m_device.dayEnd < m_device.dayStart) {
+            // A day searched without a single recording keeps the search's placeholder bounds, the
+            // year 3000 to the year 2000; the bar and the followers then get the chosen day, whole.
+            m_device.dayStart = COleDateTime(m_day.GetYear(), m_day.GetMonth(), m_day.GetDay(), 0, 0, 0);
+            m_device.dayEnd = COleDateTime(m_day.GetYear(), m_day.GetMonth(), m_day.GetDay(), 23, 59, 59);
+        }
         m_device.channelCount = range->channelCount;
-        const COleDateTime first = range->earliestStart;
+        const COleDateTime first = m_device.dayStart;
         ForEachFollower([&first](IUserPlaybackEventList* follower) {
             follower->OnDayLoaded(first.GetYear(), first.GetMonth(), first.GetDay());
         });

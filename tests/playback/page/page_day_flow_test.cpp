@@ -113,7 +113,8 @@ class PlaybackPage : public ::testing::Test {
             Write(folder + "events.txt", events);
         }
     }
-    // 05-06 and 05-07 are sound days; 05-08's recordings list is damaged, 05-09's event log.
+    // 05-06 and 05-07 are sound days; 05-08's recordings list is damaged, 05-09's event log; 05-10 has
+    // no recording.
     void WriteRecorder() {
         ASSERT_EQ(CFSystemApi::DirCreate(m_root + "bus\\"), 1);
         Write(m_root + "bus\\device.ini", "[Device]\r\nName=Page bus\r\nChannels=4\r\n");
@@ -127,6 +128,7 @@ class PlaybackPage : public ::testing::Test {
         WriteDay("2024-05-08", "Channel,Start,End;\r\nx,no time,no time;\r\n", nullptr);
         WriteDay("2024-05-09", "Channel,Start,End;\r\n0,2024-05-09 08:00:00,2024-05-09 09:00:00;\r\n",
                  nullptr, "Name,Detail;\r\nno time,;\r\n");
+        WriteDay("2024-05-10", "Channel,Start,End;\r\n", nullptr);
         SDataDeviceInfo device;
         device.m_key = kRecorder;
         device.m_name = "Page bus";
@@ -167,6 +169,17 @@ TEST_F(PlaybackPage, AFollowerGetsItsSinkBeforeItsDataAndNullIsIgnored) {
     m_page.AddEventList(nullptr);
     EXPECT_EQ(m_list.calls, (std::vector<CString>{"msg", "data"}));
     EXPECT_EQ(m_list.data, static_cast<IPlaybackData*>(&m_page));
+}
+
+// The followers and the bar are told the chosen day, not the search's placeholder of a day without
+// recordings (which read as 3000-01-01 on the bar).
+TEST_F(PlaybackPage, ADayWithoutRecordingsIsTheChosenDayWhole) {
+    ChooseRecorder();
+    PickDay(10);
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 10}));
+    const SPlaybackDevice* device = m_page.GetDeviceInfo();
+    EXPECT_EQ(device->dayStart, COleDateTime(2024, 5, 10, 0, 0, 0));
+    EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 10, 23, 59, 59));
 }
 
 TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowersAndTheTimeLine) {
