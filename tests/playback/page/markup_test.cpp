@@ -22,18 +22,8 @@
 
 namespace {
 
-// This program is no module: it registers the classes the markup names with its own library object.
-IDVRClassObjectImp<CPlaybackCtrls> g_controls("CPlaybackCtrls", "IPlaybackCtrls");
-IDVRClassObjectImp<CPlaybackCtrlSpeed> g_speed("CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed");
-IDVRClassObjectImp<CPlaybackImageBuffer> g_buffer("CPlaybackImageBuffer", "IPlaybackImageBuffer");
-IDVRClassObjectImp<CPlaybackScrollBarTime> g_scrollBar("CPlaybackScrollBarTime", "IPlaybackScrollBarTime");
-IDVRClassObjectImp<CThemeControlSliderKZ> g_slider("SliderKz", "IThemeButton");
-IDVRClassObjectImp<CUserCanState> g_canState("UserCanState", "0");
-IDVRClassObjectImp<CUserMosaicPan> g_mosaicPane("UserMosaicPan", "0");
-IDVRClassObjectImp<CUserPlayBackBar> g_bar("UserPlayBackBar", "IThemeButton");
-IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0");
-IDVRClassObjectImp<CUserCapturesetPan> g_capturePane("UserCapturesetPan", "0");
-IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
+// The markup's classes register in page_markup.cpp; the client's layout chooser, which the bar puts in
+// at run time, registers here.
 IDVRClassObjectImp<CUserVideoLayout> g_videoLayout("UserVideoLayout", "IUserVideoLayout");
 
 // The client's video view as the layout chooser uses it: it notes the layouts it is given.

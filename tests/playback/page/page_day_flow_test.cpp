@@ -348,7 +348,8 @@ TEST_F(PlaybackPage, ASeekMakesItsQuarterHourTheNextFetched) {
     Event_CKzPlayBackBar_MoveTo seek(COleDateTime(2024, 5, 6, 14, 20, 0));
     m_page.OnEvent(&seek);
     ReleaseHeldDataDownloads();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return Scheduler().GetSlotInWork() != 0; }));
+    // Between two slots none is in work (-1); the next one then waits on the hold, so it stays in work.
+    ASSERT_TRUE(test_support::PumpUntil([&] { return Scheduler().GetSlotInWork() > 0; }));
     EXPECT_EQ(Scheduler().GetSlotInWork(), 57);
 }
 
