@@ -161,18 +161,40 @@ kz_wait_for() {
 # The environment every Wine process of ours runs in.
 kz_wine_environment() {
     export WINEPREFIX="$KZ_WINEPREFIX"
-    export WINEDEBUG=-all
+    export WINEDEBUG=${KZ_WINEDEBUG:--all}
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
 kz_make_wine_prefix() {
     local ready="$KZ_WINEPREFIX/.kz-ready"
-    [[ -e $ready ]] && return 0
-    kz_step "making the Wine prefix in $KZ_WINEPREFIX"
-    mkdir -p "$KZ_WINEPREFIX"
+    if [[ ! -e $ready ]]; then
+        kz_step "making the Wine prefix in $KZ_WINEPREFIX"
+        mkdir -p "$KZ_WINEPREFIX"
+        KZ_WINE_STARTED=1
+        kz_logged wineboot kz_wine_boot
+        touch "$ready"
+    fi
+    kz_leave_windows_unmanaged
+}
+
+# Our virtual screens have no window manager. For a window left to one, Wine waits two seconds, each
+# time the window is hidden, for the manager to confirm it: every dialog that closed would stall its
+# program that long. Wine places, frames and activates unmanaged windows itself. Done once per prefix.
+KZ_WINDOW_MANAGEMENT_VERSION=1
+kz_leave_windows_unmanaged() {
+    local marker="$KZ_WINEPREFIX/.kz-unmanaged-$KZ_WINDOW_MANAGEMENT_VERSION"
+    [[ -e $marker ]] && return 0
+    local settings="$KZ_LOGS/unmanaged-windows.reg"
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n' >"$settings"
     KZ_WINE_STARTED=1
-    kz_logged wineboot kz_wine_boot
-    touch "$ready"
+    kz_logged unmanaged-windows kz_wine_import "$settings" && touch "$marker"
+}
+
+# Imports registry settings, then waits for the Wine server to end: the desktop that Wine started for
+# regedit has no screen yet, and would serve no later program.
+kz_wine_import() {
+    kz_wine_environment
+    wine regedit /S "$(winepath -w "$1" 2>/dev/null)" && wineserver -w
 }
 
 kz_wine_boot() {
