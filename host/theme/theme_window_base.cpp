@@ -1,5 +1,7 @@
 #include "platform/theme/theme_window_base.h"
 
+#include <cstring>
+
 #include "host/theme/controls/reflected_messages.h"
 #include "host/theme/dark_theme.h"
 #include "host/theme/device_context.h"
@@ -408,6 +410,16 @@ LRESULT CThemeWindowBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+CThemeWindowBase* CThemeWindowBase::FromHandle(HWND window) {
+    char windowClass[sizeof kWindowClass + 1] = {};
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    if (std::strcmp(windowClass, kWindowClass) != 0) {
+        return nullptr;
+    }
+    auto* self = reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return self != nullptr && self->m_state->window == window ? self : nullptr;
 }
 
 LRESULT CALLBACK CThemeWindowBase::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -53,6 +53,8 @@ class KZ_THEME_API CThemeWindowBase : public CThemeControlContentBase, public vi
     void SetTitle(const char* title);
 
     HWND GetSafeHwnd() const;
+    // The theme window that made this system window, or null for any other window.
+    static CThemeWindowBase* FromHandle(HWND window);
 
   private:
     struct SWindowState;

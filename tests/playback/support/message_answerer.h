@@ -1,11 +1,13 @@
 #pragma once
 // Answers the themed message boxes that code under test shows modally on this thread: a timer of the
 // thread, which keeps running inside the boxes' own modal loops, finds each new visible window, notes
-// its caption and answers it (Enter: OK or yes; close: no). Windows that were up before are left alone.
+// its caption and answers it (Enter: OK or yes; close: no). Windows that were up before are left alone,
+// and so are wait dialogs, which nobody answers: on a slow run one stays up long enough to be seen.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/theme/dialogs/kz_dlg_wait.h"
 #include "platform/window/win32.h"
 
 namespace playback_test {
@@ -42,6 +44,9 @@ class CMessageAnswerer {
             return TRUE;
         }
         self.m_known.insert(window);
+        if (IsWaitDialog(window)) {
+            return TRUE;
+        }
         char caption[256] = {};
         GetWindowTextA(window, caption, sizeof caption);
         self.m_captions.push_back(caption);
@@ -51,6 +56,10 @@ class CMessageAnswerer {
             PostMessageA(window, WM_CLOSE, 0, 0);
         }
         return TRUE;
+    }
+
+    static bool IsWaitDialog(HWND window) {
+        return dynamic_cast<CKzDlgWait*>(CThemeWindowBase::FromHandle(window)) != nullptr;
     }
 
     static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
