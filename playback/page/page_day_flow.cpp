@@ -70,6 +70,9 @@ void CUserPlayBackMain::ClearData() {
 void CUserPlayBackMain::ClearOneDay() {
     ForEachFollower([](IUserPlaybackEventList* follower) { follower->ClearOneDay(); });
     m_thread.Stop();
+    // The day left behind drops its pending events, the end that would close its wait among them (a
+    // source chosen while the day's search ran). The next day's search opens a wait of its own.
+    CloseWaitDlg();
     ClearDeviceInfoTexts(this);
     if (m_tree != nullptr) {
         m_tree->OnDayCleared();
@@ -204,6 +207,8 @@ void CUserPlayBackMain::SelectDay(int year, int month, int day, int automatic) {
 }
 
 void CUserPlayBackMain::ShowWaitDialog(const char* text) {
+    // A wait already up takes the new text; one closed but still in its loop (its day was left from
+    // within it) is followed by a new one, shown from within the old one's loop.
     if (m_waitDialog != nullptr) {
         m_waitDialog->SetText(text);
         return;
@@ -221,7 +226,9 @@ void CUserPlayBackMain::ShowWaitDialog(const char* text) {
     OutputDebugStringA("\nKz_Playback: wait dialog shown");
     // Returns when CloseWaitDlg closes it; the thread events are handled meanwhile.
     m_waitDialog->Show("", text, 1);
-    m_waitDialog = nullptr;
+    if (m_waitDialog == dialog.Get()) {
+        m_waitDialog = nullptr;
+    }
 }
 
 void CUserPlayBackMain::SetWaitText(const char* text) {
@@ -234,6 +241,7 @@ void CUserPlayBackMain::CloseWaitDlg() {
     OutputDebugStringA("\nKz_Playback: close wait dialog");
     if (m_waitDialog != nullptr) {
         m_waitDialog->Close();
+        m_waitDialog = nullptr;  // its Show returns once the handler that closed it does
     }
 }
 
@@ -299,8 +307,14 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
         }
         m_device.dayStart = range->earliestStart;
         m_device.dayEnd = range->latestEnd;
+        if (m_device.dayEnd < m_device.dayStart) {
+            // A day searched without a single recording keeps the search's placeholder bounds, the
+            // year 3000 to the year 2000; the bar and the followers then get the chosen day, whole.
+            m_device.dayStart = COleDateTime(m_day.GetYear(), m_day.GetMonth(), m_day.GetDay(), 0, 0, 0);
+            m_device.dayEnd = COleDateTime(m_day.GetYear(), m_day.GetMonth(), m_day.GetDay(), 23, 59, 59);
+        }
         m_device.channelCount = range->channelCount;
-        const COleDateTime first = range->earliestStart;
+        const COleDateTime first = m_device.dayStart;
         ForEachFollower([&first](IUserPlaybackEventList* follower) {
             follower->OnDayLoaded(first.GetYear(), first.GetMonth(), first.GetDay());
         });

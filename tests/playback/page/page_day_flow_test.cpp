@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
@@ -35,6 +36,9 @@ class CRecordingFollower : public IUserPlaybackEventList {
     void OnDayLoaded(int year, int month, int day) override {
         calls.push_back("day");
         loadedDay = {year, month, day};
+        if (onDayLoaded) {
+            onDayLoaded();
+        }
     }
     void OnLogLoaded() override { calls.push_back("logs"); }
     void SetPlayTime(COleDateTime) override { calls.push_back("time"); }
@@ -46,6 +50,7 @@ class CRecordingFollower : public IUserPlaybackEventList {
         return count;
     }
     IPlaybackData* data = nullptr;
+    std::function<void()> onDayLoaded;  // what the operator does once the day reaches the lists
     std::vector<CString> calls;
     std::vector<int> loadedDay;
 };
@@ -108,7 +113,8 @@ class PlaybackPage : public ::testing::Test {
             Write(folder + "events.txt", events);
         }
     }
-    // 05-06 and 05-07 are sound days; 05-08's recordings list is damaged, 05-09's event log.
+    // 05-06 and 05-07 are sound days; 05-08's recordings list is damaged, 05-09's event log; 05-10 has
+    // no recording.
     void WriteRecorder() {
         ASSERT_EQ(CFSystemApi::DirCreate(m_root + "bus\\"), 1);
         Write(m_root + "bus\\device.ini", "[Device]\r\nName=Page bus\r\nChannels=4\r\n");
@@ -122,6 +128,7 @@ class PlaybackPage : public ::testing::Test {
         WriteDay("2024-05-08", "Channel,Start,End;\r\nx,no time,no time;\r\n", nullptr);
         WriteDay("2024-05-09", "Channel,Start,End;\r\n0,2024-05-09 08:00:00,2024-05-09 09:00:00;\r\n",
                  nullptr, "Name,Detail;\r\nno time,;\r\n");
+        WriteDay("2024-05-10", "Channel,Start,End;\r\n", nullptr);
         SDataDeviceInfo device;
         device.m_key = kRecorder;
         device.m_name = "Page bus";
@@ -162,6 +169,17 @@ TEST_F(PlaybackPage, AFollowerGetsItsSinkBeforeItsDataAndNullIsIgnored) {
     m_page.AddEventList(nullptr);
     EXPECT_EQ(m_list.calls, (std::vector<CString>{"msg", "data"}));
     EXPECT_EQ(m_list.data, static_cast<IPlaybackData*>(&m_page));
+}
+
+// The followers and the bar are told the chosen day, not the search's placeholder of a day without
+// recordings (which read as 3000-01-01 on the bar).
+TEST_F(PlaybackPage, ADayWithoutRecordingsIsTheChosenDayWhole) {
+    ChooseRecorder();
+    PickDay(10);
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 10}));
+    const SPlaybackDevice* device = m_page.GetDeviceInfo();
+    EXPECT_EQ(device->dayStart, COleDateTime(2024, 5, 10, 0, 0, 0));
+    EXPECT_EQ(device->dayEnd, COleDateTime(2024, 5, 10, 23, 59, 59));
 }
 
 TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowersAndTheTimeLine) {
@@ -207,6 +225,50 @@ TEST_F(PlaybackPage, AQuickDayChangeDropsTheEventsOfTheDayLeft) {
     PumpMessages();
     EXPECT_EQ(m_list.Count("day"), 1);
     EXPECT_EQ(m_list.Count("logs"), 1);
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 7}));
+}
+
+// Another source chosen while a day's search runs leaves the day from within its wait dialog, here as
+// soon as the day reaches the lists and before its logs are searched. The day's events are dropped from
+// then on, the one that would close the wait among them, so leaving the day must close the wait itself.
+// Should it stay up, the test gives up after a while, fails, and lets a new day's search close it.
+struct SGiveUpOnWait {
+    static constexpr UINT kPollMs = 20;
+    static constexpr ULONGLONG kGiveUpMs = 5000;
+    CUserPlayBackMain* page;
+    ULONGLONG giveUpAt;
+    bool gaveUp = false;
+};
+SGiveUpOnWait* g_giveUp = nullptr;
+
+void CALLBACK GiveUpOnWait(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_giveUp != nullptr && !g_giveUp->gaveUp && GetTickCount64() >= g_giveUp->giveUpAt) {
+        g_giveUp->gaveUp = true;
+        g_giveUp->page->OnDaySelected(2024, 5, 7);
+    }
+}
+
+TEST_F(PlaybackPage, LeavingADayWhileItsSearchRunsClosesItsWaitDialog) {
+    ChooseRecorder();
+    bool left = false;
+    m_list.onDayLoaded = [&] {
+        if (!left) {
+            left = true;
+            m_page.ClearOneDay();
+        }
+    };
+    SGiveUpOnWait giveUp{&m_page, GetTickCount64() + SGiveUpOnWait::kGiveUpMs};
+    g_giveUp = &giveUp;
+    const UINT_PTR timer = SetTimer(nullptr, 0, SGiveUpOnWait::kPollMs, &GiveUpOnWait);
+    m_page.OnDaySelected(2024, 5, 6);  // returns when its wait dialog has closed
+    KillTimer(nullptr, timer);
+    g_giveUp = nullptr;
+    m_list.onDayLoaded = nullptr;
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(giveUp.gaveUp) << "the wait dialog stayed up after its day was left";
+    EXPECT_EQ(m_list.Count("logs"), giveUp.gaveUp ? 1 : 0) << "only a day still chosen reports its logs";
+    // The page takes the next day as usual, with a wait dialog of its own.
+    PickDay(7);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 7}));
 }
 

@@ -94,6 +94,10 @@ void CModalWatch::Look() {
     // while the main window is disabled. The page's own pop-ups (the speed and volume panels) stay.
     const bool modal = main != nullptr && !IsWindowEnabled(main);
     const ULONGLONG now = GetTickCount64();
+    if (m_closed != nullptr && !IsWindowVisible(m_closed)) {
+        ++m_dismissed;
+        m_closed = nullptr;
+    }
     HWND stray = nullptr;
     {
         const std::lock_guard lock(m_mutex);
@@ -101,7 +105,13 @@ void CModalWatch::Look() {
             if (window == main) {
                 continue;
             }
+            // From outside, a message box without a caption looks like a wait dialog: both are theme
+            // windows without a title. Each counts towards a hang while it is up; the one on top (a
+            // message box over a wait, say) is also in the way and is closed, which a wait ignores.
             if (modal && HasClass(window, kThemeWindowClass) && !HasTitle(window)) {
+                if (IsWindowEnabled(window)) {
+                    stray = window;
+                }
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
                                           [&](const SWaitDialog& dialog) { return dialog.window == window; });
                 if (known == m_waitDialogs.end()) {
@@ -127,8 +137,8 @@ void CModalWatch::Look() {
     if (stray == nullptr || now - m_straySince < kStrayGraceMs) {
         return;
     }
-    ++m_dismissed;
     m_stray = nullptr;
+    m_closed = stray;
     if (HasClass(stray, kMenuClass)) {
         PostMessageA(stray, WM_KEYDOWN, VK_ESCAPE, 0);
         PostMessageA(main, WM_CANCELMODE, 0, 0);

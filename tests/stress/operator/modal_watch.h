@@ -17,7 +17,8 @@
 // kHangExitCode, so that a hang fails at once rather than at the test's time-out. Any other
 // window that takes the thread into a loop of its own (a message box, a file chooser, a context menu,
 // a modal dialog of the module) is dismissed as an operator would dismiss it, so that the driver, which
-// waits on the same thread, gets its turn again.
+// waits on the same thread, gets its turn again. A message box without a caption looks like a wait
+// dialog: it counts as one while it is up, and is dismissed once it is on top.
 class CModalWatch {
   public:
     CModalWatch(DWORD uiThread, DWORD waitLimitMs);
@@ -48,8 +49,11 @@ class CModalWatch {
     DWORD m_waitLimitMs;
     std::atomic<HWND> m_mainWindow{nullptr};
     std::atomic<int> m_dismissed{0};
-    HWND m_stray = nullptr;  // the window in the way, seen since m_straySince (watch thread only)
+    // Watch thread only: the window in the way, seen since m_straySince, and the last one told to close,
+    // which counts as dismissed once it is gone.
+    HWND m_stray = nullptr;
     ULONGLONG m_straySince = 0;
+    HWND m_closed = nullptr;
     std::mutex m_mutex;  // guards the two lists below
     std::vector<SWaitDialog> m_waitDialogs;
     std::function<std::string()> m_report;

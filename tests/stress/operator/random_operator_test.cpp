@@ -5,7 +5,7 @@
 // client must still answer and no wait dialog may be left up.
 //
 //   KZ_OPERATOR_SEED=N    replays the run of that seed (the seed is printed at the start)
-//   KZ_OPERATOR_STEPS=N   the number of steps (20,000 by default)
+//   KZ_OPERATOR_STEPS=N   the number of steps instead of the full length's 20000
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +28,7 @@
 namespace {
 
 constexpr uint32_t kDefaultSeed = 20240506;
+// The full length: about 7 ms a step in the Windows build, so some two and a half minutes.
 constexpr int kDefaultSteps = 20000;
 constexpr int kStepsPerBatch = 25;
 // The page is closed and a new client window made after this many steps on average.
@@ -387,9 +388,7 @@ class CRandomOperator {
     std::deque<std::string> m_journal;
 };
 
-// Held back until a hang it finds is mended: with the default seed a wait dialog stays up for good
-// within the first few thousand steps. Run it with --gtest_also_run_disabled_tests.
-TEST(RandomOperator, DISABLED_TheClientSurvivesAnOperatorAtRandom) {
+TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
     const uint32_t seed = EnvironmentNumber("KZ_OPERATOR_SEED", kDefaultSeed);
     const int steps = static_cast<int>(EnvironmentNumber("KZ_OPERATOR_STEPS", kDefaultSteps));
     std::printf("random operator: seed %u, %d steps (replay: KZ_OPERATOR_SEED=%u KZ_OPERATOR_STEPS=%d)\n",
