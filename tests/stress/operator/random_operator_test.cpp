@@ -24,6 +24,7 @@
 #include "tests/stress/operator/modal_watch.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -90,13 +91,6 @@ uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
         return fallback;
     }
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
-}
-
-CString ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const CString program(path);
-    return program.Left(program.ReverseFind('\\') + 1);
 }
 
 BOOL CALLBACK CollectShownLists(HWND child, LPARAM context) {
@@ -395,8 +389,8 @@ TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
                 seed, steps, seed, steps);
     std::fflush(stdout);
 
-    const CString folder = ProgramFolder();
-    theme_setup::SetResourcesFolder(std::string(folder.GetString()) + "theme\\kz\\");
+    const CString folder = test_support::ProgramFolder().c_str();
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     ASSERT_TRUE(theme_setup::SetLanguage("en"));
     client_dialog::SetUnattended(true);
     const CString data = test_support::MakeTempFolder("random-operator").c_str();
