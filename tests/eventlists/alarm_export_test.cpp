@@ -16,11 +16,11 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/playback_data_stand_in.h"
 #include "tests/support/shell_record.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/thread_window_watcher.h"
 #include "tests/support/worker_thread.h"
-#include "tests/support/playback_data_stand_in.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "host/theme/dark_theme.h"
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_window_base.h"
-#include "tests/support/message_pump.h"
 #include "tests/support/markup_window.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 

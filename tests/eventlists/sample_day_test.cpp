@@ -10,8 +10,8 @@
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/playback_data_stand_in.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 

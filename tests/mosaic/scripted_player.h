@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "contracts/kz_video_playback.h"
-#include "tests/support/video_playback_stand_in.h"
 #include "tests/support/bitmap_file.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/video_playback_stand_in.h"
 
 namespace test_support {
 

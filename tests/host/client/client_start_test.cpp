@@ -7,8 +7,8 @@
 #include "host/client/client_main_window.h"
 #include "host/theme/theme_setup.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 

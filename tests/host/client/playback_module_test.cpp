@@ -4,8 +4,8 @@
 
 #include "frame/model/dvr_object.h"
 #include "host/client/playback_module.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "host/theme/theme_setup.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
-#include "tests/support/worker_thread.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/worker_thread.h"
 
 namespace {
 

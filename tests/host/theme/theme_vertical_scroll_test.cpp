@@ -7,8 +7,8 @@
 #include "platform/theme/theme_controls.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
-#include "tests/support/message_pump.h"
 #include "tests/support/markup_window.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/shell_record.h"
 #include "tests/support/video_view_stand_in.h"
-#include "tests/support/program_folder.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/playback/support/scripted_engine.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 

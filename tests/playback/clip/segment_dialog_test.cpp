@@ -12,8 +12,8 @@
 #include "platform/theme/theme_manager.h"
 #include "playback/clip/kz_dlg_config_qrt.h"
 #include "tests/playback/support/message_answerer.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/snapshot/user_captureset_pan.h"
-#include "timeline/theme_control_slider_kz.h"
-#include "tests/support/video_view_stand_in.h"
-#include "timeline/user_can_state.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/video_view_stand_in.h"
+#include "timeline/theme_control_slider_kz.h"
+#include "timeline/user_can_state.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "host/theme/theme_setup.h"
 #include "tests/stress/operator/modal_watch.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/temp_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
