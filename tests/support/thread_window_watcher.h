@@ -28,11 +28,10 @@ class CThreadWindowWatcher {
     ~CThreadWindowWatcher() {
         KillTimer(nullptr, m_timer);
         Watchers().erase(m_timer);
-        if (m_gaveUp) {
-            // The quit of a give-up is no concern of the tests that follow.
-            MSG quit;
-            while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-            }
+        // A quit that ended the modal loops while it watched, its own give-up's or one the test posted,
+        // is no concern of the tests that follow.
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
     }
 
