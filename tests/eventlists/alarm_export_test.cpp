@@ -16,8 +16,10 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/playback_data_stand_in.h"
 #include "tests/support/shell_record.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/thread_window_watcher.h"
 #include "tests/support/worker_thread.h"
 
 namespace {
@@ -77,16 +79,6 @@ class CScriptedExport : public IKzEventListExport, public CDVRObject<CScriptedEx
 
 IDVRClassObjectImp<CScriptedExport> g_scriptedExport("CKzEventListExport", "IKzEventListExport");
 
-class CScriptedData : public IPlaybackData {
-  public:
-    IKzCtrlSlider* GetSlider() override { return nullptr; }
-    CKzSearchDay* GetSearchDay() override { return nullptr; }
-    IKzMapView* GetMapView() override { return nullptr; }
-    CString GetDeviceName() override { return "Bus12"; }
-    SPlaybackDevice* GetDeviceInfo() override { return nullptr; }
-    IKzPlayBackMain* GetOwner() override { return nullptr; }
-};
-
 SSearchEventDataIo Named(const char* name) {
     SSearchEventDataIo record;
     record.m_type = "Alarm";
@@ -95,42 +87,27 @@ SSearchEventDataIo Named(const char* name) {
 }
 
 // The operator at the screen while an export runs, driven by a timer of whichever modal loop is running.
-// Answers every message box of this thread with Enter, as a person would, and notes what it said.
+// Answers every message box of this thread with Enter, as a person would, and notes what it said. A
+// wait that never ends makes it give up, which leaves every modal loop so that the test fails instead
+// of hanging.
 class COperator {
   public:
-    COperator() {
-        s_current = this;
-        m_timer = SetTimer(nullptr, 0, kLookEveryMs, &COperator::Look);
-    }
+    COperator() = default;
     COperator(const COperator&) = delete;
     COperator& operator=(const COperator&) = delete;
-    ~COperator() {
-        KillTimer(nullptr, m_timer);
-        s_current = nullptr;
-        // A give-up leaves its quit behind; it is no concern of the tests that follow.
-        MSG quit;
-        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-    }
+
+    bool GaveUp() const { return m_watcher.GaveUp(); }
 
     std::vector<CString> themedBoxes;  // texts of the themed information boxes
     std::vector<CString> plainBoxes;   // texts of the system's message boxes
     bool waitShown = false;
-    bool gaveUp = false;
     // Run once, the first time the wait dialog is seen.
     std::function<void()> whileWaiting;
 
   private:
-    static constexpr UINT kLookEveryMs = 20;
     static constexpr ULONGLONG kGiveUpAfterMs = 10000;
-    static constexpr char kThemeWindowClass[] = "KzThemeWindow";
+    static constexpr char kSystemDialogClass[] = "#32770";
 
-    static BOOL CALLBACK LookAtWindow(HWND window, LPARAM self) {
-        if (IsWindowVisible(window)) {
-            reinterpret_cast<COperator*>(self)->Answer(window);
-        }
-        return TRUE;
-    }
     static BOOL CALLBACK CollectText(HWND child, LPARAM text) {
         char line[512] = {};
         GetWindowTextA(child, line, sizeof line);
@@ -139,36 +116,18 @@ class COperator {
         }
         return TRUE;
     }
-    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
-        if (s_current != nullptr) {
-            s_current->LookAround();
-        }
-    }
-
-    void LookAround() {
-        if (GetTickCount64() - m_started > kGiveUpAfterMs && !gaveUp) {
-            // A wait that never ends: leave every modal loop so that the test can fail instead of hang.
-            gaveUp = true;
-            PostQuitMessage(1);
-            return;
-        }
-        EnumThreadWindows(GetCurrentThreadId(), &COperator::LookAtWindow, reinterpret_cast<LPARAM>(this));
-    }
 
     void Answer(HWND window) {
         char className[64] = {};
         GetClassNameA(window, className, sizeof className);
-        if (std::string(className) == "#32770") {
+        if (std::string(className) == kSystemDialogClass) {
             CString text;
             EnumChildWindows(window, &COperator::CollectText, reinterpret_cast<LPARAM>(&text));
             plainBoxes.push_back(text);
             PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
             return;
         }
-        // The framework keeps each of its windows with the window's handle.
-        auto* themed = std::string(className) == kThemeWindowClass
-                           ? reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA))
-                           : nullptr;
+        CThemeWindowBase* themed = CThemeWindowBase::FromHandle(window);
         if (themed == nullptr) {
             return;
         }
@@ -187,12 +146,8 @@ class COperator {
         }
     }
 
-    static COperator* s_current;
-    UINT_PTR m_timer = 0;
-    ULONGLONG m_started = GetTickCount64();
+    test_support::CThreadWindowWatcher m_watcher{kGiveUpAfterMs, [this](HWND window) { Answer(window); }};
 };
-
-COperator* COperator::s_current = nullptr;
 
 CString Succeeded() {
     return GetThemeText("LogView_PcExportExcel", "导出Excel成功!");
@@ -226,7 +181,7 @@ class AlarmExport : public ::testing::Test {
 
     CString m_root;
     test_support::CShellRecord m_shell;
-    CScriptedData m_data;
+    test_support::CPlaybackDataStandIn m_data{"Bus12"};
     std::vector<SSearchEventDataIo> m_records{Named("Door"), Named("Fire")};
     CUserPlaybackEventList_Alarm m_list;
 };
@@ -243,7 +198,7 @@ TEST_F(AlarmExport, WritesTheRecordsAsTheyWereWhenItStarted) {
         g_script.Open();
     };
     m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-    ASSERT_FALSE(person.gaveUp) << "the wait dialog never closed";
+    ASSERT_FALSE(person.GaveUp()) << "the wait dialog never closed";
     EXPECT_TRUE(person.waitShown);
     EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
     EXPECT_TRUE(person.plainBoxes.empty());
@@ -262,7 +217,7 @@ TEST_F(AlarmExport, AnExistingFileIsReplacedOnce) {
     g_script.createFileOnCall = true;
     COperator person;
     m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportShown);
-    ASSERT_FALSE(person.gaveUp) << "the wait dialog never closed";
+    ASSERT_FALSE(person.GaveUp()) << "the wait dialog never closed";
     EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
     ASSERT_EQ(g_script.Calls(), 2);
     EXPECT_FALSE(g_script.fileExisted[1]) << "the existing file is deleted before the second try";
@@ -289,7 +244,7 @@ TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
         g_script.lockFileOnCall = c.lockTheFile;
         COperator person;
         m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-        ASSERT_FALSE(person.gaveUp) << c.what << ": the wait dialog never closed";
+        ASSERT_FALSE(person.GaveUp()) << c.what << ": the wait dialog never closed";
         EXPECT_TRUE(person.waitShown) << c.what;
         EXPECT_TRUE(person.themedBoxes.empty()) << c.what;
         ASSERT_EQ(person.plainBoxes.size(), 1U) << c.what;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/thread_window_watcher.h"
 
 namespace {
 
@@ -49,52 +50,19 @@ class CPlayRequests : public IUserPlaybackEventMsg {
 // would. Runs from a timer of the dialog's own modal loop; gives up (ending the loop) after a while.
 class CFilterDialogOperator {
   public:
-    explicit CFilterDialogOperator(std::vector<const char*> clicks) : m_clicks(std::move(clicks)) {
-        s_current = this;
-        m_timer = SetTimer(nullptr, 0, kLookEveryMs, &CFilterDialogOperator::Look);
-    }
+    explicit CFilterDialogOperator(std::vector<const char*> clicks) : m_clicks(std::move(clicks)) {}
     CFilterDialogOperator(const CFilterDialogOperator&) = delete;
     CFilterDialogOperator& operator=(const CFilterDialogOperator&) = delete;
-    ~CFilterDialogOperator() {
-        KillTimer(nullptr, m_timer);
-        s_current = nullptr;
-        MSG quit;
-        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-    }
+
+    bool GaveUp() const { return m_watcher.GaveUp(); }
 
     bool clicked = false;
-    bool gaveUp = false;
 
   private:
-    static constexpr UINT kLookEveryMs = 20;
     static constexpr ULONGLONG kGiveUpAfterMs = 10000;
 
-    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
-        if (s_current != nullptr) {
-            s_current->LookAround();
-        }
-    }
-    static BOOL CALLBACK LookAtWindow(HWND window, LPARAM self) {
-        char className[64] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (IsWindowVisible(window) && std::string(className) == "KzThemeWindow") {
-            // The framework keeps each of its windows with the window's handle.
-            reinterpret_cast<CFilterDialogOperator*>(self)->Act(
-                window, reinterpret_cast<CThemeWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA)));
-        }
-        return TRUE;
-    }
-    void LookAround() {
-        if (GetTickCount64() - m_started > kGiveUpAfterMs && !gaveUp) {
-            gaveUp = true;
-            PostQuitMessage(1);
-            return;
-        }
-        EnumThreadWindows(GetCurrentThreadId(), &CFilterDialogOperator::LookAtWindow,
-                          reinterpret_cast<LPARAM>(this));
-    }
-    void Act(HWND window, CThemeWindowBase* dialog) {
+    void Act(HWND window) {
+        CThemeWindowBase* dialog = CThemeWindowBase::FromHandle(window);
         if (clicked || dialog == nullptr || dialog->FindElement("CheckListName") == nullptr) {
             return;
         }
@@ -112,27 +80,13 @@ class CFilterDialogOperator {
         }
     }
 
-    static CFilterDialogOperator* s_current;
     std::vector<const char*> m_clicks;
-    UINT_PTR m_timer = 0;
-    ULONGLONG m_started = GetTickCount64();
+    test_support::CThreadWindowWatcher m_watcher{kGiveUpAfterMs, [this](HWND window) { Act(window); }};
 };
-
-CFilterDialogOperator* CFilterDialogOperator::s_current = nullptr;
 
 // The dialogs read their markup from the theme folder beside the program, as the client's do.
 void UseProgramTheme() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of("\\/") + 1);
-    folder += "theme\\kz\\";
-#ifndef _WIN32
-    // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
-    folder.erase(0, folder.find(':') + 1);
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-#endif
-    theme_setup::SetResourcesFolder(folder);
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
 }
 
 COleDateTime At(int minute) {
@@ -219,7 +173,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     {
         CFilterDialogOperator person({"Alarm_Door", "Ok"});
         m_list.OnEvent(&filter);
-        ASSERT_FALSE(person.gaveUp) << "the filter dialog never closed";
+        ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
         EXPECT_TRUE(person.clicked);
     }
     ASSERT_NE(m_list.GetShownRecords(), nullptr);
@@ -230,7 +184,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     {
         CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
         m_list.OnEvent(&filter);
-        ASSERT_FALSE(person.gaveUp) << "the filter dialog never closed";
+        ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
     }
     EXPECT_EQ(m_list.GetShownRecords()->size(), 1U) << "a cancelled dialog changes nothing";
     EXPECT_EQ(m_requests.marked.size(), 1U);

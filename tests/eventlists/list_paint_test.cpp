@@ -6,16 +6,14 @@
 #include "host/theme/dark_theme.h"
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_window_base.h"
+#include "tests/support/markup_window.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/temp_files.h"
 
 namespace {
 
 // A shown window holding the host's list control, whose owner answers every cell with a long text.
-class CListWindow final : public CDVRObject<CListWindow, CThemeWindowBase, 0>,
-                          public IThemeEventSenderImp<IThemeElement> {
+class CListWindow final : public test_support::TEventWindow<CListWindow> {
   public:
-    CListWindow() { AddEventHander(this); }
     int OnEvent(IThemeEvent* event) override {
         if (NMLVDISPINFOA* request = CEventListView::TextRequest(event)) {
             CEventListView::AnswerText(request, "WWWWWWWWWWWW");
@@ -41,15 +39,11 @@ int PaintedPixels(HWND list, int y, int left, int right) {
 }
 
 TEST(EventListPaint, HeaderAndRowsAreOnScreenAfterALoadAndColumnsFitTheFont) {
-    const std::string path = test_support::MakeTempFolder("list-paint") + "list.xaml";
-    test_support::WriteTextFile(path,
-                                "<Window Width=\"320\" Height=\"240\">\n"
-                                "  <ListCtrl Name=\"EventList\"/>\n"
-                                "</Window>\n");
-    auto* window = new CListWindow();
-    window->InitElement();
-    window->SetMarkupFile(path.c_str());
-    window->Show();
+    auto* window = test_support::OpenMarkupWindow<CListWindow>("list-paint", "list.xaml",
+                                                               "<Window Width=\"320\" Height=\"240\">\n"
+                                                               "  <ListCtrl Name=\"EventList\"/>\n"
+                                                               "</Window>\n");
+    ASSERT_NE(window, nullptr);
 
     CEventListView view;
     view.Bind(window);
@@ -83,9 +77,7 @@ TEST(EventListPaint, HeaderAndRowsAreOnScreenAfterALoadAndColumnsFitTheFont) {
         << caption.right - caption.left - 1 << ", row pixels "
         << PaintedPixels(listWindow, rowLine, row.left, row.right);
 
-    window->DestroyElement();
-    window->DestroyWindow();
-    window->Release();
+    test_support::CloseMarkupWindow(window);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_map.h"
 #include "platform/data/kz_search_day.h"
+#include "tests/support/playback_data_stand_in.h"
 
 namespace {
 
@@ -31,14 +32,10 @@ class CMapViewLog : public IKzMapView {
     std::size_t points = 0;
 };
 
-class CDay : public IPlaybackData, public IUserPlaybackEventMsg {
+class CDay final : public test_support::CPlaybackDataStandIn, public IUserPlaybackEventMsg {
   public:
-    IKzCtrlSlider* GetSlider() override { return nullptr; }
+    CDay() : CPlaybackDataStandIn("Bus12") {}
     CKzSearchDay* GetSearchDay() override { return &search; }
-    IKzMapView* GetMapView() override { return nullptr; }
-    CString GetDeviceName() override { return "Bus12"; }
-    SPlaybackDevice* GetDeviceInfo() override { return nullptr; }
-    IKzPlayBackMain* GetOwner() override { return nullptr; }
     void PlayAt(COleDateTime time) override { played.push_back(time); }
     int SetEventMarks(std::vector<SSearchEventDataIo>*, IUserPlaybackEventList*) override { return 0; }
 

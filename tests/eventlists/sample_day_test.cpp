@@ -10,19 +10,16 @@
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
+#include "tests/support/playback_data_stand_in.h"
 #include "tests/support/temp_files.h"
 
 namespace {
 
 // The page's side of the lists: the host's search object over one recorded day.
-class CSearchedDay : public IPlaybackData {
+class CSearchedDay final : public test_support::CPlaybackDataStandIn {
   public:
-    IKzCtrlSlider* GetSlider() override { return nullptr; }
+    CSearchedDay() : CPlaybackDataStandIn("Bus") {}
     CKzSearchDay* GetSearchDay() override { return &search; }
-    IKzMapView* GetMapView() override { return nullptr; }
-    CString GetDeviceName() override { return "Bus"; }
-    SPlaybackDevice* GetDeviceInfo() override { return nullptr; }
-    IKzPlayBackMain* GetOwner() override { return nullptr; }
 
     CKzSearchDay search;
 };

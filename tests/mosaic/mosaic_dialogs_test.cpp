@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +18,8 @@
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_manager.h"
 #include "tests/mosaic/scripted_player.h"
+#include "tests/support/bitmap_file.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -33,9 +33,6 @@ IDVRClassObjectImp<CKzDlgMosaicConfigMORVA> g_gridDialog("CKzDlgMosaicConfigMORV
 IDVRClassObjectImp<CKzThemeDlgMosaic> g_rectangleEditor("KzMosaic", "IThemeButton");
 IDVRClassObjectImp<CKzThemeDlgMosaicMORVA> g_gridEditor("KzThemeDlgMosaicMORVA", "IKzMosaicCtrl");
 IDVRClassObjectImp<CUserMosaicPan> g_pane("UserMosaicPan", "0");
-
-// The theme's folder, in the form the framework reads files by.
-std::string g_themeFolder;
 
 // An element that runs a step of the test when its event arrives, inside the dialog's modal loop.
 class CScriptStep : public CThemeControlUserImp<CScriptStep> {
@@ -57,19 +54,8 @@ void PostButton(IThemeElement* target, const char* name) {
 
 // The theme of the program's folder, in English.
 void UseTheTheme() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of("\\/") + 1);
-    folder += "theme\\kz\\";
-#ifndef _WIN32
-    // The sanitizer build's framework reads its files with the C++ library, which takes Unix paths.
-    folder.erase(0, folder.find(':') + 1);
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-#endif
-    theme_setup::SetResourcesFolder(folder);
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     theme_setup::SetLanguage("en");
-    g_themeFolder = folder;
 }
 
 class MosaicDialog : public ::testing::TestWithParam<const char*> {
@@ -206,9 +192,12 @@ class CPaneWindow : public CThemeWindow<CPaneWindow, IThemeWindow> {};
 
 TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
     UseTheTheme();
-    const std::string markup = g_themeFolder + "mosaic_pane_test_window.xaml";
-    std::ofstream(markup) << "<Window Width=\"260\" Height=\"170\"><UserMosaicPan Name=\"UserMosaicPan\" "
-                             "ConfigSource=\"Kz_UserMosaicPan.xaml\"/></Window>";
+    // The window's markup is the test's; the pane's own comes from the theme.
+    const std::string markup = test_support::MakeTempFolder("mosaic-pane-window") + "window.xaml";
+    ASSERT_TRUE(test_support::WriteTextFile(markup,
+                                            "<Window Width=\"260\" Height=\"170\">"
+                                            "<UserMosaicPan Name=\"UserMosaicPan\" "
+                                            "ConfigSource=\"Kz_UserMosaicPan.xaml\"/></Window>"));
     CScriptedPlayer player;
     player.regions = {RECT{10, 10, 30, 30}};
     player.state = kMosaicShown;
@@ -243,7 +232,7 @@ TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
     };
     PostThemeEvent(new IThemeEvent(), &step);
     window->ShowDialog();
-    std::remove(markup.c_str());
+    DeleteFileA(markup.c_str());
     ASSERT_NE(slider, nullptr);
     const int size = static_cast<int>(slider->GetSliderValue());
     EXPECT_GT(size, 0);
@@ -351,34 +340,19 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biBitCount = test_support::kBitmapBitsPerPixel;
     info.bmiHeader.biCompression = BI_RGB;
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    std::vector<unsigned char> rows(static_cast<std::size_t>(test_support::BitmapRowBytes(width)) * height);
+    GetDIBits(memory, bitmap, 0, height, rows.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    HANDLE handle =
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    WriteFile(handle, &file, sizeof(file), &written, nullptr);
-    WriteFile(handle, &info.bmiHeader, sizeof(info.bmiHeader), &written, nullptr);
-    WriteFile(handle, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
-    CloseHandle(handle);
-    return true;
+    return test_support::WriteTextFile(path, test_support::BitmapFileBytes(width, height, rows));
 }
 
 class MosaicDialogPicture : public MosaicDialog {};
 
-// Run by hand to look at the dialogs: writes <dialog>.bmp into the temporary folder.
+// Run by hand to look at the dialogs: writes <dialog>.bmp into a temporary folder of its own.
 TEST_P(MosaicDialogPicture, DISABLED_SavesAPictureOfTheDialog) {
     m_player.regions = {RECT{20, 30, 50, 40}, RECT{60, 10, 80, 50}};
     std::string path;
@@ -387,9 +361,7 @@ TEST_P(MosaicDialogPicture, DISABLED_SavesAPictureOfTheDialog) {
         DragIn(editor, POINT{40, 300}, POINT{220, 380});
         HWND window = dynamic_cast<CThemeWindowBase*>(Window())->GetSafeHwnd();
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        path = std::string(temp) + GetParam() + ".bmp";
+        path = test_support::MakeTempFolder("mosaic-dialog-pictures") + GetParam() + ".bmp";
         EXPECT_TRUE(SaveWindowPicture(window, path));
         PostButton(Window(), "Cancel");
     });

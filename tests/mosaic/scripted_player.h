@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "contracts/kz_video_playback.h"
-#include "platform/window/dc.h"
-#include "platform/window/gdi_object.h"
+#include "tests/support/bitmap_file.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/video_playback_stand_in.h"
 
 namespace test_support {
 
@@ -34,41 +35,12 @@ inline bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
 
 // Writes a 24-bit bitmap file of the given size, one colour; true when written.
 inline bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF colour) {
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof(info);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height, 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            unsigned char* pixel = &pixels[static_cast<std::size_t>(y) * stride + x * 3];
-            pixel[0] = GetBValue(colour);
-            pixel[1] = GetGValue(colour);
-            pixel[2] = GetRValue(colour);
-        }
-    }
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    HANDLE handle =
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    BOOL ok = WriteFile(handle, &file, sizeof(file), &written, nullptr);
-    ok = ok && WriteFile(handle, &info, sizeof(info), &written, nullptr);
-    ok = ok && WriteFile(handle, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
-    CloseHandle(handle);
-    return ok != FALSE;
+    const std::vector<unsigned char> rows = BitmapRows(width, height, [colour](int, int) { return colour; });
+    return WriteTextFile(path, BitmapFileBytes(width, height, rows));
 }
 
-class CScriptedPlayer : public IKzVideoPlayback {
+// Everything but the masks and snapshots is the idle engine's.
+class CScriptedPlayer : public CVideoPlaybackStandIn {
   public:
     std::vector<RECT> regions;
     int state = kMosaicShown;
@@ -119,42 +91,8 @@ class CScriptedPlayer : public IKzVideoPlayback {
         return names;
     }
 
-    // Everything else is of no concern to the mask tools.
-    int Reserved1(int) override { return 0; }
+    // A recorder of four channels.
     int GetChannelCount() override { return 4; }
-    void SetPlayChannels(std::vector<int>*) override {}
-    int Create(IKzVideoView*) override { return 0; }
-    int OpenNetDevice(CString, int, CString) override { return 0; }
-    int OpenLocalSource(CString, CString, CString, int) override { return 0; }
-    void SetChannelCount(int) override {}
-    void SetCodeType(int) override {}
-    int Start() override { return 0; }
-    int Play() override { return 0; }
-    int Stop() override { return 0; }
-    int Pause(int) override { return 0; }
-    int Reserved3() override { return 0; }
-    void Close() override {}
-    void Reserved4() override {}
-    int PlayPause() override { return 0; }
-    EPlayState GetState() override { return EPlayState::Closed; }
-    int SeekTo(COleDateTime) override { return 0; }
-    int GetTime(COleDateTime&) override { return 0; }
-    int SetSpeed(int) override { return 0; }
-    int GetSpeed() override { return 1; }
-    int StepNext() override { return 0; }
-    int StepPrev() override { return 0; }
-    int SetSound(int) override { return 0; }
-    int GetSound() override { return 0; }
-    int SetCurrentChannel(int) override { return 0; }
-    int SetVolume(int) override { return 0; }
-    int Reserved5() override { return 0; }
-    int Reconnect() override { return 0; }
-    int Reserved6(int, int, int, int) override { return 0; }
-    int Reserved7(int, int, int, int) override { return 0; }
-    int CaptureImageEx(int, CString, int) override { return 0; }
-    int StartClip(CString, COleDateTime, COleDateTime, int) override { return 0; }
-    int StopClip() override { return 0; }
-    int GetClipProgress(int*, int*) override { return 0; }
 };
 
 }  // namespace test_support

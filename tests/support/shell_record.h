@@ -26,18 +26,7 @@ class CShellRecord {
     // Every path shown so far, in order.
     std::vector<std::string> Shown() const {
         std::vector<std::string> paths;
-        HANDLE file = CreateFileA(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            return paths;
-        }
-        std::string text;
-        char chunk[4096];
-        DWORD read = 0;
-        while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) {
-            text.append(chunk, read);
-        }
-        CloseHandle(file);
+        const std::string text = ReadTextFile(m_path);
         for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
              start = end + 2) {
             paths.push_back(text.substr(start, end - start));

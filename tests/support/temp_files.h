@@ -29,4 +29,21 @@ inline bool WriteTextFile(const std::string& path, const std::string& text) {
     return ok && written == text.size();
 }
 
+// The whole file, whatever bytes it holds; empty when it cannot be read. Others may be writing it.
+inline std::string ReadTextFile(const std::string& path) {
+    std::string bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) {
+        bytes.append(chunk, read);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
 }  // namespace test_support

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_files.h"
+
 namespace {
 
 TEST(ThirdParty, JsonCppReadsWhatItWrote) {
@@ -37,12 +39,6 @@ TEST(ThirdParty, PugixmlReadsAttributesOfNestedElements) {
     const pugi::xml_node button = document.child("layout").child("button");
     EXPECT_STREQ(button.attribute("name").value(), "play");
     EXPECT_EQ(button.attribute("width").as_int(), 48);
-}
-
-std::string TemporaryPath(const char* name) {
-    char folder[MAX_PATH] = {};
-    const DWORD length = GetTempPathA(MAX_PATH, folder);
-    return length == 0 || length >= MAX_PATH ? std::string() : std::string(folder) + name;
 }
 
 bool WriteArchive(const std::string& path, const char* entry, const std::string& content) {
@@ -79,8 +75,7 @@ std::string ReadArchiveEntry(const std::string& path, const char* entry) {
 }
 
 TEST(ThirdParty, MinizipReadsBackAnEntryItCompressed) {
-    const std::string path = TemporaryPath("kz_third_party_test.zip");
-    ASSERT_FALSE(path.empty());
+    const std::string path = test_support::MakeTempFolder("third-party") + "archive.zip";
     const std::string content(200, 'k');
 
     ASSERT_TRUE(WriteArchive(path, "clips/0001.txt", content));

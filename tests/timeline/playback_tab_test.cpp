@@ -82,24 +82,42 @@ Type=Event
 Id=Tab_DvrEvent
 )";
 
-class PlaybackTabStrip : public ::testing::Test {
+// The strip over its own markup and a definitions file of the test's, in a folder of its own.
+class PlaybackTabStripOnPage : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const std::string folder = test_support::MakeTempFolder("playback-tab");
-        ASSERT_TRUE(test_support::WriteTextFile(folder + "strip.xaml", kStripMarkup));
-        ASSERT_TRUE(test_support::WriteTextFile(folder + "TabData.ini", kDefinitions));
-        theme_setup::SetResourcesFolder(folder);
-        m_root = element_builder::BuildFile("strip.xaml");
-        ASSERT_TRUE(m_root) << theme_setup::LastMarkupError();
-        m_root->CreateElement(nullptr);
-        m_strip.SetDefinitionsPath((folder + "TabData.ini").c_str());
-        m_strip.Create(m_root.Get(), &m_timeline, &m_data);
-    }
     void TearDown() override {
         if (m_root) {
             m_root->DestroyElement();
         }
     }
+
+    // `definitions` null: the strip is pointed at a file that is not there.
+    void BuildStrip(const char* folderName, const char* definitions, CBlackBoxData* data) {
+        const std::string folder = test_support::MakeTempFolder(folderName);
+        ASSERT_TRUE(test_support::WriteTextFile(folder + "strip.xaml", kStripMarkup));
+        const std::string definitionsPath = folder + (definitions != nullptr ? "TabData.ini" : "missing.ini");
+        if (definitions != nullptr) {
+            ASSERT_TRUE(test_support::WriteTextFile(definitionsPath, definitions));
+        }
+        theme_setup::SetResourcesFolder(folder);
+        m_root = element_builder::BuildFile("strip.xaml");
+        ASSERT_TRUE(m_root) << theme_setup::LastMarkupError();
+        m_root->CreateElement(nullptr);
+        m_strip.SetDefinitionsPath(definitionsPath.c_str());
+        m_strip.Create(m_root.Get(), &m_timeline, data);
+    }
+
+    TRefPtr<IThemeElement> m_root;
+    CControlPlayer m_timeline;
+    CBlackBoxData m_data;  // before the strip, which reads it until it goes
+    CPlaybackTab m_strip;
+};
+
+using PlaybackTabStripWithoutFile = PlaybackTabStripOnPage;
+
+class PlaybackTabStrip : public PlaybackTabStripOnPage {
+  protected:
+    void SetUp() override { BuildStrip("playback-tab", kDefinitions, &m_data); }
 
     const STabItem* Item(const char* id) {
         for (const STabGroup& group : m_strip.Groups()) {
@@ -124,11 +142,6 @@ class PlaybackTabStrip : public ::testing::Test {
         IThemeElement* page = m_root->FindElement(name);
         return page != nullptr && page->GetVisibility() == VisibilityType::Visible;
     }
-
-    TRefPtr<IThemeElement> m_root;
-    CControlPlayer m_timeline;
-    CBlackBoxData m_data;
-    CPlaybackTab m_strip;
 };
 
 TEST_F(PlaybackTabStrip, BuildsTheShownPagesWithTheirButtonsAndTabs) {
@@ -256,43 +269,23 @@ TEST_F(PlaybackTabStrip, SensorsAreRenumberedAndDataTabsCleared) {
     }
 }
 
-TEST(PlaybackTabStripWithoutFile, BuildsNothingAndHidesEveryPage) {
-    const std::string folder = test_support::MakeTempFolder("playback-tab-empty");
-    ASSERT_TRUE(test_support::WriteTextFile(folder + "strip.xaml", kStripMarkup));
-    theme_setup::SetResourcesFolder(folder);
-    TRefPtr<IThemeElement> root = element_builder::BuildFile("strip.xaml");
-    ASSERT_TRUE(root);
-    root->CreateElement(nullptr);
-    CControlPlayer timeline;
-    CPlaybackTab strip;
-    strip.SetDefinitionsPath((folder + "missing.ini").c_str());
-    strip.Create(root.Get(), &timeline, nullptr);
-    EXPECT_TRUE(strip.Groups().empty());
-    EXPECT_NE(root->FindElement("TabBar_Work")->GetVisibility(), VisibilityType::Visible);
-    strip.SelectFirstGroup();
-    strip.UpdateValues(COleDateTime(2026, 3, 1, 0, 0, 0));
-    strip.ApplyUnits();
-    root->DestroyElement();
+TEST_F(PlaybackTabStripWithoutFile, BuildsNothingAndHidesEveryPage) {
+    BuildStrip("playback-tab-empty", nullptr, nullptr);
+    EXPECT_TRUE(m_strip.Groups().empty());
+    EXPECT_NE(m_root->FindElement("TabBar_Work")->GetVisibility(), VisibilityType::Visible);
+    m_strip.SelectFirstGroup();
+    m_strip.UpdateValues(COleDateTime(2026, 3, 1, 0, 0, 0));
+    m_strip.ApplyUnits();
 }
 
 // A damaged item count reads the sections that can be there, at once, instead of billions of missing ones.
-TEST(PlaybackTabStripWithoutFile, AnAbsurdItemCountBuildsTheItemsThatAreThere) {
-    const std::string folder = test_support::MakeTempFolder("playback-tab-count");
-    ASSERT_TRUE(test_support::WriteTextFile(folder + "strip.xaml", kStripMarkup));
-    ASSERT_TRUE(test_support::WriteTextFile(folder + "TabData.ini",
-                                            "[TabBar0]\r\nId=Work\r\nItemCount=2147483647\r\nShow=1\r\n"
-                                            "[TabBar0_0]\r\nType=Event\r\nId=Tab_Event\r\n"));
-    theme_setup::SetResourcesFolder(folder);
-    TRefPtr<IThemeElement> root = element_builder::BuildFile("strip.xaml");
-    ASSERT_TRUE(root);
-    root->CreateElement(nullptr);
-    CControlPlayer timeline;
-    CPlaybackTab strip;
-    strip.SetDefinitionsPath((folder + "TabData.ini").c_str());
-    strip.Create(root.Get(), &timeline, nullptr);
-    ASSERT_EQ(strip.Groups().size(), 1u);
-    EXPECT_EQ(strip.Groups()[0].items.size(), 1u);
-    root->DestroyElement();
+TEST_F(PlaybackTabStripWithoutFile, AnAbsurdItemCountBuildsTheItemsThatAreThere) {
+    BuildStrip("playback-tab-count",
+               "[TabBar0]\r\nId=Work\r\nItemCount=2147483647\r\nShow=1\r\n"
+               "[TabBar0_0]\r\nType=Event\r\nId=Tab_Event\r\n",
+               nullptr);
+    ASSERT_EQ(m_strip.Groups().size(), 1u);
+    EXPECT_EQ(m_strip.Groups()[0].items.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/client/client_main_window.h"
 #include "host/theme/theme_setup.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -14,19 +15,12 @@ namespace {
 // Writing the sample set and searching the day take a few seconds under Wine.
 constexpr DWORD kStartTimeoutMs = 60000;
 
-CString ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const CString program(path);
-    return program.Left(program.ReverseFind('\\') + 1);
-}
-
 // The whole client with the real module, started on the sample bus as scripts/run starts it: the
 // recorder is chosen in the tree before the page's calendar is asked for its days, so the calendar turns
 // to the bus's last recorded day and marks the bus's days.
 TEST(ClientStart, ChoosesTheRecordersLastDayInTheTreeAndTheCalendar) {
-    const CString folder = ProgramFolder();
-    theme_setup::SetResourcesFolder(std::string(folder.GetString()) + "theme\\kz\\");
+    const CString folder = test_support::ProgramFolder().c_str();
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     ASSERT_TRUE(theme_setup::SetLanguage("en"));
     client_dialog::SetUnattended(true);
     SClientOptions options;

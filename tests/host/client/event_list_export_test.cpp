@@ -8,20 +8,6 @@
 
 namespace {
 
-std::string ReadWholeFile(const std::string& path) {
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return {};
-    }
-    std::string content(1 << 16, '\0');
-    DWORD read = 0;
-    ::ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
-    CloseHandle(file);
-    content.resize(read);
-    return content;
-}
-
 class ClientExport : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -43,7 +29,7 @@ class ClientExport : public ::testing::Test {
 
 TEST_F(ClientExport, WritesAnHtmlSheetInUtf8WithTheTextsIntactAndEscaped) {
     ASSERT_EQ(m_export.Export(m_path.c_str(), &m_records), static_cast<int>(EExportResult::Written));
-    const std::string sheet = ReadWholeFile(m_path);
+    const std::string sheet = test_support::ReadTextFile(m_path);
     EXPECT_EQ(sheet.rfind("\xEF\xBB\xBF<html", 0), 0u);
     EXPECT_NE(sheet.find("charset=utf-8"), std::string::npos);
     EXPECT_NE(sheet.find("<td>2024-05-06 08:10:00</td>"), std::string::npos);
@@ -57,7 +43,7 @@ TEST_F(ClientExport, WritesAnHtmlSheetInUtf8WithTheTextsIntactAndEscaped) {
 TEST_F(ClientExport, AnExistingFileIsReportedAndLeftAsItWas) {
     ASSERT_TRUE(test_support::WriteTextFile(m_path, "kept"));
     EXPECT_EQ(m_export.Export(m_path.c_str(), &m_records), static_cast<int>(EExportResult::FileExists));
-    EXPECT_EQ(ReadWholeFile(m_path), "kept");
+    EXPECT_EQ(test_support::ReadTextFile(m_path), "kept");
 }
 
 TEST_F(ClientExport, FailuresAreNeverReportedAsWritten) {

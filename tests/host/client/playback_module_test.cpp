@@ -4,16 +4,10 @@
 
 #include "frame/model/dvr_object.h"
 #include "host/client/playback_module.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
-
-CString ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const CString program(path);
-    return program.Left(program.ReverseFind('\\') + 1);
-}
 
 TEST(ClientPlaybackModule, AMissingModuleIsSaidByName) {
     CPlaybackModule module;
@@ -25,7 +19,7 @@ TEST(ClientPlaybackModule, AMissingModuleIsSaidByName) {
 
 TEST(ClientPlaybackModule, TheModulesClassesAreMadeByNameAndAnUnknownOneIsSaidByName) {
     CPlaybackModule module;
-    ASSERT_TRUE(module.Load(ProgramFolder())) << module.GetError().GetString();
+    ASSERT_TRUE(module.Load(test_support::ProgramFolder().c_str())) << module.GetError().GetString();
     const TRefPtr<IDVRObject> player = module.Create("CKzPlaybackTimer");
     ASSERT_TRUE(player);
     EXPECT_EQ(player->GetRefCount(), 1);

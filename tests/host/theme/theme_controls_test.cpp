@@ -12,16 +12,15 @@
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
+#include "tests/support/markup_window.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
 
 namespace {
 
 // A window built from markup that answers its list's cell requests and keeps the other events.
-class CControlsWindow final : public CDVRObject<CControlsWindow, CThemeWindowBase, 0>,
-                              public IThemeEventSenderImp<IThemeElement> {
+class CControlsWindow final : public test_support::TEventWindow<CControlsWindow> {
   public:
-    CControlsWindow() { AddEventHander(this); }
     int OnEvent(IThemeEvent* event) override {
         if (event->IsType("CThemeEvent_ListCtrl_AddData")) {
             auto* request = static_cast<CThemeEvent_ListCtrl_AddData*>(event);
@@ -58,20 +57,11 @@ class CControlsWindow final : public CDVRObject<CControlsWindow, CThemeWindowBas
 
 // Opens a window from markup text; the test releases it.
 CControlsWindow* OpenWindow(const std::string& name, const std::string& markup) {
-    const std::string folder = test_support::MakeTempFolder("theme-controls");
-    const std::string path = folder + name;
-    test_support::WriteTextFile(path, markup);
-    auto* window = new CControlsWindow();
-    window->InitElement();
-    window->SetMarkupFile(path.c_str());
-    window->Show();
-    return window;
+    return test_support::OpenMarkupWindow<CControlsWindow>("theme-controls", name, markup);
 }
 
 void Close(CControlsWindow* window) {
-    window->DestroyElement();
-    window->DestroyWindow();
-    window->Release();
+    test_support::CloseMarkupWindow(window);
 }
 
 LPARAM PointAt(const RECT& area) {

@@ -8,6 +8,7 @@
 #include "host/theme/theme_setup.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/worker_thread.h"
 
 namespace {
@@ -187,11 +188,7 @@ TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArriving) {
 
 // The client's own tables, as the client loads them, know every text the framework's controls show.
 TEST(FrameworkTexts, BothLanguageTablesHoldEveryKeyTheFrameworkShows) {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of('\\') + 1);
-    theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     for (const char* language : {"zh", "en"}) {
         ASSERT_TRUE(theme_setup::SetLanguage(language)) << theme_setup::LastMarkupError();
         for (const framework_texts::SText& text : framework_texts::kAll) {

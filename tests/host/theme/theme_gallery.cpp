@@ -11,7 +11,7 @@
 #include "platform/theme/theme_window_base.h"
 #include "platform/window/list_ctrl.h"
 #include "platform/window/tree_ctrl.h"
-#include "tests/support/temp_files.h"
+#include "tests/support/markup_window.h"
 
 namespace {
 
@@ -122,12 +122,10 @@ void Fill(CGalleryWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string path = test_support::MakeTempFolder("theme-gallery") + "gallery.xaml";
-    test_support::WriteTextFile(path, kMarkup);
-    auto* window = new CGalleryWindow();
-    window->InitElement();
-    window->SetMarkupFile(path.c_str());
-    window->Show();
+    auto* window = test_support::OpenMarkupWindow<CGalleryWindow>("theme-gallery", "gallery.xaml", kMarkup);
+    if (window == nullptr) {
+        return 1;
+    }
     if (argc >= 3) {
         SetWindowPos(window->GetSafeHwnd(), nullptr, 0, 0, std::atoi(argv[1]), std::atoi(argv[2]),
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -138,8 +136,6 @@ int main(int argc, char** argv) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    window->DestroyElement();
-    window->DestroyWindow();
-    window->Release();
+    test_support::CloseMarkupWindow(window);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "host/theme/theme_brush.h"
 #include "platform/window/dc.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -31,32 +32,8 @@ COLORREF PicturePixel(int x, int y) {
 
 // A bottom-up 24-bit BMP file of the picture above.
 std::string PictureFile() {
-    const int rowBytes = (kPictureWidth * 3 + 3) & ~3;
-    std::vector<std::uint8_t> pixels;
-    for (int y = kPictureHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < kPictureWidth; ++x) {
-            const COLORREF colour = PicturePixel(x, y);
-            pixels.push_back(GetBValue(colour));
-            pixels.push_back(GetGValue(colour));
-            pixels.push_back(GetRValue(colour));
-        }
-        pixels.resize(pixels.size() + rowBytes - kPictureWidth * 3);
-    }
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER info{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    info.biSize = sizeof(info);
-    info.biWidth = kPictureWidth;
-    info.biHeight = kPictureHeight;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biSizeImage = static_cast<DWORD>(pixels.size());
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
-    bytes.append(pixels.begin(), pixels.end());
-    return bytes;
+    return test_support::BitmapFileBytes(
+        kPictureWidth, kPictureHeight, test_support::BitmapRows(kPictureWidth, kPictureHeight, PicturePixel));
 }
 
 // A memory context over a 32-bit bitmap filled with kUnder.

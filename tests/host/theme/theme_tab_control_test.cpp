@@ -7,15 +7,13 @@
 #include "platform/theme/theme_controls.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
-#include "tests/support/temp_files.h"
+#include "tests/support/markup_window.h"
 
 namespace {
 
 // A window built from markup that keeps the names and first integers of the button events raised in it.
-class CTabWindow final : public CDVRObject<CTabWindow, CThemeWindowBase, 0>,
-                         public IThemeEventSenderImp<IThemeElement> {
+class CTabWindow final : public test_support::TEventWindow<CTabWindow> {
   public:
-    CTabWindow() { AddEventHander(this); }
     int OnEvent(IThemeEvent* event) override {
         if (dynamic_cast<CThemeEventButton*>(event) != nullptr) {
             events.push_back({event->GetName().GetString(), event->GetParam1()});
@@ -40,12 +38,8 @@ constexpr char kMarkup[] =
 // The page that owns a tab control hears a header click as "SelectionChanged" with the page's index,
 // whatever the control is called.
 TEST(ThemeTabControl, AHeaderClickSelectsItsPageAndRaisesSelectionChanged) {
-    const std::string path = test_support::MakeTempFolder("theme-tabs") + "tabs.xaml";
-    ASSERT_TRUE(test_support::WriteTextFile(path, kMarkup));
-    auto* window = new CTabWindow();
-    window->InitElement();
-    window->SetMarkupFile(path.c_str());
-    window->Show();
+    auto* window = test_support::OpenMarkupWindow<CTabWindow>("theme-tabs", "tabs.xaml", kMarkup);
+    ASSERT_NE(window, nullptr);
     auto* tabs = dynamic_cast<CThemeTabControl*>(window->FindElement("Pages"));
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->GetSelectedIndex(), 0);
@@ -64,9 +58,7 @@ TEST(ThemeTabControl, AHeaderClickSelectsItsPageAndRaisesSelectionChanged) {
     EXPECT_EQ(window->events[0].name, CThemeTabControl::kSelectionChangedEvent);
     EXPECT_EQ(window->events[0].page, 1);
 
-    window->DestroyElement();
-    window->DestroyWindow();
-    window->Release();
+    test_support::CloseMarkupWindow(window);
 }
 
 }  // namespace

@@ -7,16 +7,14 @@
 #include "platform/theme/theme_controls.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
+#include "tests/support/markup_window.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/temp_files.h"
 
 namespace {
 
 // A window built from markup that keeps the slider events and the clicks raised in it.
-class CEventWindow final : public CDVRObject<CEventWindow, CThemeWindowBase, 0>,
-                           public IThemeEventSenderImp<IThemeElement> {
+class CEventWindow final : public test_support::TEventWindow<CEventWindow> {
   public:
-    CEventWindow() { AddEventHander(this); }
     int OnEvent(IThemeEvent* event) override {
         if (event->IsType("CThemeEventSlider")) {
             sliderCodes.push_back(event->GetParam1());
@@ -44,21 +42,13 @@ constexpr char kMarkup[] =
 class ThemeVerticalScroll : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string path = test_support::MakeTempFolder("theme-vertical") + "rows.xaml";
-        ASSERT_TRUE(test_support::WriteTextFile(path, kMarkup));
-        m_window = new CEventWindow();
-        m_window->InitElement();
-        m_window->SetMarkupFile(path.c_str());
-        m_window->Show();
+        m_window = test_support::OpenMarkupWindow<CEventWindow>("theme-vertical", "rows.xaml", kMarkup);
+        ASSERT_NE(m_window, nullptr);
         m_handle = m_window->GetSafeHwnd();
         m_bar = dynamic_cast<CThemeSlider*>(m_window->FindElement("Rows"));
         ASSERT_NE(m_bar, nullptr);
     }
-    void TearDown() override {
-        m_window->DestroyElement();
-        m_window->DestroyWindow();
-        m_window->Release();
-    }
+    void TearDown() override { test_support::CloseMarkupWindow(m_window); }
     void Post(UINT message, WPARAM keys, int x, int y) {
         PostMessageA(m_handle, message, keys, MAKELPARAM(x, y));
     }

@@ -9,43 +9,13 @@
 #include "host/video/kz_video_playback.h"
 #include "host/video/video_stand_in_settings.h"
 #include "frame/model/class_object.h"
-#include "platform/client/kz_video_wall.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
-#include "platform/window/wnd.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/video_view_stand_in.h"
 
 namespace {
-
-// The client's video view as far as the engine uses it: a window to create the channel windows in.
-class CTestVideoView : public IKzVideoView {
-  public:
-    void Resize(int width, int height) { m_window.MoveWindow(0, 0, width, height); }
-    CTestVideoView() { m_window.CreateEx(0, nullptr, "view", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr); }
-    HWND GetViewWindow() override { return m_window; }
-    void AddObserver(IVideoView_Observer*) override {}
-    int GetWindowCount() override { return 0; }
-    void SetWindowCount(int) override {}
-    int GetCurrentIndex() override { return 0; }
-    int GetChannel(int) override { return -1; }
-    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
-    void SetCaption(int, CString) override {}
-    void CloseChannelWindow(int) override {}
-    void Refresh() override {}
-    void Clear() override {}
-    void SetWindowClass(CString, int) override {}
-    void SetShowTitle(int) override {}
-    void SetShowTitleBar(int) override {}
-    void SetOption(int) override {}
-    void SetLayout(CString) override {}
-    void SetAspect(int, int) override {}
-    void GetAspect(int*, int*) override {}
-    void ShowVideoInfo(int) override {}
-
-  private:
-    CWnd m_window;
-};
 
 class CRecordingObserver : public IKzVideoPlaybackObserver {
   public:
@@ -124,7 +94,7 @@ class VideoEngine : public ::testing::Test {
 
     CString m_root;
     CString m_day;
-    CTestVideoView m_view;
+    test_support::CWindowedVideoView m_view{640, 480};
     CRecordingObserver m_observer;
     CKzVideoPlayback m_engine;
 };

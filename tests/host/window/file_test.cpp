@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_files.h"
+
 namespace {
 
 CString TempPath(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    CString path;
-    path.Format("%skz_file_test_%u_%s", folder, static_cast<unsigned>(GetCurrentProcessId()), name);
-    return path;
+    return (test_support::MakeTempFolder("window-file") + name).c_str();
 }
 
 TEST(CFile, WritesReadsAndStopsShortAtTheEnd) {
@@ -49,7 +47,7 @@ TEST(CFile, MissingFilesFailWithTheirCause) {
         EXPECT_EQ(thrown.m_cause, CFileException::fileNotFound);
         char text[256] = {};
         EXPECT_TRUE(thrown.GetErrorMessage(text, sizeof(text)));
-        EXPECT_NE(CString(text).Find("kz_file_test"), -1);
+        EXPECT_NE(CString(text).Find(path), -1) << text;
     }
 }
 

@@ -3,17 +3,15 @@
 #include "contracts/playback_data.h"
 #include "contracts/playback_device.h"
 #include "playback/bar/user_play_back_bar.h"
+#include "tests/support/playback_data_stand_in.h"
 
 namespace {
 
-class CPageData : public IPlaybackData {
+// The page with the recorder its test sets up.
+class CPageData final : public test_support::CPlaybackDataStandIn {
   public:
-    IKzCtrlSlider* GetSlider() override { return nullptr; }
-    CKzSearchDay* GetSearchDay() override { return nullptr; }
-    IKzMapView* GetMapView() override { return nullptr; }
     CString GetDeviceName() override { return device.name; }
     SPlaybackDevice* GetDeviceInfo() override { return &device; }
-    IKzPlayBackMain* GetOwner() override { return nullptr; }
     SPlaybackDevice device;
 };
 

@@ -5,51 +5,23 @@
 #include "host/data/file_text.h"
 #include "host/video/kz_video_playback.h"
 #include "host/video/video_stand_in_settings.h"
-#include "platform/client/kz_video_wall.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/download_item.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
-#include "platform/window/wnd.h"
 #include "playback/clip/playback_clip.h"
 #include "playback/snapshot/playback_save_image.h"
 #include "frame/theme_templates.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/shell_record.h"
+#include "tests/support/video_view_stand_in.h"
 
 namespace {
 
 using playback_test::CMessageAnswerer;
-
-// The client's video view as far as the engine uses it.
-class CTestVideoView : public IKzVideoView {
-  public:
-    CTestVideoView() { m_window.CreateEx(0, nullptr, "view", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr); }
-    HWND GetViewWindow() override { return m_window; }
-    void AddObserver(IVideoView_Observer*) override {}
-    int GetWindowCount() override { return 0; }
-    void SetWindowCount(int) override {}
-    int GetCurrentIndex() override { return 0; }
-    int GetChannel(int) override { return -1; }
-    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
-    void SetCaption(int, CString) override {}
-    void CloseChannelWindow(int) override {}
-    void Refresh() override {}
-    void Clear() override {}
-    void SetWindowClass(CString, int) override {}
-    void SetShowTitle(int) override {}
-    void SetShowTitleBar(int) override {}
-    void SetOption(int) override {}
-    void SetLayout(CString) override {}
-    void SetAspect(int, int) override {}
-    void GetAspect(int*, int*) override {}
-    void ShowVideoInfo(int) override {}
-
-  private:
-    CWnd m_window;
-};
 
 // Stands for the bar: hands the controller its thread ends and its progress timer's ticks.
 class CBarElement : public CThemeControlUserImp<CBarElement>, public IMsgPlaybackClip {
@@ -96,10 +68,7 @@ bool AnyFile(const CString& pattern) {
 class ClipDelivery : public ::testing::Test {
   protected:
     void SetUp() override {
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        CString exe(program);
-        exe = exe.Left(exe.ReverseFind('\\') + 1);
+        const CString exe = test_support::ProgramFolder().c_str();
         SDataEnvironmentPaths paths;
         paths.exe = exe;
         paths.temp = exe + "Temp\\clip-delivery\\";
@@ -148,7 +117,7 @@ class ClipDelivery : public ::testing::Test {
 
     CString m_root;
     test_support::CShellRecord m_shell;
-    CTestVideoView m_view;
+    test_support::CWindowedVideoView m_view{320, 240};
     CKzVideoPlayback m_engine;
     playback_test::CRecordingSlider m_slider;
     CBarElement m_bar;

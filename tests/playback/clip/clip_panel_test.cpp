@@ -15,19 +15,15 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/playback/support/scripted_engine.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
 
+using test_support::ProgramFolder;
+
 // The client registers the panel with its own library object; this program does the same.
 IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
-
-std::string ProgramFolder() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    return folder.erase(folder.find_last_of('\\') + 1);
-}
 
 class CEndCounter : public IMsgPlaybackClip {
   public:
@@ -43,7 +39,7 @@ COleDateTime At(int hour, int minute) {
 class ClipPanel : public ::testing::Test {
   protected:
     void SetUp() override {
-        theme_setup::SetResourcesFolder(ProgramFolder() + "theme\\kz\\");
+        theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
         const std::string root = test_support::MakeTempFolder("clip-panel");
         m_root = root.c_str();
         SDataEnvironmentPaths paths;

@@ -12,35 +12,15 @@
 #include "platform/theme/theme_manager.h"
 #include "playback/clip/kz_dlg_config_qrt.h"
 #include "tests/playback/support/message_answerer.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
 
+using test_support::ProgramFolder;
+
 // The module registers it in its own list; the test opens it the same way, by name.
 IDVRClassObjectImp<CKzDlgConfigQrt> g_segmentDialog("CKzDlgConfigQrt", "0");
-
-std::string ProgramFolder() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    return folder.erase(folder.find_last_of('\\') + 1);
-}
-
-std::string ReadWhole(const std::string& path) {
-    std::string text;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return text;
-    }
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
-        text.append(buffer, read);
-    }
-    CloseHandle(file);
-    return text;
-}
 
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;
@@ -67,7 +47,7 @@ SKzSearchFile Recording(int channel, int hour, const std::string& path) {
 
 // The dialog opened by class name over the program folder's markup and the real segment library.
 TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
-    theme_setup::SetResourcesFolder(ProgramFolder() + "theme\\kz\\");
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     const std::string folder = test_support::MakeTempFolder("segment-dialog");
     SDataEnvironmentPaths paths;
     paths.user = (folder + "user\\").c_str();
@@ -81,7 +61,7 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
         files.push_back(Recording(channels[i], 8 + i, path));
     }
     const std::string log = ProgramFolder() + "Reelgate.log";
-    const std::string logBefore = ReadWhole(log);
+    const std::string logBefore = test_support::ReadTextFile(log);
 
     const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
         CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
@@ -114,7 +94,7 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     EXPECT_EQ(answerer.Count(), 2);
 
     // The library's record lives in the program folder and keeps the calls of earlier runs.
-    const std::string calls = ReadWhole(log).substr(logBefore.size());
+    const std::string calls = test_support::ReadTextFile(log).substr(logBefore.size());
     EXPECT_EQ(CountOf(calls, folder), 2);
     EXPECT_EQ(CountOf(calls, folder + "segment2.264; ip=127.0.0.1; port=8000; accepted"), 1);
     EXPECT_EQ(CountOf(calls, folder + "segment3.264; ip=127.0.0.1; port=8000; accepted"), 1);

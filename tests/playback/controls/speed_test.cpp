@@ -41,6 +41,7 @@ TEST(SpeedObject, EndsClampAsTheyAnswer) {
     EXPECT_EQ(speed.Faster(), -16);
 }
 
+// Notes the speeds it is told, in order.
 class CSpeedListener : public IPlaybackCtrlsMsg {
   public:
     void OnSpeedChosen(int code) override { codes.push_back(code); }
@@ -64,20 +65,10 @@ TEST(SpeedPopUp, AClickReportsItsSpeedAndOtherNamesNothing) {
     EXPECT_EQ(pop.GetSpeed(), -32) << "no button for x1/32: nothing to tick, the code is kept";
 }
 
-}  // namespace
-
-namespace {
-
-class CSpeedSink : public IPlaybackCtrlsMsg {
-  public:
-    void OnSpeedChosen(int code) override { codes.push_back(code); }
-    std::vector<int> codes;
-};
-
 // The controls of a bar whose markup holds none of their elements: the flags still follow the states.
 TEST(PlayControls, StatesActOnlyOnceEnabledAndStoppingReportsNormalSpeed) {
     CPlaybackCtrls controls;
-    CSpeedSink bar;
+    CSpeedListener bar;
     controls.SetListener(&bar);
     controls.Bind(nullptr);
     EXPECT_EQ(bar.codes, (std::vector<int>{1}));

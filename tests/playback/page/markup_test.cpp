@@ -17,6 +17,8 @@
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/snapshot/user_captureset_pan.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/video_view_stand_in.h"
 #include "timeline/theme_control_slider_kz.h"
 #include "timeline/user_can_state.h"
 
@@ -27,27 +29,11 @@ namespace {
 IDVRClassObjectImp<CUserVideoLayout> g_videoLayout("UserVideoLayout", "IUserVideoLayout");
 
 // The client's video view as the layout chooser uses it: it notes the layouts it is given.
-class CLayoutRecord : public IKzVideoView {
+class CLayoutRecord final : public test_support::CVideoViewStandIn {
   public:
-    HWND GetViewWindow() override { return nullptr; }
-    void AddObserver(IVideoView_Observer*) override {}
     int GetWindowCount() override { return 4; }
-    void SetWindowCount(int) override {}
-    int GetCurrentIndex() override { return 0; }
-    int GetChannel(int) override { return -1; }
-    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
-    void SetCaption(int, CString) override {}
-    void CloseChannelWindow(int) override {}
-    void Refresh() override {}
-    void Clear() override {}
-    void SetWindowClass(CString, int) override {}
-    void SetShowTitle(int) override {}
-    void SetShowTitleBar(int) override {}
-    void SetOption(int) override {}
     void SetLayout(CString layout) override { layouts.push_back(layout); }
-    void SetAspect(int, int) override {}
     void GetAspect(int* width, int* height) override { *width = *height = -1; }
-    void ShowVideoInfo(int) override {}
     std::vector<CString> layouts;
 };
 
@@ -65,11 +51,7 @@ int CheckStateOf(IThemeElement* root, const char* name) {
 // The markup of the program folder: the page finds its bar, the bar its time-line and controls, and
 // the speed pop-up marks exactly the speed in force.
 TEST(PlaybackMarkup, ThePageMarkupHoldsEveryNamedChild) {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of('\\') + 1);
-    theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     const TRefPtr<IThemeElement> root = element_builder::BuildFile("Kz_UserPlaybackMain.xaml");
     ASSERT_TRUE(root) << theme_setup::LastMarkupError();
     root->CreateElement(nullptr);

@@ -18,22 +18,6 @@ namespace {
 using playback_test::CMessageAnswerer;
 using screen_bitmap::SBitmapLayout;
 
-std::string ReadWhole(const std::string& path) {
-    std::string bytes;
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    char buffer[65536];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
-        bytes.append(buffer, read);
-    }
-    CloseHandle(file);
-    return bytes;
-}
-
 uint32_t Field(const std::string& bytes, size_t offset, size_t size) {
     uint32_t value = 0;
     for (size_t i = 0; i < size && offset + i < bytes.size(); ++i) {
@@ -71,7 +55,7 @@ TEST(ScreenBitmap, APictureClippedToTheScreenIsWrittenWholeAndAFailureLeavesNoFi
     EXPECT_EQ(info.bmHeight, 20);
     const std::string path = folder + "shot.bmp";
     ASSERT_TRUE(screen_bitmap::WriteBitmapFile(picture, path.c_str()));
-    const std::string bytes = ReadWhole(path);
+    const std::string bytes = test_support::ReadTextFile(path);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(Field(bytes, 2, 4), bytes.size());
     EXPECT_EQ(Field(bytes, 14, 4), 40U);

@@ -9,70 +9,51 @@
 
 #include "host/theme/dialogs/kz_dlg_wait.h"
 #include "platform/window/win32.h"
+#include "tests/support/thread_window_watcher.h"
 
 namespace playback_test {
 
 class CMessageAnswerer {
   public:
-    static constexpr UINT kPollMs = 20;
-
     explicit CMessageAnswerer(bool answerYes = true) : m_answerYes(answerYes) {
-        s_current = this;
-        EnumThreadWindows(GetCurrentThreadId(), &CMessageAnswerer::Remember, 0);
-        m_timer = SetTimer(nullptr, 0, kPollMs, &CMessageAnswerer::Poll);
+        EnumThreadWindows(GetCurrentThreadId(), &CMessageAnswerer::Remember, reinterpret_cast<LPARAM>(this));
     }
     CMessageAnswerer(const CMessageAnswerer&) = delete;
     CMessageAnswerer& operator=(const CMessageAnswerer&) = delete;
-    ~CMessageAnswerer() {
-        KillTimer(nullptr, m_timer);
-        s_current = nullptr;
-    }
 
     // The captions of the boxes answered so far, in order.
     const std::vector<std::string>& Captions() const { return m_captions; }
     int Count() const { return static_cast<int>(m_captions.size()); }
 
   private:
-    static BOOL CALLBACK Remember(HWND window, LPARAM) {
-        s_current->m_known.insert(window);
+    static BOOL CALLBACK Remember(HWND window, LPARAM self) {
+        reinterpret_cast<CMessageAnswerer*>(self)->m_known.insert(window);
         return TRUE;
     }
 
-    static BOOL CALLBACK Answer(HWND window, LPARAM) {
-        CMessageAnswerer& self = *s_current;
-        if (!IsWindowVisible(window) || self.m_known.count(window) != 0) {
-            return TRUE;
-        }
-        self.m_known.insert(window);
-        if (IsWaitDialog(window)) {
-            return TRUE;
+    void Answer(HWND window) {
+        if (!m_known.insert(window).second || IsWaitDialog(window)) {
+            return;
         }
         char caption[256] = {};
         GetWindowTextA(window, caption, sizeof caption);
-        self.m_captions.push_back(caption);
-        if (self.m_answerYes) {
+        m_captions.push_back(caption);
+        if (m_answerYes) {
             PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
         } else {
             PostMessageA(window, WM_CLOSE, 0, 0);
         }
-        return TRUE;
     }
 
     static bool IsWaitDialog(HWND window) {
         return dynamic_cast<CKzDlgWait*>(CThemeWindowBase::FromHandle(window)) != nullptr;
     }
 
-    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
-        if (s_current != nullptr) {
-            EnumThreadWindows(GetCurrentThreadId(), &CMessageAnswerer::Answer, 0);
-        }
-    }
-
-    inline static CMessageAnswerer* s_current = nullptr;
     bool m_answerYes;
-    UINT_PTR m_timer = 0;
     std::set<HWND> m_known;
     std::vector<std::string> m_captions;
+    test_support::CThreadWindowWatcher m_watcher{test_support::CThreadWindowWatcher::kNeverGiveUp,
+                                                 [this](HWND window) { Answer(window); }};
 };
 
 }  // namespace playback_test

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/theme/theme_setup.h"
-#include "platform/window/win32.h"
+#include "tests/support/program_folder.h"
 
 namespace playback_test {
 
@@ -12,13 +12,7 @@ namespace playback_test {
 // later tests of the same program find no markup they did not set up themselves.
 class CProgramMarkup {
   public:
-    CProgramMarkup() {
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        std::string folder(program);
-        folder.erase(folder.find_last_of('\\') + 1);
-        theme_setup::SetResourcesFolder(folder + "theme\\kz\\");
-    }
+    CProgramMarkup() { theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder()); }
     CProgramMarkup(const CProgramMarkup&) = delete;
     CProgramMarkup& operator=(const CProgramMarkup&) = delete;
     ~CProgramMarkup() { theme_setup::SetResourcesFolder(""); }

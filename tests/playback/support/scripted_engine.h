@@ -8,6 +8,7 @@
 
 #include "contracts/kz_video_playback.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/video_playback_stand_in.h"
 
 namespace playback_test {
 
@@ -24,7 +25,7 @@ struct SClipRequest {
     int channelMask;
 };
 
-class CScriptedEngine : public IKzVideoPlayback {
+class CScriptedEngine : public test_support::CVideoPlaybackStandIn {
   public:
     int startAnswer = 1;
     std::deque<SProgressReport> reports;  // the last one repeats
@@ -67,38 +68,8 @@ class CScriptedEngine : public IKzVideoPlayback {
     }
     int GetChannelCount() override { return channelCount; }
 
-    int Reserved1(int) override { return 0; }
-    void SetPlayChannels(std::vector<int>*) override {}
-    int Create(IKzVideoView*) override { return 0; }
-    int OpenNetDevice(CString, int, CString) override { return 0; }
-    int OpenLocalSource(CString, CString, CString, int) override { return 0; }
-    void SetChannelCount(int) override {}
-    void SetCodeType(int) override {}
-    int Start() override { return 0; }
-    int Play() override { return 0; }
-    int Stop() override { return 0; }
-    int Pause(int) override { return 0; }
-    int Reserved3() override { return 0; }
-    void Close() override {}
-    void Reserved4() override {}
-    int PlayPause() override { return 0; }
+    // The clip and snapshot controllers see a paused engine.
     EPlayState GetState() override { return EPlayState::Paused; }
-    int SeekTo(COleDateTime) override { return 0; }
-    int SetSpeed(int) override { return 0; }
-    int GetSpeed() override { return 1; }
-    int StepNext() override { return 0; }
-    int StepPrev() override { return 0; }
-    int SetSound(int) override { return 0; }
-    int GetSound() override { return 0; }
-    int SetCurrentChannel(int) override { return 0; }
-    int SetVolume(int) override { return 0; }
-    int Reserved5() override { return 0; }
-    int Reconnect() override { return 0; }
-    int Reserved6(int, int, int, int) override { return 0; }
-    int Reserved7(int, int, int, int) override { return 0; }
-    int SetMosaicsPara(int, std::vector<RECT>*, int, int, int) override { return 0; }
-    int GetMosaicsPara(int, std::vector<RECT>*, int*, int*, int*) override { return 0; }
-    int SetMosaicsMode(int, int) override { return 0; }
 
   private:
     int Capture(int channel, const CString& path) {

@@ -158,16 +158,8 @@ TEST(DamagedModuleInputs, ALayoutFileOfAnyBytesLeavesTheGridEditorSound) {
     ASSERT_TRUE(editor->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), &parent, 0));
     const std::string path = grid_layout_file::DefaultPath().GetString();
     ASSERT_TRUE(grid_layout_file::Write(path.c_str(), RECT{0, 0, 320, 240}));
-    std::string good;
-    {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        char bytes[64] = {};
-        DWORD read = 0;
-        ReadFile(file, bytes, sizeof bytes, &read, nullptr);
-        CloseHandle(file);
-        good.assign(bytes, read);
-    }
+    const std::string good = test_support::ReadTextFile(path);
+    ASSERT_FALSE(good.empty());
     const std::vector<std::string> donors = {good, std::string(16, '\xFF'), std::string(16, '\x7F')};
     RunDamagedCases("layout file", 2500, [&](uint64_t, CInputMutator& mutator) {
         ASSERT_TRUE(test_support::WriteTextFile(path, mutator.Mutate(good, donors)));

@@ -23,6 +23,7 @@
 #include "host/theme/theme_setup.h"
 #include "tests/stress/operator/modal_watch.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -94,13 +95,6 @@ uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
         return fallback;
     }
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
-}
-
-CString ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const CString program(path);
-    return program.Left(program.ReverseFind('\\') + 1);
 }
 
 BOOL CALLBACK CollectShownLists(HWND child, LPARAM context) {
@@ -405,8 +399,8 @@ TEST_P(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
                 seed, steps, seed, steps);
     std::fflush(stdout);
 
-    const CString folder = ProgramFolder();
-    theme_setup::SetResourcesFolder(std::string(folder.GetString()) + "theme\\kz\\");
+    const CString folder = test_support::ProgramFolder().c_str();
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     ASSERT_TRUE(theme_setup::SetLanguage("en"));
     client_dialog::SetUnattended(true);
     const CString data = test_support::MakeTempFolder("random-operator").c_str();
