@@ -138,3 +138,28 @@ bool CScenarioClient::WaitForQuiet(DWORD timeoutMs) {
         },
         timeoutMs);
 }
+
+bool CScenarioClient::Press(const char* button, const char* state) {
+    return Click(button) && WaitUntil([&] { return Text("InfoPlay") == state; }, kStepTimeoutMs);
+}
+
+HWND CScenarioClient::FindShownWindow(const char* windowClass) const {
+    struct SSearch {
+        const char* windowClass;
+        HWND found;
+    } search{windowClass, nullptr};
+    EnumChildWindows(
+        Handle(),
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& wanted = *reinterpret_cast<SSearch*>(parameter);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (IsWindowVisible(window) && lstrcmpiA(name, wanted.windowClass) == 0) {
+                wanted.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
