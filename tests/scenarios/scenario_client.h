@@ -19,8 +19,9 @@ class CScenarioClient {
     static constexpr DWORD kStepTimeoutMs = 30000;
     static constexpr char kSampleBus[] = "DVR-BUS-0815";
 
-    // name names the scenario's folder; a file to open that names no folder is one of the sample set; userIni
-    // lines ("[Section]" or "key=value") go into the user's configuration before the client starts,
+    // name names the scenario's folder, which starts empty; a file to open that names no folder is one of the
+    // sample set; userIni lines ("[Section]" or "key=value") go into the user's configuration before the
+    // client starts,
     // "{folder}" in them standing for the scenario's folder.
     CScenarioClient(const std::string& name, SClientOptions options, const std::string& userIni = "");
     CScenarioClient(const CScenarioClient&) = delete;
@@ -49,8 +50,9 @@ class CScenarioClient {
     bool WaitForQuiet(DWORD timeoutMs);
     // Clicks the bar's button and waits until the bar's play state reads the text.
     bool Press(const char* button, const char* state);
-    // The descendant window of that Windows class that is shown, or null.
-    HWND FindShownWindow(const char* windowClass) const;
+    // The shown descendant window of that Windows class, and with that text if one is given, that lies
+    // nearest the top left of the screen (the first video window's before the others'); or null.
+    HWND FindShownWindow(const char* windowClass, const char* text = nullptr) const;
 
     // Posts a click of the left button at a point of the window's client area.
     static void PostClick(HWND window, CPoint point);

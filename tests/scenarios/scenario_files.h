@@ -8,6 +8,9 @@ namespace scenario_files {
 
 std::string ReadWhole(const std::string& path);
 
+// Removes everything below a folder (ending with a backslash), and keeps the folder.
+void EmptyFolder(const std::string& folder);
+
 // The paths of the files in a folder whose names match the pattern ("PB_*.bmp"), in name order; with
 // `below`, those of its subfolders too.
 std::vector<std::string> Find(const std::string& folder, const char* pattern, bool below = false);
