@@ -1,11 +1,29 @@
 #include "tests/scenarios/dialog_hand.h"
 
 #include "host/theme/dialogs/kz_dlg_wait.h"
+#include "host/theme/dialogs/message_text.h"
+#include "platform/theme/theme_controls.h"
 #include "platform/theme/theme_window_base.h"
 
 namespace {
 
 constexpr UINT kTickMs = 20;
+
+// The texts a theme window shows, its caption first, separated by " | ".
+void CollectTexts(IThemeElement* element, std::string& texts) {
+    CString text;
+    if (auto* block = dynamic_cast<IThemeEleTextBlock*>(element)) {
+        text = block->GetText();
+    } else if (auto* message = dynamic_cast<CMessageText*>(element)) {
+        text = message->GetText();
+    }
+    if (!text.IsEmpty()) {
+        texts += std::string(" | ") + text.GetString();
+    }
+    for (int i = 0; i < element->GetChildElementCount(); ++i) {
+        CollectTexts(element->GetChildElement(i), texts);
+    }
+}
 
 bool IsWaitDialog(HWND window) {
     return dynamic_cast<CKzDlgWait*>(CThemeWindowBase::FromHandle(window)) != nullptr;
@@ -31,7 +49,9 @@ BOOL CALLBACK CDialogHand::Remember(HWND window, LPARAM) {
 
 BOOL CALLBACK CDialogHand::Look(HWND window, LPARAM) {
     CDialogHand& self = *s_current;
-    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || self.m_known.count(window) != 0) {
+    // Only the window in front takes the operator's hand; one shown behind it waits its turn.
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || window != GetActiveWindow() ||
+        self.m_known.count(window) != 0) {
         return TRUE;
     }
     if (IsWaitDialog(window)) {
@@ -46,7 +66,11 @@ BOOL CALLBACK CDialogHand::Look(HWND window, LPARAM) {
     if (step == EStep::NotMine) {
         char caption[256] = {};
         GetWindowTextA(window, caption, sizeof caption);
-        self.m_confirmed.push_back(caption);
+        std::string shown = caption;
+        if (CThemeWindowBase* theme = CThemeWindowBase::FromHandle(window)) {
+            CollectTexts(theme, shown);
+        }
+        self.m_confirmed.push_back(shown);
         PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
     }
     return TRUE;

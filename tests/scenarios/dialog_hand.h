@@ -25,7 +25,7 @@ class CDialogHand {
     CDialogHand& operator=(const CDialogHand&) = delete;
     ~CDialogHand();
 
-    // The captions of the windows confirmed with Enter, in order.
+    // What the windows confirmed with Enter showed, in order: the caption, then each text, after " | ".
     const std::vector<std::string>& Confirmed() const { return m_confirmed; }
 
     // Posts a click of the left button at the centre of the named element of a theme window; false when
