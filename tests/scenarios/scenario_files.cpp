@@ -93,6 +93,39 @@ void EmptyFolder(const std::string& folder) {
     FindClose(search);
 }
 
+bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, bool below) {
+    CreateDirectoryA(to.c_str(), nullptr);
+    bool copied = true;
+    WIN32_FIND_DATAA entry{};
+    HANDLE search = FindFirstFileA((from + pattern).c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = entry.cFileName;
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+                const std::string source = from + name;
+                const std::string target = to + name;
+                copied = (CreateHardLinkA(target.c_str(), source.c_str(), nullptr) ||
+                          CopyFileA(source.c_str(), target.c_str(), FALSE)) &&
+                         copied;
+            }
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    if (below) {
+        search = FindFirstFileA((from + "*").c_str(), &entry);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string name = entry.cFileName;
+                if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..") {
+                    copied = CopyFolder(from + name + "\\", to + name + "\\", "*", true) && copied;
+                }
+            } while (FindNextFileA(search, &entry));
+            FindClose(search);
+        }
+    }
+    return copied;
+}
+
 std::vector<std::string> Find(const std::string& folder, const char* pattern, bool below) {
     std::vector<std::string> found;
     WIN32_FIND_DATAA entry{};
