@@ -9,7 +9,7 @@ namespace {
 
 constexpr UINT kTickMs = 20;
 
-// The texts a theme window shows, its caption first, separated by " | ".
+// Appends the texts of a theme window's elements, each after " | ".
 void CollectTexts(IThemeElement* element, std::string& texts) {
     CString text;
     if (auto* block = dynamic_cast<IThemeEleTextBlock*>(element)) {
@@ -31,7 +31,8 @@ bool IsWaitDialog(HWND window) {
 
 }  // namespace
 
-CDialogHand::CDialogHand(HWND owner, Step step) : m_owner(owner), m_step(std::move(step)) {
+CDialogHand::CDialogHand(HWND owner, Step step)
+    : m_owner(owner), m_step(std::move(step)), m_previous(s_current) {
     s_current = this;
     EnumThreadWindows(GetCurrentThreadId(), &CDialogHand::Remember, 0);
     m_timer = SetTimer(nullptr, 0, kTickMs, &CDialogHand::Tick);
@@ -39,7 +40,7 @@ CDialogHand::CDialogHand(HWND owner, Step step) : m_owner(owner), m_step(std::mo
 
 CDialogHand::~CDialogHand() {
     KillTimer(nullptr, m_timer);
-    s_current = nullptr;
+    s_current = m_previous;
 }
 
 BOOL CALLBACK CDialogHand::Remember(HWND window, LPARAM) {

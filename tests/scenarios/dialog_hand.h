@@ -10,7 +10,7 @@
 // keeps running inside the windows' own modal loops, looks at each new visible top-level window of the
 // thread while `owner` is disabled: the scenario's step acts on the windows it knows, and any other (a
 // message box) is confirmed with Enter. Wait dialogs are left to their owners, and so are the windows that
-// were up before the hand. UI thread only; one hand at a time.
+// were up before the hand. UI thread only; a hand made while another is alive takes over until it goes.
 class CDialogHand {
   public:
     enum class EStep {
@@ -42,6 +42,7 @@ class CDialogHand {
     inline static CDialogHand* s_current = nullptr;
     HWND m_owner;
     Step m_step;
+    CDialogHand* m_previous;
     UINT_PTR m_timer = 0;
     std::set<HWND> m_known;
     std::vector<std::string> m_confirmed;

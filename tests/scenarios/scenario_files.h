@@ -11,9 +11,14 @@ std::string ReadWhole(const std::string& path);
 // Removes everything below a folder (ending with a backslash), and keeps the folder.
 void EmptyFolder(const std::string& folder);
 
-// Makes `to` (ending with a backslash) hold the files of `from` whose names match the pattern, and with
-// `below` its subfolders whole. Files are linked where the file system allows it, else copied.
-bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, bool below);
+enum class ECopy {
+    Files,        // the matching files
+    FilesBelow,   // and the subfolders whole
+    LinkedFiles,  // the matching files, linked where the file system allows: only for files nobody writes
+};
+
+// Makes `to` (ending with a backslash) hold the files of `from` whose names match the pattern.
+bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, ECopy how);
 
 // The paths of the files in a folder whose names match the pattern ("PB_*.bmp"), in name order; with
 // `below`, those of its subfolders too.
