@@ -24,17 +24,13 @@ std::string InstallClient(const std::string& folder) {
     const std::string built = CScenarioClient::ProgramFolder().GetString();
     const std::string program = folder + "Program\\";
     scenario_files::EmptyFolder(folder);
-    using scenario_files::ECopy;
-    // The program and its libraries are only read; whatever the client writes is its own copy.
-    for (const char* pattern : {kClientProgram, "*.dll", "*.CORE"}) {
-        EXPECT_TRUE(scenario_files::CopyFolder(built, program, pattern, ECopy::LinkedFiles)) << pattern;
+    for (const char* pattern : {kClientProgram, "*.dll", "*.CORE", "*.ini"}) {
+        EXPECT_TRUE(scenario_files::CopyFolder(built, program, pattern, false)) << pattern;
     }
-    EXPECT_TRUE(scenario_files::CopyFolder(built, program, "*.ini", ECopy::Files));
     for (const char* below : {"theme\\", "config\\", "Data\\"}) {
-        EXPECT_TRUE(scenario_files::CopyFolder(built + below, program + below, "*", ECopy::FilesBelow))
-            << below;
+        EXPECT_TRUE(scenario_files::CopyFolder(built + below, program + below, "*", true)) << below;
     }
-    EXPECT_TRUE(scenario_files::CopyFolder(built + "User\\", program + "User\\", "*.ini", ECopy::Files));
+    EXPECT_TRUE(scenario_files::CopyFolder(built + "User\\", program + "User\\", "*.ini", false));
     return program;
 }
 

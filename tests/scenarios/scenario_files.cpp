@@ -93,7 +93,7 @@ void EmptyFolder(const std::string& folder) {
     FindClose(search);
 }
 
-bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, ECopy how) {
+bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, bool below) {
     CreateDirectoryA(to.c_str(), nullptr);
     bool copied = true;
     WIN32_FIND_DATAA entry{};
@@ -104,21 +104,18 @@ bool CopyFolder(const std::string& from, const std::string& to, const char* patt
             if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
                 const std::string source = from + name;
                 const std::string target = to + name;
-                const bool linked =
-                    how == ECopy::LinkedFiles && CreateHardLinkA(target.c_str(), source.c_str(), nullptr);
-                copied = (linked || CopyFileA(source.c_str(), target.c_str(), FALSE)) && copied;
+                copied = CopyFileA(source.c_str(), target.c_str(), FALSE) && copied;
             }
         } while (FindNextFileA(search, &entry));
         FindClose(search);
     }
-    if (how == ECopy::FilesBelow) {
+    if (below) {
         search = FindFirstFileA((from + "*").c_str(), &entry);
         if (search != INVALID_HANDLE_VALUE) {
             do {
                 const std::string name = entry.cFileName;
                 if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..") {
-                    copied =
-                        CopyFolder(from + name + "\\", to + name + "\\", "*", ECopy::FilesBelow) && copied;
+                    copied = CopyFolder(from + name + "\\", to + name + "\\", "*", true) && copied;
                 }
             } while (FindNextFileA(search, &entry));
             FindClose(search);

@@ -11,14 +11,10 @@ std::string ReadWhole(const std::string& path);
 // Removes everything below a folder (ending with a backslash), and keeps the folder.
 void EmptyFolder(const std::string& folder);
 
-enum class ECopy {
-    Files,        // the matching files
-    FilesBelow,   // and the subfolders whole
-    LinkedFiles,  // the matching files, linked where the file system allows: only for files nobody writes
-};
-
-// Makes `to` (ending with a backslash) hold the files of `from` whose names match the pattern.
-bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, ECopy how);
+// Makes `to` (ending with a backslash) hold copies of the files of `from` whose names match the pattern,
+// and with `below` of its subfolders whole. Copies, not links: Wine will not remove a link to a library
+// that a running program has loaded, and a linked file written by one would change the other.
+bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, bool below);
 
 // The paths of the files in a folder whose names match the pattern ("PB_*.bmp"), in name order; with
 // `below`, those of its subfolders too.
