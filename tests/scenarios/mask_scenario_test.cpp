@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
+
 #include <array>
 
+#include "platform/theme/theme_window_base.h"
 #include "tests/scenarios/dialog_hand.h"
 #include "tests/scenarios/scenario_client.h"
 #include "tests/scenarios/scenario_files.h"
-#include "platform/theme/theme_window_base.h"
 
 namespace {
 
 using scenario_files::SBitmap;
 
-// Takes a snapshot of the paused picture with the bar's button and moves it to `path`, so that the next
-// one at the same play time gets a name of its own.
+// Takes a snapshot of the paused picture and moves it to `path`, so that the next one at the same play
+// time gets a name of its own.
 bool Snapshot(CScenarioClient& client, const std::string& path) {
-    const std::string folder = client.Folder() + "Config\\SaveImage\\";
-    std::vector<std::string> shots;
-    if (!client.Click("Catch") || !client.WaitUntil(
-                                      [&] {
-                                          shots = scenario_files::Find(folder, "PB_*.bmp");
-                                          return !shots.empty();
-                                      },
-                                      CScenarioClient::kStepTimeoutMs)) {
-        return false;
-    }
-    return scenario_files::WaitForWholeFile(shots[0], CScenarioClient::kStepTimeoutMs) &&
-           MoveFileA(shots[0].c_str(), path.c_str()) != 0;
+    const std::string taken = client.Snapshot();
+    return !taken.empty() && MoveFileA(taken.c_str(), path.c_str()) != 0;
 }
 
 // The part of the picture above its caption band that differs between two pictures of equal size, as

@@ -146,6 +146,19 @@ bool CScenarioClient::Press(const char* button, const char* state) {
     return Click(button) && WaitUntil([&] { return Text("InfoPlay") == state; }, kStepTimeoutMs);
 }
 
+std::string CScenarioClient::Snapshot() {
+    std::vector<std::string> shots;
+    const bool taken = Click("Catch") && WaitUntil(
+                                             [&] {
+                                                 shots = scenario_files::Find(SnapshotFolder(), "PB_*.bmp");
+                                                 return !shots.empty();
+                                             },
+                                             kStepTimeoutMs);
+    return taken && shots.size() == 1 && scenario_files::WaitForWholeFile(shots[0], kStepTimeoutMs)
+               ? shots[0]
+               : std::string();
+}
+
 HWND CScenarioClient::FindShownWindow(const char* windowClass, const char* text) const {
     struct SSearch {
         const char* windowClass;

@@ -48,6 +48,10 @@ class CScenarioClient {
     bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
     // Until the page is up, has no wait dialog and every posted message is handled.
     bool WaitForQuiet(DWORD timeoutMs);
+    // Presses the bar's snapshot button and waits until its bitmap is whole in the snapshot folder, the only
+    // one there; its path, or empty.
+    std::string Snapshot();
+    std::string SnapshotFolder() const { return m_folder + "Config\\SaveImage\\"; }
     // Clicks the bar's button and waits until the bar's play state reads the text.
     bool Press(const char* button, const char* state);
     // The shown descendant window of that Windows class, and with that text if one is given, that lies

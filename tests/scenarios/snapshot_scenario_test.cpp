@@ -24,7 +24,8 @@ std::string TimeDigits(const CString& text) {
 }
 
 // The operator pauses the bus's day and presses the snapshot button: one bitmap of the paused picture
-// arrives in the snapshot folder, named after the recorder and the play time, and a reader opens it.
+// arrives in the snapshot folder, named after the recorder and the play time, and a reader opens it: a
+// picture of its size, not a blank.
 TEST(OperatorScenario, ASnapshotOfThePausedDayIsABitmapNamedAfterItsPlayTime) {
     SClientOptions options;
     options.device = CScenarioClient::kSampleBus;
@@ -36,24 +37,14 @@ TEST(OperatorScenario, ASnapshotOfThePausedDayIsABitmapNamedAfterItsPlayTime) {
     const std::string pausedAt = TimeDigits(client.Text("InfoTime"));
 
     const CDialogHand hand(client.Handle());
-    ASSERT_TRUE(client.Click("Catch"));
-    const std::string folder = client.Folder() + "Config\\SaveImage\\";
-    std::vector<std::string> shots;
-    ASSERT_TRUE(client.WaitUntil(
-        [&] {
-            shots = scenario_files::Find(folder, "PB_*.bmp");
-            return !shots.empty();
-        },
-        CScenarioClient::kStepTimeoutMs))
-        << "nothing in " << folder;
-    ASSERT_TRUE(scenario_files::WaitForWholeFile(shots[0], CScenarioClient::kStepTimeoutMs));
-    EXPECT_EQ(shots.size(), 1u);
-    EXPECT_NE(shots[0].find("_" + pausedAt + ".bmp"), std::string::npos) << shots[0] << " at " << pausedAt;
+    const std::string shot = client.Snapshot();
+    ASSERT_FALSE(shot.empty()) << "no single bitmap in " << client.SnapshotFolder();
+    EXPECT_NE(shot.find("PB_B815_" + pausedAt + ".bmp"), std::string::npos) << shot << " at " << pausedAt;
     EXPECT_TRUE(hand.Confirmed().empty()) << "a message came up: " << hand.Confirmed().front();
 
     SBitmap picture;
     std::string error;
-    ASSERT_TRUE(scenario_files::ReadBitmap(shots[0], picture, error)) << error;
+    ASSERT_TRUE(scenario_files::ReadBitmap(shot, picture, error)) << error;
     EXPECT_GE(picture.width, kSmallestPictureSide);
     EXPECT_GE(picture.height, kSmallestPictureSide);
     EXPECT_GE(picture.DistinctColours(), kFewestColours) << "a blank picture";
