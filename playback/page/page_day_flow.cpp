@@ -46,6 +46,14 @@ std::vector<int> RecordedChannels(const std::vector<SKzSearchFile>& records) {
     return {marked.begin(), marked.end()};
 }
 
+// The channels recorded on the page's day, from the files its search found. Searching the day again
+// would end the validity of the day's event and log results, which the lists go on showing, filtering
+// and exporting.
+std::vector<int> DayRecordedChannels(IPlaybackSearch& search) {
+    const std::vector<SKzSearchFile>* files = search.GetSearchFileChannelInfo();
+    return files != nullptr ? RecordedChannels(*files) : std::vector<int>();
+}
+
 }  // namespace
 
 bool CUserPlayBackMain::IsClipBusy() {
@@ -392,17 +400,11 @@ int CUserPlayBackMain::StartDayPlayback() {
             }
         } else {
             dialog->FillConfig(m_device.channelCount, have, ask, support, &config);
-            std::vector<SKzSearchFile> records;
-            int count = 0;
-            m_search->SearchFile(records, count, m_day.GetYear(), m_day.GetMonth(), m_day.GetDay());
-            config.channels = RecordedChannels(records);
+            config.channels = DayRecordedChannels(*m_search);
         }
     } else {
         // Without the client's dialog the day plays what it recorded, with the data as configured.
-        std::vector<SKzSearchFile> records;
-        int count = 0;
-        m_search->SearchFile(records, count, m_day.GetYear(), m_day.GetMonth(), m_day.GetDay());
-        config.channels = RecordedChannels(records);
+        config.channels = DayRecordedChannels(*m_search);
         config.downloadMode = m_thread.GetDownloadMode();
         config.downloadBlackBox = 1;
     }

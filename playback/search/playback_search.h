@@ -19,6 +19,8 @@ class IPlaybackSearch {
     virtual int UserLog_Start() = 0;
     virtual ESearchingState UserLog_GetPos() = 0;
     virtual std::vector<SSearchEventDataIo>* GetEventDataIo() = 0;
+    // The files of the last search, valid until the next one.
+    virtual std::vector<SKzSearchFile>* GetSearchFileChannelInfo() = 0;
 
     // kDownloadDone, kDownloadInterrupted or a failure; returns when the download has ended.
     virtual int NewStartThread(const COleDateTime& start, const COleDateTime& end, int report) = 0;
@@ -45,6 +47,9 @@ class CPlaybackSearch : public IPlaybackSearch {
     int UserLog_Start() override { return m_search.UserLog_Start(); }
     ESearchingState UserLog_GetPos() override { return m_search.UserLog_GetPos(); }
     std::vector<SSearchEventDataIo>* GetEventDataIo() override { return m_search.GetEventDataIo(); }
+    std::vector<SKzSearchFile>* GetSearchFileChannelInfo() override {
+        return m_search.GetSearchFileChannelInfo();
+    }
     int NewStartThread(const COleDateTime& start, const COleDateTime& end, int report) override {
         return m_search.NewStartThread(start, end, report);
     }

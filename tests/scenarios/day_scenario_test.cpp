@@ -4,9 +4,8 @@
 
 namespace {
 
-// Writing the sample set and the first search take a few seconds under Wine.
-constexpr DWORD kStartTimeoutMs = 60000;
-constexpr DWORD kPlayTimeoutMs = 30000;
+constexpr DWORD kStartTimeoutMs = CScenarioClient::kStartTimeoutMs;
+constexpr DWORD kPlayTimeoutMs = CScenarioClient::kStepTimeoutMs;
 
 // The client starts on the sample bus as scripts/run starts it: the bus in the tree, its last recorded
 // day in the calendar, then Play. The play time runs; the operator pauses, plays on and stops.

@@ -6,6 +6,7 @@
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/theme/theme_controls.h"
+#include "tests/scenarios/scenario_files.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
 
@@ -22,6 +23,8 @@ CString CScenarioClient::ProgramFolder() {
 
 CScenarioClient::CScenarioClient(const std::string& name, SClientOptions options, const std::string& userIni)
     : m_folder(test_support::MakeTempFolder("scenario-" + name)) {
+    // Process ids come round again under Wine: nothing of an earlier run may be taken for this one's.
+    scenario_files::EmptyFolder(m_folder);
     const CString program = ProgramFolder();
     const std::string user = m_folder + "User\\";
     CreateDirectoryA(user.c_str(), nullptr);
@@ -137,4 +140,52 @@ bool CScenarioClient::WaitForQuiet(DWORD timeoutMs) {
             return IsUp() && IsWindowEnabled(Handle()) && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
         },
         timeoutMs);
+}
+
+bool CScenarioClient::Press(const char* button, const char* state) {
+    return Click(button) && WaitUntil([&] { return Text("InfoPlay") == state; }, kStepTimeoutMs);
+}
+
+std::string CScenarioClient::Snapshot() {
+    std::vector<std::string> shots;
+    const bool taken = Click("Catch") && WaitUntil(
+                                             [&] {
+                                                 shots = scenario_files::Find(SnapshotFolder(), "PB_*.bmp");
+                                                 return !shots.empty();
+                                             },
+                                             kStepTimeoutMs);
+    return taken && shots.size() == 1 && scenario_files::WaitForWholeFile(shots[0], kStepTimeoutMs)
+               ? shots[0]
+               : std::string();
+}
+
+HWND CScenarioClient::FindShownWindow(const char* windowClass, const char* text) const {
+    struct SSearch {
+        const char* windowClass;
+        const char* text;
+        HWND found;
+        RECT place;
+    } search{windowClass, text, nullptr, {}};
+    EnumChildWindows(
+        Handle(),
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& wanted = *reinterpret_cast<SSearch*>(parameter);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            char shown[256] = {};
+            GetWindowTextA(window, shown, sizeof shown);
+            if (IsWindowVisible(window) && lstrcmpiA(name, wanted.windowClass) == 0 &&
+                (wanted.text == nullptr || lstrcmpA(shown, wanted.text) == 0)) {
+                RECT place{};
+                GetWindowRect(window, &place);
+                if (wanted.found == nullptr || place.top < wanted.place.top ||
+                    (place.top == wanted.place.top && place.left < wanted.place.left)) {
+                    wanted.found = window;
+                    wanted.place = place;
+                }
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }

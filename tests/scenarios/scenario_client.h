@@ -13,8 +13,15 @@
 // messages at the centre of its elements, as the operator's clicks would. UI thread only.
 class CScenarioClient {
   public:
-    // name names the scenario's folder; a file to open that names no folder is one of the sample set; userIni
-    // lines ("[Section]" or "key=value") go into the user's configuration before the client starts,
+    // Writing the sample set and the first search take a few seconds under Wine.
+    static constexpr DWORD kStartTimeoutMs = 60000;
+    // A press of the bar, a file written, a dialog come and gone.
+    static constexpr DWORD kStepTimeoutMs = 30000;
+    static constexpr char kSampleBus[] = "DVR-BUS-0815";
+
+    // name names the scenario's folder, which starts empty; a file to open that names no folder is one of the
+    // sample set; userIni lines ("[Section]" or "key=value") go into the user's configuration before the
+    // client starts,
     // "{folder}" in them standing for the scenario's folder.
     CScenarioClient(const std::string& name, SClientOptions options, const std::string& userIni = "");
     CScenarioClient(const CScenarioClient&) = delete;
@@ -41,6 +48,15 @@ class CScenarioClient {
     bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
     // Until the page is up, has no wait dialog and every posted message is handled.
     bool WaitForQuiet(DWORD timeoutMs);
+    // Presses the bar's snapshot button and waits until its bitmap is whole in the snapshot folder, the only
+    // one there; its path, or empty.
+    std::string Snapshot();
+    std::string SnapshotFolder() const { return m_folder + "Config\\SaveImage\\"; }
+    // Clicks the bar's button and waits until the bar's play state reads the text.
+    bool Press(const char* button, const char* state);
+    // The shown descendant window of that Windows class, and with that text if one is given, that lies
+    // nearest the top left of the screen (the first video window's before the others'); or null.
+    HWND FindShownWindow(const char* windowClass, const char* text = nullptr) const;
 
     // Posts a click of the left button at a point of the window's client area.
     static void PostClick(HWND window, CPoint point);

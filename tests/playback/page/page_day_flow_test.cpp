@@ -122,7 +122,8 @@ class PlaybackPage : public ::testing::Test {
                  "Channel,Start,End,Type,Size;\r\n"
                  "0,2024-05-06 08:00:00,2024-05-06 09:00:00,0,1024;\r\n"
                  "2,2024-05-06 09:00:00,2024-05-06 10:00:00,0,1024;\r\n",
-                 "Time,speed:1;\r\n08:00:00,40;\r\n14:20:00,50;\r\n");
+                 "Time,speed:1;\r\n08:00:00,40;\r\n14:20:00,50;\r\n",
+                 "Time,Type,Name;\r\n2024-05-06 08:30:00,Alarm,Door;\r\n");
         WriteDay("2024-05-07", "Channel,Start,End;\r\n1,2024-05-07 08:00:00,2024-05-07 09:00:00;\r\n",
                  "Time,speed:1;\r\n08:00:00,30;\r\n");
         WriteDay("2024-05-08", "Channel,Start,End;\r\nx,no time,no time;\r\n", nullptr);
@@ -203,6 +204,9 @@ TEST_F(PlaybackPage, AChosenDayIsSearchedAndReachesTheFollowersAndTheTimeLine) {
     // Play without the client's configuration dialog plays the recorded channels and downloads the day.
     PressPlay();
     EXPECT_EQ(device->channels, (std::vector<int>{0, 2}));
+    ASSERT_NE(m_page.GetSearchDay()->GetEventDataIo(), nullptr);
+    EXPECT_EQ(m_page.GetSearchDay()->GetEventDataIo()->size(), 1u)
+        << "the lists show, filter and export the day's events after Play too";
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
     EXPECT_EQ(m_page.GetSearchDay()->GetBlackBoxData()->GetDay().GetDay(), 6);
 

@@ -73,6 +73,7 @@ class CScriptedSearch : public IPlaybackSearch {
         count = m_fileCount;
         return m_fileResult;
     }
+    std::vector<SKzSearchFile>* GetSearchFileChannelInfo() override { return &m_files; }
     int EventLog_Start() override { return 1; }
     ESearchingState EventLog_GetPos() override {
         const std::lock_guard lock(m_lock);
