@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frame/gradient.h"
+#include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/window/scoped_select.h"
 #include "timeline/axis_labels.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kAxisBottom = 32;
+constexpr int kSwitchOff = 1;
+constexpr int kSwitchOn = 2;
 constexpr int kLabelRise = 20;
 constexpr int kMajorTick = 10;
 constexpr int kMinorTick = 5;
@@ -222,4 +225,21 @@ CString ValueFormatText(int decimals) {
 
 CString FormatCursorTime(const COleDateTime& time) {
     return CFChangeType::FAllChangeType(time);
+}
+
+std::array<CString, 3> SwitchStateTexts() {
+    return {GetThemeText("Timeline_SwitchOff", "关"), GetThemeText("Timeline_SwitchOn", "开"),
+            GetThemeText("Timeline_SwitchNoSignal", "无信号")};
+}
+
+CString SwitchStateText(double value) {
+    const std::array<CString, 3> texts = SwitchStateTexts();
+    switch (static_cast<int>(value)) {
+        case kSwitchOff:
+            return texts[0];
+        case kSwitchOn:
+            return texts[1];
+        default:
+            return texts[2];
+    }
 }
