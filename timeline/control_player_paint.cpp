@@ -114,8 +114,10 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
     const ScopedSelect font(dc, m_gdi->labelFont);
     dc.SetTextColor(kWhite);
     // Rows lower than their number would write each number over the next: a number is left out where
-    // it would overlap the one above it.
-    const int numberHeight = dc.GetTextExtent(CString("8")).cy;
+    // its digits would overlap those above it. Digits reach neither the leading above nor the descent.
+    TEXTMETRICA metrics{};
+    dc.GetTextMetrics(&metrics);
+    const int numberHeight = metrics.tmAscent - metrics.tmInternalLeading;
     int numbersBottom = m_rowsRect.top;
     for (int k = 0; k < m_visibleRows; ++k) {
         const int number = m_firstRow + k;
@@ -136,7 +138,7 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
         if (numberTop < numbersBottom) {
             continue;
         }
-        numbersBottom = numberTop + numberHeight;
+        numbersBottom = numberTop + numberHeight + 1;
         RECT numberRect{0, y0, LeftMargin(), y1};
         CString text;
         text.Format("%d", number);
