@@ -183,6 +183,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void PaintChannelRows(CDC& dc);
     void PaintCursorAndMarks(CDC& dc);
     void PaintClipMarks(CDC& dc);
+    void PaintClipMarkTip(CDC& dc);
     void PaintClipHint(CDC& dc, const RECT& markRect, bool leftSide, const CString& text, int textWidth);
     void PaintTabArea(CDC& dc);
     void PaintValueCurves(CDC& dc, SChartTab& tab);

@@ -177,6 +177,10 @@ void CControlPlayer::PaintCursorAndMarks(CDC& dc) {
         DrawThumb(dc, cx - kThumbHalfWidth, m_axisRect.top + kThumbTop, cx + kThumbHalfWidth,
                   m_rowsRect.bottom);
     }
+    // Over the cursor and its time, which would otherwise cross out the words of the hint.
+    if (m_clipMode != 0) {
+        PaintClipMarkTip(dc);
+    }
     if (m_tabAreaHidden || !m_currentTab.IsEmpty()) {
         return;
     }
@@ -212,6 +216,9 @@ void CControlPlayer::PaintClipMarks(CDC& dc) {
     DrawClipMark(dc, m_clipStartRect.left, m_clipStartRect.top, m_clipStartRect.right,
                  m_clipStartRect.bottom);
     DrawClipMark(dc, m_clipEndRect.left, m_clipEndRect.top, m_clipEndRect.right, m_clipEndRect.bottom);
+}
+
+void CControlPlayer::PaintClipMarkTip(CDC& dc) {
     if (m_tipMark != 1 && m_tipMark != 2) {
         return;
     }
