@@ -323,18 +323,24 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
-    // Whichever kind of download runs, whatever the mode says now.
+    // Whichever kind of download runs, whatever the mode says now. Each stop tells the library to cut
+    // its download short, which would cut the other kind's as well: both runs are marked stopped first.
+    MarkWholeDayStopped();
     BlackFileStop_AutoTime();
     BlackFileStop_Noraml();
     m_rangeFromFile = 0;
 }
 
-void CThreadPlaybackMain::BlackFileStop_Noraml() {
-    // Marked stopped before the library is told: the interrupted download must find itself stopped.
+void CThreadPlaybackMain::MarkWholeDayStopped() {
     m_stop.store(1);
     if (m_wholeDayRun != nullptr) {
         m_wholeDayRun->stopped.store(true);
     }
+}
+
+void CThreadPlaybackMain::BlackFileStop_Noraml() {
+    // Marked stopped before the library is told: the interrupted download must find itself stopped.
+    MarkWholeDayStopped();
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
     if (m_worker == nullptr || m_worker->WaitForEnd(kBlackFileWaitMs)) {

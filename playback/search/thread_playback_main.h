@@ -72,6 +72,8 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     void OnDownloadEnd() override;
 
   private:
+    // Marks the whole-day run stopped, before the library is told to cut its download short.
+    void MarkWholeDayStopped();
     struct SDaySearchBlock;
     struct SWholeDayRun;
     struct SWholeDayBlock;

@@ -99,7 +99,6 @@ void CModalWatch::Look() {
         m_closed = nullptr;
     }
     HWND stray = nullptr;
-    bool untitledOnTopFound = false;
     {
         const std::lock_guard lock(m_mutex);
         for (HWND window : shown) {
@@ -107,19 +106,20 @@ void CModalWatch::Look() {
                 continue;
             }
             // From outside, a message box without a caption looks like a wait dialog: both are theme
-            // windows without a title. Each counts towards a hang while it is up; the topmost one that
-            // takes input (a message box over a wait, say; the thread's windows come top first) is also
-            // in the way and is closed, which a wait ignores.
+            // windows without a title. Each counts towards a hang while it is up, and each that takes
+            // input (a message box shown over a wait, say) is told to close after the grace time: a
+            // message box closes, a wait takes no notice.
             if (modal && HasClass(window, kThemeWindowClass) && !HasTitle(window)) {
-                if (IsWindowEnabled(window) && !untitledOnTopFound) {
-                    untitledOnTopFound = true;
-                    stray = window;
-                }
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
                                           [&](const SWaitDialog& dialog) { return dialog.window == window; });
                 if (known == m_waitDialogs.end()) {
                     m_waitDialogs.push_back({window, now});
-                } else if (now - known->openedAt >= m_waitLimitMs) {
+                    continue;
+                }
+                if (IsWindowEnabled(window) && now - known->openedAt >= kStrayGraceMs) {
+                    PostMessageA(window, WM_CLOSE, 0, 0);
+                }
+                if (now - known->openedAt >= m_waitLimitMs) {
                     const std::string report = m_report ? m_report() : std::string();
                     std::printf("FAILED: a wait dialog was still up after %u ms; shown windows:%s\n%s\n",
                                 static_cast<unsigned>(m_waitLimitMs), DescribeShownWindows().c_str(),

@@ -18,7 +18,7 @@
 // window that takes the thread into a loop of its own (a message box, a file chooser, a context menu,
 // a modal dialog of the module) is dismissed as an operator would dismiss it, so that the driver, which
 // waits on the same thread, gets its turn again. A message box without a caption looks like a wait
-// dialog: it counts as one while it is up, and is dismissed once it is on top.
+// dialog: it counts as one while it is up, and is told to close, which a wait ignores.
 class CModalWatch {
   public:
     CModalWatch(DWORD uiThread, DWORD waitLimitMs);
