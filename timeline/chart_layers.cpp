@@ -213,19 +213,27 @@ COLORREF StateColour(const SChartSeries& series, double value) {
     return series.stateColours[index];
 }
 
+std::vector<int> CChartSwitchLayer::DrawnRows(SChartTab& tab) const {
+    std::vector<int> drawn;
+    for (const int entry : m_rows) {
+        if (tab.SeriesAt(entry) != nullptr) {
+            drawn.push_back(entry);
+        }
+    }
+    return drawn;
+}
+
 void CChartSwitchLayer::Draw(CDC& dc, SChartTab& tab, int leftMargin, int left, int top, int right,
                              int bottom) const {
-    if (m_rows.empty()) {
+    const std::vector<int> rows = DrawnRows(tab);
+    if (rows.empty()) {
         return;
     }
-    const int rowHeight = (bottom - top) / static_cast<int>(m_rows.size());
+    const int rowHeight = (bottom - top) / static_cast<int>(rows.size());
     const CPen rowLine(PS_SOLID, 1, kSwitchRowLine);
     int drawn = 0;
-    for (const int entry : m_rows) {
+    for (const int entry : rows) {
         SChartSeries* series = tab.SeriesAt(entry);
-        if (series == nullptr) {
-            continue;
-        }
         ++drawn;
         const int y = drawn * rowHeight + top;
         {

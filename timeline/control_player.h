@@ -123,6 +123,8 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     int VisibleRows() const { return m_visibleRows; }
     int ChannelCount() const { return m_channelCount; }
     bool IsButtonHeld() const { return m_buttonHeld; }
+    // 0 none, 1 the page-up button, 2 the page-down button under the pointer.
+    int PageButtonHover() const { return m_pageHover; }
     int LoadingState() const { return m_loadingState.load(); }
     const int* CheckStates() const { return m_checkStates; }
     // A copy taken under the lock.
@@ -181,6 +183,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void PaintChannelRows(CDC& dc);
     void PaintCursorAndMarks(CDC& dc);
     void PaintClipMarks(CDC& dc);
+    void PaintClipMarkTip(CDC& dc);
     void PaintClipHint(CDC& dc, const RECT& markRect, bool leftSide, const CString& text, int textWidth);
     void PaintTabArea(CDC& dc);
     void PaintValueCurves(CDC& dc, SChartTab& tab);
@@ -188,6 +191,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void CleanMargins(CDC& dc);
     void PaintLegend(CDC& dc);
     void PaintReadOut(CDC& dc);
+    void PaintStateReadOut(CDC& dc, SChartTab& tab);
     void PaintZoomOrLoading(CDC& dc);
     POINT PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const;
     // A zoomed-out curve's thinned runs, made again only when its points or the picture's scale change.
@@ -200,6 +204,8 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void OnRButtonDown(int x);
     void OnRButtonUp();
     void OnMouseMove(WPARAM flags, int x, int y);
+    void TrackMouseLeave();
+    void OnMouseLeave();
     void OnEdgeDrag(int x);
     void OnRightDragPan(int x);
     bool OnMouseWheel(int delta, int screenX, int screenY);

@@ -5,12 +5,13 @@
 
 #include "frame/date_time_text.h"
 #include "timeline/control_player.h"
+#include "timeline/control_player_detail.h"
+
+using namespace control_player_detail;
 
 namespace {
 
-constexpr UINT kRefreshMessage = WM_APP + 0x41;
 constexpr UINT_PTR kAutoScrollTimer = 1;
-constexpr UINT_PTR kFlashTimer = 2;
 constexpr UINT_PTR kHoverTimer = 3;
 constexpr UINT_PTR kRowScrollTimer = 4;
 constexpr UINT_PTR kClipTipTimer = 5;
@@ -79,7 +80,11 @@ LRESULT CControlPlayer::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
             OnRButtonUp();
             break;
         case WM_MOUSEMOVE:
+            TrackMouseLeave();
             OnMouseMove(wparam, x, y);
+            break;
+        case WM_MOUSELEAVE:
+            OnMouseLeave();
             break;
         case WM_MOUSEWHEEL:
             if (!OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wparam), x, y)) {
@@ -224,6 +229,27 @@ void CControlPlayer::OnMouseMove(WPARAM flags, int x, int y) {
         OnRightDragPan(x);
         Invalidate();
     }
+}
+
+// Asked again at every move, not once per entry: a request made while the pointer is outside the
+// window (a drag under capture) may arm nothing, and the hover would then stay lit after it left.
+void CControlPlayer::TrackMouseLeave() {
+    TRACKMOUSEEVENT request{};
+    request.cbSize = sizeof(request);
+    request.dwFlags = TME_LEAVE;
+    request.hwndTrack = m_hWnd;
+    ::TrackMouseEvent(&request);
+}
+
+// The pointer left the window: nothing it rested on stays lit.
+void CControlPlayer::OnMouseLeave() {
+    if (m_pageHover == 0 && !m_rowsHover) {
+        return;
+    }
+    m_pageHover = 0;
+    m_rowsHover = false;
+    KillTimer(kHoverTimer);
+    Invalidate();
 }
 
 void CControlPlayer::OnEdgeDrag(int x) {

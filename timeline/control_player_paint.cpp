@@ -10,6 +10,7 @@
 #include "frame/theme_text.h"
 #include "platform/data/black_box_data.h"
 #include "timeline/control_player.h"
+#include "timeline/control_player_detail.h"
 #include "timeline/timeline_gdi.h"
 #include "timeline/timeline_painters.h"
 
@@ -38,12 +39,16 @@ constexpr int kLoadingImageWidth = 35;
 constexpr int kMarginCleanTop = 48;
 constexpr int kTabTop = 50;
 constexpr int kRunBreakSeconds = 8;
+// A state read-out box: dark, as the margins are, with light text.
+constexpr COLORREF kStateReadOutFill = 0x2A2A2A;
+constexpr COLORREF kStateReadOutText = 0xE6E6E6;
+constexpr int kStateBoxHalfHeight = 8;
 
-const char* const kTrainTab = "Tab_Train";
 const char* const kSensorTab = "Tab_Sensor";
-const char* const kSwitchTab = "Tab_SwitchInfo";
 
 }  // namespace
+
+using namespace control_player_detail;
 
 void CControlPlayer::Draw(CDC& dc) {
     DrawTimeline(dc);
@@ -108,6 +113,12 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
         (m_rowsRect.bottom - m_rowsRect.top - kRowsGap) / static_cast<double>(m_visibleRows);
     const ScopedSelect font(dc, m_gdi->labelFont);
     dc.SetTextColor(kWhite);
+    // Rows lower than their number would write each number over the next: a number is left out where
+    // its digits would overlap those above it. Digits reach neither the leading above nor the descent.
+    TEXTMETRICA metrics{};
+    dc.GetTextMetrics(&metrics);
+    const int numberHeight = metrics.tmAscent - metrics.tmInternalLeading;
+    int numbersBottom = m_rowsRect.top;
     for (int k = 0; k < m_visibleRows; ++k) {
         const int number = m_firstRow + k;
         const auto found = m_rows.find(number);
@@ -123,6 +134,11 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
         row.pixelsPerSecond = m_axis.pixelsPerSecond;
         row.background = kRowFill;
         PaintSegments(dc, row);
+        const int numberTop = (y0 + y1 - numberHeight) / 2;
+        if (numberTop < numbersBottom) {
+            continue;
+        }
+        numbersBottom = numberTop + numberHeight + 1;
         RECT numberRect{0, y0, LeftMargin(), y1};
         CString text;
         text.Format("%d", number);
@@ -161,6 +177,10 @@ void CControlPlayer::PaintCursorAndMarks(CDC& dc) {
         DrawThumb(dc, cx - kThumbHalfWidth, m_axisRect.top + kThumbTop, cx + kThumbHalfWidth,
                   m_rowsRect.bottom);
     }
+    // Over the cursor and its time, which would otherwise cross out the words of the hint.
+    if (m_clipMode != 0) {
+        PaintClipMarkTip(dc);
+    }
     if (m_tabAreaHidden || !m_currentTab.IsEmpty()) {
         return;
     }
@@ -196,6 +216,9 @@ void CControlPlayer::PaintClipMarks(CDC& dc) {
     DrawClipMark(dc, m_clipStartRect.left, m_clipStartRect.top, m_clipStartRect.right,
                  m_clipStartRect.bottom);
     DrawClipMark(dc, m_clipEndRect.left, m_clipEndRect.top, m_clipEndRect.right, m_clipEndRect.bottom);
+}
+
+void CControlPlayer::PaintClipMarkTip(CDC& dc) {
     if (m_tipMark != 1 && m_tipMark != 2) {
         return;
     }
@@ -258,7 +281,8 @@ void CControlPlayer::PaintTabArea(CDC& dc) {
         return;
     }
     SetValueScale(tab->currentMaximum, tab->currentMinimum);
-    if (m_currentTab == kSwitchTab) {
+    // Every state tab is drawn as switch rows; a curve of on and off values would tell nothing.
+    if (m_currentTab == kSwitchTab || tab->type == static_cast<int>(EChartTabType::State)) {
         m_switchLayer.SetView(m_axis.visibleStart, m_axis.secondsPerPixel, m_axis.pixelsPerSecond);
         m_switchLayer.Draw(dc, *tab, LeftMargin(), m_client.left, m_client.top + kTabTop, m_client.right - 30,
                            m_rowsRect.bottom);
@@ -502,6 +526,10 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         m_cursorTime < m_axis.visibleStart) {
         return;
     }
+    if (tab->type == static_cast<int>(EChartTabType::State)) {
+        PaintStateReadOut(dc, *tab);
+        return;
+    }
     const int count = static_cast<int>(tab->seriesOrder.size());
     if (count == 0) {
         return;
@@ -551,6 +579,37 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         dc.DrawText(label, &text, DT_VCENTER | DT_SINGLELINE);
         const CBrush frame(kWhite);
         dc.FrameRect(&box, &frame);
+    }
+}
+
+// Beside each switch row, what the recorder's value at the cursor means, framed in the colour its bar
+// has, so that the colours of the rows read as words.
+void CControlPlayer::PaintStateReadOut(CDC& dc, SChartTab& tab) {
+    const std::vector<int> rows = m_switchLayer.DrawnRows(tab);
+    if (rows.empty()) {
+        return;
+    }
+    const int top = m_client.top + kTabTop;
+    const int rowHeight = (m_rowsRect.bottom - top) / static_cast<int>(rows.size());
+    const int panelLeft = m_client.right - RightMargin() + 2;
+    const ScopedSelect font(dc, m_gdi->labelFont);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const SChartSeries* series = tab.SeriesAt(rows[k]);
+        double value = 0;
+        if (m_blackBox->GetDataByTime(m_cursorTime, m_blackBox->GetIdByName(series->key), value) == 0) {
+            continue;
+        }
+        const int rowBottom = top + static_cast<int>(k + 1) * rowHeight;
+        const int middle = rowBottom - rowHeight / 2;
+        RECT box{panelLeft, std::max(middle - kStateBoxHalfHeight, rowBottom - rowHeight + 2), m_client.right,
+                 std::min(middle + kStateBoxHalfHeight, rowBottom)};
+        const COLORREF colour = StateColour(*series, value);
+        dc.FillSolidRect(&box, kStateReadOutFill);
+        const CBrush frame(colour);
+        dc.FrameRect(&box, &frame);
+        dc.SetTextColor(kStateReadOutText);
+        RECT text{box.left + 1, box.top, box.right - 1, box.bottom};
+        dc.DrawText(SwitchStateText(value), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

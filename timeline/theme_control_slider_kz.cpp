@@ -5,10 +5,12 @@
 #include "frame/element_helpers.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_events.h"
+#include "timeline/timeline_painters.h"
 
 namespace {
 
 constexpr int kCheckBoxCount = 3;
+constexpr ULONGLONG kBusyStepMs = 125;  // how long the busy ring shows one lit dot
 constexpr int kCheckBoxTopOffset = 20;
 constexpr int kCheckBoxHalf = 8;
 // A check box lies just below its curve's title, which the legend centres on the same band.
@@ -105,7 +107,11 @@ void CThemeControlSliderKZ::ShowLoadingImage(CDC& dc, int left, int top, int rig
     if (IThemeElement* loading = m_loadingImage.Get()) {
         loading->SetElementRect(CRect(left, top, right, bottom));
         loading->Render(&dc);
+        return;
     }
+    // Without a picture of the markup's the box would stand half empty: a ring turns there instead, a
+    // step each time the download's progress repaints the box.
+    PaintBusyRing(dc, RECT{left, top, right, bottom}, static_cast<int>(GetTickCount64() / kBusyStepMs));
 }
 
 void CThemeControlSliderKZ::SetScrollBarVisibility(VisibilityType visibility) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "frame/gradient.h"
+#include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/window/scoped_select.h"
 #include "timeline/axis_labels.h"
@@ -15,6 +17,14 @@
 namespace {
 
 constexpr int kAxisBottom = 32;
+constexpr int kBusyDots = 8;
+constexpr int kBusyDotRadius = 2;
+constexpr int kBusyInset = 4;
+constexpr COLORREF kBusyDot = 0x646464;
+constexpr COLORREF kBusyLitDot = 0xFFFFFF;
+constexpr double kFullTurn = 6.283185307179586;
+constexpr int kSwitchOff = 1;
+constexpr int kSwitchOn = 2;
 constexpr int kLabelRise = 20;
 constexpr int kMajorTick = 10;
 constexpr int kMinorTick = 5;
@@ -222,4 +232,43 @@ CString ValueFormatText(int decimals) {
 
 CString FormatCursorTime(const COleDateTime& time) {
     return CFChangeType::FAllChangeType(time);
+}
+
+std::array<CString, 3> SwitchStateTexts() {
+    return {GetThemeText("Timeline_SwitchOff", "关"), GetThemeText("Timeline_SwitchOn", "开"),
+            GetThemeText("Timeline_SwitchNoSignal", "无信号")};
+}
+
+CString SwitchStateText(double value) {
+    const std::array<CString, 3> texts = SwitchStateTexts();
+    switch (static_cast<int>(value)) {
+        case kSwitchOff:
+            return texts[0];
+        case kSwitchOn:
+            return texts[1];
+        default:
+            return texts[2];
+    }
+}
+
+void PaintBusyRing(CDC& dc, const RECT& area, int phase) {
+    const int centreX = (area.left + area.right) / 2;
+    const int centreY = (area.top + area.bottom) / 2;
+    const int radius =
+        std::min(area.right - area.left, area.bottom - area.top) / 2 - kBusyDotRadius - kBusyInset;
+    if (radius < kBusyDotRadius) {
+        return;
+    }
+    const int lit = ((phase % kBusyDots) + kBusyDots) % kBusyDots;
+    for (int i = 0; i < kBusyDots; ++i) {
+        const double angle = kFullTurn * i / kBusyDots;
+        const int x = centreX + static_cast<int>(std::lround(radius * std::sin(angle)));
+        const int y = centreY - static_cast<int>(std::lround(radius * std::cos(angle)));
+        const COLORREF colour = i == lit ? kBusyLitDot : kBusyDot;
+        const CPen pen(PS_SOLID, 1, colour);
+        const CBrush brush(colour);
+        const ScopedSelect selectedPen(dc, pen);
+        const ScopedSelect selectedBrush(dc, brush);
+        dc.Ellipse(x - kBusyDotRadius, y - kBusyDotRadius, x + kBusyDotRadius + 1, y + kBusyDotRadius + 1);
+    }
 }

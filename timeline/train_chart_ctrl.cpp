@@ -15,6 +15,7 @@ constexpr UINT kRepaintTimer = 0;
 constexpr UINT kRepaintMs = 1000;
 constexpr int kLegendMargin = 20;
 constexpr int kOuterMargin = 2;
+constexpr int kLegendColumn = 50;
 constexpr int kTopRowHeight = 0;
 constexpr int kLegendRowHeight = 20;
 constexpr int kButtonWidth = 20;
@@ -452,6 +453,23 @@ int LabelStride(int divisions, double spacing, int needed) {
     return std::max(divisions, 1);
 }
 
+std::vector<int> LabelledDivisions(int divisions, int plotWidth, int labelWidth, int gap) {
+    if (divisions <= 0) {
+        return {0};
+    }
+    const int stride = LabelStride(divisions, static_cast<double>(plotWidth) / divisions, labelWidth + gap);
+    std::vector<int> labelled;
+    for (int i = 0; i <= divisions; i += stride) {
+        const int centre = i * (plotWidth / divisions);
+        const bool clearsTheEnds = centre - labelWidth / 2 >= labelWidth + gap &&
+                                   centre + labelWidth / 2 <= plotWidth - labelWidth - gap;
+        if (i == 0 || i == divisions || clearsTheEnds) {
+            labelled.push_back(i);
+        }
+    }
+    return labelled;
+}
+
 int CTrainChartCtrl::TimeToX(int64_t time, const RECT& area) const {
     const double width = area.right - area.left;
     return area.left + ToPixel(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
@@ -470,8 +488,11 @@ void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(rect.left, rect.top + kTopRowHeight, m_leftTitle);
 
-    const RECT box{rect.left + kOuterMargin, rect.top + kOuterMargin, rect.right - kOuterMargin - 50,
-                   rect.bottom - kOuterMargin};
+    // The legend's boxes stand right of the box, over the pressure scale's column: a legend wider than the
+    // column pushes the box left, so that the scale stays readable.
+    const int right = std::min(rect.right - kOuterMargin - kLegendColumn,
+                               rect.right - (m_legendWidth - kLegendMargin) - kOuterMargin);
+    const RECT box{rect.left + kOuterMargin, rect.top + kOuterMargin, right, rect.bottom - kOuterMargin};
     const int textHeight = dc.GetTextExtent(CString("sdf")).cy;
     const double widestValue = m_upperMinimum + m_upperRange;
     RECT plot{};
@@ -496,12 +517,7 @@ void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
     const int timeWidth =
         std::max(dc.GetTextExtent(COleDateTime(2000, 1, 1, 0, 0, 0).Format(m_timeFormat)).cx,
                  dc.GetTextExtent(CString("0000.000")).cx);
-    const int timeStride =
-        LabelStride(m_timeDivisions, static_cast<double>(plotWidth) / m_timeDivisions, timeWidth + kLabelGap);
-    for (int i = 0; i <= m_timeDivisions; ++i) {
-        if (i % timeStride != 0) {
-            continue;
-        }
+    for (const int i : LabelledDivisions(m_timeDivisions, plotWidth, timeWidth, kLabelGap)) {
         const int64_t time = m_viewStart + i * m_span / m_timeDivisions;
         const COleDateTime label =
             static_cast<DATE>(m_day) + static_cast<double>(time / 1000) / kSecondsPerDay;

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <cstdint>
 #include <map>
 
@@ -12,6 +13,11 @@
 // needing that many pixels do not meet: the smallest divisor of the divisions that leaves room, or all of
 // them (only the first and the last label) when none does.
 int LabelStride(int divisions, double spacing, int needed);
+
+// The divisions of a plot this many pixels wide whose time is written, labels being that wide: every
+// stride-th, less those that would run into the first or the last label, which sit flush with the plot's
+// edges rather than centred on them.
+std::vector<int> LabelledDivisions(int divisions, int plotWidth, int labelWidth, int gap);
 
 // The train chart the time-line shows in place of its curves on the train tab: speed, speed limit and
 // brake-pipe pressure over a window of time around the play cursor, with a signal-light band, kilometre

@@ -222,6 +222,21 @@ TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
     EXPECT_EQ(start, stopped) << "released: the scrolling stops";
 }
 
+// The pointer itself moves, so that the window hears it leave as it does an operator's mouse.
+TEST_F(TimelineWindow, APageButtonIsNoLongerLitOnceThePointerLeaves) {
+    constexpr int kOnPageUpX = 940;  // in the right margin, level with the page-up button
+    constexpr int kOnPageUpY = 60;
+    POINT onButton{kOnPageUpX, kOnPageUpY};
+    m_timeline.ClientToScreen(&onButton);
+    SetCursorPos(onButton.x, onButton.y);
+    m_timeline.SendMessage(WM_MOUSEMOVE, 0, Point(kOnPageUpX, kOnPageUpY));
+    ASSERT_EQ(m_timeline.PageButtonHover(), 1);
+    POINT away{kWidth + 200, kHeight + 200};
+    m_timeline.ClientToScreen(&away);
+    SetCursorPos(away.x, away.y);
+    EXPECT_TRUE(HandleMessagesUntil([this] { return m_timeline.PageButtonHover() == 0; }));
+}
+
 TEST_F(TimelineWindow, ClipMarksAroundTheCursor) {
     m_timeline.SetZoomLevel(8);  // 1 min on 900 pixels: 15 pixels a second
     m_timeline.SetCurrentTime(At(10, 0, 30));
@@ -319,6 +334,44 @@ TEST_F(TimelineWindow, AWholeDayCurveShowsPointsAddedLater) {
     }
     m_timeline.UpdateDataRanges();
     EXPECT_GT(CountColour(0x0000FF, from, to), 0);
+    m_timeline.SetBlackBoxData(nullptr);
+}
+
+// Switches of a recorder: 1 off, 2 on, anything else no signal.
+TEST_F(TimelineWindow, AStateTabDrawsARowPerSwitchBesideItsTitleAndReadsItsValueOut) {
+    constexpr COLORREF kNoSignal = 0x464646;
+    constexpr COLORREF kOff = 0x787878;
+    constexpr COLORREF kOn = 0x5AC800;
+    CBlackBoxData data;
+    const char* const keys[] = {"canOn", "canOff", "canSilent"};
+    const double values[] = {2, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        const int id = data.AddField(keys[i], BlackBoxUnit_None);
+        for (int second = 36000; second < 39600; ++second) {
+            data.SetSample(2026, 3, 1, second, id, values[i]);
+        }
+    }
+    std::vector<SStateName> names{{"On", "canOn"}, {"Off", "canOff"}, {"Silent", "canSilent"}};
+    std::vector<int> colours{static_cast<int>(kNoSignal), static_cast<int>(kOff), static_cast<int>(kOn)};
+    m_timeline.AddStateTab("Tab_CanSwitch", &names, &colours);
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.UpdateDataRanges();
+    m_timeline.SetCurrentTime(At(10, 30, 0));
+    m_timeline.SelectTab("Tab_CanSwitch", 0);
+
+    // The legend's rows split the area under the axis equally among the three titles; so do the bars.
+    const int top = 50;
+    const int rowHeight = (kHeight - top) / 3;
+    const int x = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 15, 0)));
+    const int readOutLeft = kWidth - CControlPlayer::RightMargin() + 2;
+    const COLORREF expected[] = {kOn, kOff, kNoSignal};
+    for (int row = 0; row < 3; ++row) {
+        const int middle = top + row * rowHeight + rowHeight / 2;
+        EXPECT_EQ(PixelAt(x, middle), expected[row]) << "row " << row;
+        EXPECT_EQ(PixelAt(readOutLeft, middle), expected[row])
+            << "the read-out is framed in its row's colour";
+        EXPECT_EQ(PixelAt(readOutLeft + 1, middle), 0x2A2A2Au) << "a dark box, not a white one";
+    }
     m_timeline.SetBlackBoxData(nullptr);
 }
 

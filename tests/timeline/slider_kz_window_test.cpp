@@ -152,6 +152,25 @@ class SliderKzWindow : public ::testing::Test {
         memory.SelectObject(previous);
     }
 
+    // Pixels of one colour in the picture the window paints.
+    int CountColour(COLORREF colour) {
+        CClientDC screen(&m_slider);
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
+        const HGDIOBJ previous = memory.SelectObject(&bitmap);
+        m_slider.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                count += memory.GetPixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        memory.SelectObject(previous);
+        return count;
+    }
+
     CWnd m_parent;
     CThemeControlSliderKZ m_slider;
     CListenerLog m_log;
@@ -215,6 +234,20 @@ TEST_F(SliderKzWindow, EdgeScrollAndRightDragPanThroughTheQueue) {
     const COleDateTime stopped = VisibleStart();
     HandleUntil([] { return false; }, 50);  // five periods of the scroll timer
     EXPECT_EQ(VisibleStart(), stopped) << "released: the scrolling stops";
+}
+
+// The markup gives the wrapper no picture for the wait: the loading box shows a ring of dots of its own.
+TEST_F(SliderKzWindow, TheLoadingBoxShowsABusyRingUntilTheDataIsIn) {
+    constexpr COLORREF kUnlitDot = 0x646464;
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    m_slider.AddLineTab("Tab_Line", &fields, 1);
+    m_slider.SelectTab("Tab_Line", 0);
+    m_slider.SetStatusText("Loading");
+    m_slider.BeginLoading();
+    EXPECT_GT(CountColour(kUnlitDot), 0);
+    m_slider.EndLoading();
+    EXPECT_EQ(CountColour(kUnlitDot), 0);
 }
 
 TEST_F(SliderKzWindow, ManyPaintsOfEveryKindLeaveNoGdiObject) {

@@ -49,6 +49,23 @@ TEST(TrainChart, LabelsOnANarrowChartSkipDivisionsButKeepBothEnds) {
     }
 }
 
+// The first and last labels are flush with the plot's edges, so a centred neighbour can meet them even
+// where the divisions leave room between centred labels.
+TEST(TrainChart, NoTimeLabelRunsIntoTheLabelsAtTheEnds) {
+    struct Case {
+        int divisions;
+        int plotWidth;
+        std::vector<int> labelled;
+    };
+    constexpr int kLabelWidth = 55;
+    constexpr int kGap = 6;
+    for (const Case& c : {Case{5, 403, {0, 2, 3, 5}}, Case{5, 1000, {0, 1, 2, 3, 4, 5}},
+                          Case{10, 300, {0, 5, 10}}, Case{10, 100, {0, 10}}, Case{0, 300, {0}}}) {
+        EXPECT_EQ(LabelledDivisions(c.divisions, c.plotWidth, kLabelWidth, kGap), c.labelled)
+            << c.divisions << " divisions on " << c.plotWidth << " pixels";
+    }
+}
+
 TEST(TrainChart, RealTimeViewStartsAQuarterSpanBeforeTheCurrentTime) {
     CTrainChartCtrl chart;
     EXPECT_EQ(chart.TimeDivisions(), 3);
