@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
 #include "host/data/stand_in_settings.h"
+#include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
@@ -73,6 +75,26 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     std::vector<IKzMapObserver*> observers;
     double zoom = 0;
     int trackClears = 0;
+};
+
+// The client's device tree: it counts the refreshes the page asks of it.
+class CCountingTree : public IKzDataTree {
+  public:
+    void SetMenuItems(const std::vector<SDataTreeMenuItem>&) override {}
+    void AddObserver(IKzDataTree_Observer*) override {}
+    void SetSelection(int, CString, int) override {}
+    void OnDayCleared() override {}
+    void OnSourceCleared() override {}
+    void OnSearchStarted() override {}
+    void UpdateLayout() override {}
+    void SetDisplayOptions(const unsigned char*) override {}
+    void SetOption(int) override {}
+    void SetActive(int) override {}
+    void RefreshFirst() override {}
+    void RefreshSecond() override { ++secondRefreshes; }
+    void RefreshThird() override {}
+    void SetInfoText(CString) override {}
+    int secondRefreshes = 0;
 };
 
 // The page's markup from the program folder, with the real bar and time-line, over a recorder folder
@@ -162,6 +184,7 @@ class PlaybackPage : public ::testing::Test {
     playback_test::CProgramMarkup m_markup;
     CString m_root;
     CRecordingFollower m_list;
+    CCountingTree m_tree;  // outlives the page
     CUserPlayBackMain m_page;
 };
 
@@ -419,6 +442,44 @@ TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     ChooseRecorder();
     PickDay(6);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+}
+
+// Half a second after each activation the device tree is refreshed once more, and only once.
+TEST_F(PlaybackPage, ActivatingRefreshesTheDeviceTreeOnceHalfASecondLater) {
+    m_page.SetDataInfo(CKzDataInfo::GetData(), &m_tree);
+    for (int activation = 1; activation <= 2; ++activation) {
+        m_page.Activate(1);
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_tree.secondRefreshes == activation; }));
+    }
+    test_support::PumpUntil([] { return false; }, 2 * CUserPlayBackMain::kActivationTimerMs);
+    EXPECT_EQ(m_tree.secondRefreshes, 2) << "one tick per activation";
+    m_page.Activate(0);
+}
+
+// An opened file, archive or GPS file lives in none of the shared tables: a refresh of the recording
+// folders (a finished clip raises one) and a network-device message leave it loaded, also when a
+// recorder was played before it.
+TEST_F(PlaybackPage, AnOpenedFileOutlivesFolderRefreshesAndDeviceMessages) {
+    m_page.SetDataInfo(CKzDataInfo::GetData(), nullptr);
+    const char* recordings = "Channel,Start,End;\r\n0,2024-05-06 08:00:00,2024-05-06 09:00:00;\r\n";
+    Write(m_root + "day.264", recordings);
+    ASSERT_TRUE(zip_archive::Write(m_root + "days.zip", {{"2024-05-06/files.txt", recordings}}));
+    Write(m_root + "track.gps",
+          "Time,gpsx,gpsy;\r\n2024-05-10 09:00:00,114.10,22.50;\r\n2024-05-10 09:00:01,114.11,22.51;\r\n"
+          "2024-05-10 09:00:02,114.12,22.52;\r\n");
+    for (const char* file : {"day.264", "days.zip", "track.gps"}) {
+        ChooseRecorder();
+        PickDay(6);
+        const int days = m_list.Count("day");
+        CMessageAnswerer answerer;
+        ASSERT_EQ(m_page.OpenFile(m_root + file), 1) << file;
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") > days; })) << file;
+        const int clears = m_list.Count("clear");
+        CKzDataInfo::GetData()->RefreshDir();
+        m_page.OnNetDeviceChange("");
+        EXPECT_EQ(m_list.Count("clear"), clears) << file;
+        EXPECT_EQ(answerer.Count(), 0) << file;
+    }
 }
 
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
