@@ -13,6 +13,5 @@ void PostThreadEnd(int result, CString threadName, IThemeElement* target, Thread
 void PostThreadEnd(int result, CString threadName, IThemeElement* target, ThreadEventData data,
                    int daySerial) {
     PostThemeEvent(
-        new TDayStamped<Event_Thread_End>(daySerial, std::move(threadName), result, std::move(data)),
-        target);
+        new TDayStamped<Event_Thread_End>(daySerial, std::move(threadName), result, std::move(data)), target);
 }

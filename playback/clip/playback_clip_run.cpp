@@ -148,8 +148,7 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
             }
         }
         if (m_player != nullptr && channelMask != 0 &&
-            m_player->StartClip(workFolder, m_clipStart, m_clipEnd,
-                                static_cast<int>(channelMask)) != 0) {
+            m_player->StartClip(workFolder, m_clipStart, m_clipEnd, static_cast<int>(channelMask)) != 0) {
             m_clipRunning = true;
             OpenProgressDialog();
         } else {

@@ -114,14 +114,14 @@ int CUserPlayBackMain::OpenFile(CString path) {
     m_sourceKind = ESourceKind::None;
     m_fileSource = 0;
     switch (kind) {
-    case EOpenFileKind::Single:
-        return StartOpenFileSingle(path);
-    case EOpenFileKind::Zip:
-        return StartOpenFileZip(path);
-    case EOpenFileKind::Gps:
-        return StartOpenFileGps(path);
-    default:
-        return 0;
+        case EOpenFileKind::Single:
+            return StartOpenFileSingle(path);
+        case EOpenFileKind::Zip:
+            return StartOpenFileZip(path);
+        case EOpenFileKind::Gps:
+            return StartOpenFileGps(path);
+        default:
+            return 0;
     }
 }
 

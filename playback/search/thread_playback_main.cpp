@@ -322,7 +322,9 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
-    // Whichever kind of download runs, whatever the mode says now.
+    // Whichever kind of download runs, whatever the mode says now. The library's stop cuts either
+    // kind, so the whole-day run is marked stopped before the quarter-hour stop reaches the library.
+    MarkWholeDayStopped();
     BlackFileStop_AutoTime();
     BlackFileStop_Noraml();
     m_rangeFromFile = 0;
@@ -330,10 +332,7 @@ void CThreadPlaybackMain::Stop() {
 
 void CThreadPlaybackMain::BlackFileStop_Noraml() {
     // Marked stopped before the library is told: the interrupted download must find itself stopped.
-    m_stop.store(1);
-    if (m_wholeDayRun != nullptr) {
-        m_wholeDayRun->stopped.store(true);
-    }
+    MarkWholeDayStopped();
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
     if (m_worker == nullptr || m_worker->WaitForEnd(kBlackFileWaitMs)) {
@@ -350,6 +349,13 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
         m_tabStrip->ClearDataTabs();
     }
     m_lingering.Keep(std::move(m_worker));
+}
+
+void CThreadPlaybackMain::MarkWholeDayStopped() {
+    m_stop.store(1);
+    if (m_wholeDayRun != nullptr) {
+        m_wholeDayRun->stopped.store(true);
+    }
 }
 
 void CThreadPlaybackMain::BlackFileStop_AutoTime() {

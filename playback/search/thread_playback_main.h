@@ -72,6 +72,7 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     void OnDownloadEnd() override;
 
   private:
+    void MarkWholeDayStopped();
     struct SDaySearchBlock;
     struct SWholeDayRun;
     struct SWholeDayBlock;

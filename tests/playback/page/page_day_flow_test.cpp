@@ -6,6 +6,7 @@
 #include "contracts/user_playback_event_list.h"
 #include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
+#include "platform/client/kz_video_wall.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
@@ -541,6 +542,67 @@ TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
     EXPECT_EQ(VideoRatioOfAspect(4, 3), 0);
     EXPECT_EQ(VideoRatioOfAspect(-1, -1), -1);
     EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
+}
+
+// A video wall whose view keeps its aspect; it holds the context menu it is given.
+class CMenuWall : public IKzVideoWall, public IKzVideoView {
+  public:
+    void SetShowToolBar(int) override {}
+    void SetSetting(int) override {}
+    void SetListener(IKzVideoViewMain_Msg*) override {}
+    IKzVideoView* GetVideoView() override { return this; }
+    void SetContextMenu(HMENU handle) override { menu = handle; }
+    void SetFullWindow(int) override {}
+    IThemeElement* GetElement() override { return nullptr; }
+
+    HWND GetViewWindow() override { return nullptr; }
+    void AddObserver(IVideoView_Observer*) override {}
+    int GetWindowCount() override { return 4; }
+    void SetWindowCount(int) override {}
+    int GetCurrentIndex() override { return 0; }
+    int GetChannel(int) override { return -1; }
+    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
+    void SetCaption(int, CString) override {}
+    void CloseChannelWindow(int) override {}
+    void Refresh() override {}
+    void Clear() override {}
+    void SetWindowClass(CString, int) override {}
+    void SetShowTitle(int) override {}
+    void SetShowTitleBar(int) override {}
+    void SetOption(int) override {}
+    void SetLayout(CString) override {}
+    void SetAspect(int width, int height) override { aspect = {width, height}; }
+    void GetAspect(int* width, int* height) override {
+        *width = aspect[0];
+        *height = aspect[1];
+    }
+    void ShowVideoInfo(int) override {}
+
+    bool Checked(UINT position) const {
+        return (GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED) != 0;
+    }
+    HMENU menu = nullptr;
+    std::vector<int> aspect{-1, -1};
+};
+
+// The three aspects are one group with one check; the video information is a switch of its own.
+TEST(VideoMenu, OneAspectIsCheckedAtATime) {
+    enum : UINT { kFit, kFourThree, kSixteenNine, kSeparator, kVideoInfo };
+    CMenuWall wall;
+    CKzPlaybackMenu menu;
+    menu.Build(&wall, "Playback", nullptr);
+    ASSERT_NE(wall.menu, nullptr);
+    menu.OnCommand("Menu_Size_4_3");
+    menu.OnCommand("Menu_Size_16_9");
+    EXPECT_EQ(wall.aspect, (std::vector<int>{16, 9}));
+    EXPECT_FALSE(wall.Checked(kFit));
+    EXPECT_FALSE(wall.Checked(kFourThree));
+    EXPECT_TRUE(wall.Checked(kSixteenNine));
+    const bool info = wall.Checked(kVideoInfo);
+    menu.OnCommand("Menu_ShowVideoInfo");
+    EXPECT_NE(wall.Checked(kVideoInfo), info);
+    EXPECT_TRUE(wall.Checked(kSixteenNine)) << "the switch leaves the aspect alone";
+    menu.Close();
 }
 
 // The framework's menu class is there; a page without a video wall still takes every command.
