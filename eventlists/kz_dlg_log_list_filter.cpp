@@ -12,9 +12,15 @@ constexpr const char kTypeListName[] = "CheckListType";
 constexpr int kMouseClick = 1000;
 }  // namespace
 
-bool CKzDlgLogListFilter::ShowFilter() {
+void CKzDlgLogListFilter::Show() {
+    if (m_runningModally) {
+        CThemeWindow::Show();
+        return;
+    }
+    m_runningModally = true;
     SetMarkupFile(kMarkupFile);
-    return ShowDialog();
+    ShowDialog();
+    m_runningModally = false;
 }
 
 int CKzDlgLogListFilter::CreateElement(IThemeElement* parent) {

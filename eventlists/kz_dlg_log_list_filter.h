@@ -17,8 +17,9 @@ class CKzDlgLogListFilter : public CThemeWindow<CKzDlgLogListFilter, IThemeWindo
 
     // The model edited; not owned, set before Show.
     void SetModel(CEventListFilter* model) { m_model = model; }
-    // Runs the dialog modally over the markup of the filter; the window result.
-    bool ShowFilter();
+    // Runs the dialog modally over the markup of the filter; the opener reads DialogResult. The
+    // window's own showing, which the modal run asks for in turn, is the base's.
+    void Show() override;
 
     int CreateElement(IThemeElement* parent) override;
     int OnEvent(IThemeEvent* event) override;
@@ -34,4 +35,5 @@ class CKzDlgLogListFilter : public CThemeWindow<CKzDlgLogListFilter, IThemeWindo
     IUserCheckButtonList* m_typeList = nullptr;
     IUserCheckButtonList* m_nameList = nullptr;
     CEventListFilter* m_model = nullptr;
+    bool m_runningModally = false;
 };

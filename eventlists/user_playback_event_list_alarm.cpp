@@ -179,7 +179,7 @@ int CUserPlaybackEventList_Alarm::OnListEvent(IThemeEvent* event) {
 int CUserPlaybackEventList_Alarm::RunFilter() {
     CKzDlgLogListFilter dialog;
     dialog.SetModel(&m_filter);
-    dialog.ShowFilter();
+    dialog.Show();
     if (dialog.GetDialogResult() != 1) {
         return 0;
     }

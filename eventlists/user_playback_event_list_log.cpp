@@ -104,7 +104,7 @@ void CUserPlaybackEventList_Log::ShowFiltered() {
 int CUserPlaybackEventList_Log::RunFilter() {
     CKzDlgLogListFilter dialog;
     dialog.SetModel(&m_filter);
-    dialog.ShowFilter();
+    dialog.Show();
     if (dialog.GetDialogResult() != CKzDlgLogListFilter::kConfirmed) {
         return 0;
     }

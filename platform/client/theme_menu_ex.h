@@ -11,7 +11,8 @@ class IThemeControlTab;
 class IThemeMenuEx : public virtual IDVRInterface {
   public:
     virtual void SetOwner(std::intptr_t owner) = 0;
-    virtual void AddItem(CString name, CString text, CString command, int group) = 0;
+    // Items of one non-empty group carry one check among them; an empty group is no group.
+    virtual void AddItem(CString name, CString text, CString command, CString group) = 0;
     virtual void SetCheck(CString name, int on) = 0;
     virtual int GetCheck(CString name) = 0;
     virtual void AddSeparator() = 0;

@@ -129,10 +129,6 @@ int CUserPlayBackBar::CreateElement(IThemeElement* parent) {
     if (m_scrollBar != nullptr) {
         m_scrollBar->Init(this, m_slider);
     }
-    // Clips are always cut by the video engine, whichever player is current.
-    if (m_clip != nullptr) {
-        m_clip->Init(m_videoEngine.get(), this, this, m_slider);
-    }
     UseVideoEngine();
     AttachLayoutChooser();
     for (const char* key : kShowKeys) {
@@ -325,6 +321,10 @@ void CUserPlayBackBar::AttachVideoView(IKzVideoPlaybackObserver* pageObserver, I
             player->AddObserver(pageObserver);
             player->Create(view);
         }
+    }
+    // Clips are always cut by the video engine, whichever player is current, once it has its view.
+    if (m_clip != nullptr) {
+        m_clip->Init(m_videoEngine.get(), this, this, m_slider);
     }
 }
 

@@ -1,19 +1,20 @@
 // Running a confirmed clip: the folder, the engine's cut or the recorder download, the progress poll
 // and the three kinds of output.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "contracts/kz_video_playback.h"
 #include "contracts/thread_events.h"
 #include "frame/device_folder_name.h"
 #include "frame/module_texts.h"
+#include "frame/post_thread_end.h"
 #include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/download_item.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
-#include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_dispatcher_timer.h"
 #include "platform/theme/theme_manager.h"
 #include "playback/clip/clip_texts.h"
@@ -27,6 +28,9 @@ constexpr char kProgressDialogName[] = "Clip";
 constexpr char kPackagingProgram[] = "Export\\Wrapo.exe";
 constexpr int kRecordingFolderType = 9;
 constexpr int kFullPercent = 100;
+// The engine's clip option is a 32-bit channel mask, bit n for channel n; no bit set would mean
+// every channel, so a list without a channel in range must never reach it as 0.
+constexpr int kMaskChannels = 32;
 
 // Download types of the recorder download, by the device's node type.
 struct SDownloadType {
@@ -137,14 +141,14 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
         }
     } else {
         NormalizeRange(m_clipStart, m_clipEnd, m_rangeStart, m_rangeEnd);
-        int channelMask = 0;
+        uint32_t channelMask = 0;
         for (int channel : config->channels) {
-            if (channel >= 0 && channel < 31) {
-                channelMask |= 1 << channel;
+            if (channel >= 0 && channel < kMaskChannels) {
+                channelMask |= 1u << channel;
             }
         }
-        if (m_player != nullptr &&
-            m_player->StartClip(workFolder, m_clipStart, m_clipEnd, channelMask) != 0) {
+        if (m_player != nullptr && channelMask != 0 &&
+            m_player->StartClip(workFolder, m_clipStart, m_clipEnd, static_cast<int>(channelMask)) != 0) {
             m_clipRunning = true;
             OpenProgressDialog();
         } else {
@@ -304,9 +308,7 @@ UINT CPlaybackClip::RunPackaging(LPVOID parameter) {
     const std::unique_ptr<SPackageJob> job(static_cast<SPackageJob*>(parameter));
     const int packaged = CFSystemApi::OpenExe(job->program, job->parameters, 1);
     if (job->element != nullptr) {
-        PostThemeEvent(
-            new Event_Thread_End(kThreadZipRecord, packaged != 0 ? kThreadSucceeded : kThreadFailed),
-            job->element);
+        PostThreadEnd(packaged != 0 ? kThreadSucceeded : kThreadFailed, kThreadZipRecord, job->element);
     }
     return 0;
 }

@@ -16,7 +16,10 @@ constexpr char kSixteenNine[] = "Menu_Size_16_9";
 constexpr char kVideoInfo[] = "Menu_ShowVideoInfo";
 constexpr char kFullWindow[] = "Menu_FullWindow";
 
-enum EMenuGroup : int { kGroupSize = 0, kGroupVideoInfo = 1, kGroupFullWindow = 2 };
+// The menu's groups: one check among the aspects, and a group of its own for each switch.
+constexpr char kGroupSize[] = "X_X";
+constexpr char kGroupVideoInfo[] = "ShowVideoInfo";
+constexpr char kGroupFullWindow[] = "FullWindow";
 
 struct SAspect {
     int ratio;

@@ -30,7 +30,6 @@ constexpr char kPaneMessagePrefix[] = "PBMsg_";
 constexpr int kRefreshFirst = 5;
 constexpr int kRefreshSecond = 9;
 constexpr int kRefreshThird = 0;
-constexpr int kActivationTimerId = 1;
 
 constexpr const char* kIgnoredEvents[] = {"Show_TabWork", "Show_TabMaintain", "Show_TabDvrInfo",
                                           "ShowMapMain"};
@@ -64,8 +63,13 @@ int CUserPlayBackMain::OnEvent(IThemeEvent* event) {
         return 0;
     }
     if (name == kTimerEventName) {
-        if (event->GetParam1() == kActivationTimerId && m_tree != nullptr) {
-            m_tree->RefreshSecond();
+        if (event->GetParam1() == kActivationTimerId) {
+            if (m_tree != nullptr) {
+                m_tree->RefreshSecond();
+            }
+            if (m_pageTimer != nullptr) {
+                m_pageTimer->Stop();
+            }
         }
         return 0;
     }

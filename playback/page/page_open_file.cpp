@@ -9,11 +9,11 @@
 #include "contracts/thread_events.h"
 #include "contracts/user_playback_event_list.h"
 #include "contracts/user_playback_pane.h"
+#include "frame/post_thread_end.h"
 #include "frame/theme_text.h"
 #include "platform/data/black_box_data.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/system_api.h"
-#include "platform/theme/theme_dispatch.h"
 #include "platform/window/wnd.h"
 #include "playback/bar/playback_bar.h"
 #include "playback/page/file_kind.h"
@@ -37,20 +37,15 @@ struct SUnpackedFolder {
     char path[kUnpackedFolderBufferSize] = {};
 };
 
-void PostEnd(IThemeElement* target, const char* thread, int result) {
-    PostThemeEvent(new Event_Thread_End(thread, result), target);
-}
-
 UINT Thread_OpenFileSingle(LPVOID parameter) {
     const std::unique_ptr<SOpenFileBlock> block(static_cast<SOpenFileBlock*>(parameter));
     auto result = std::make_unique<SSearchFileRes>();
     if (block->search->SearchOpenFile(block->path.c_str(), result.get()) == 0) {
-        PostEnd(block->target, kThreadOpenFileSingle, kThreadFailed);
+        PostThreadEnd(kThreadFailed, kThreadOpenFileSingle, block->target);
         return 0;
     }
-    auto* end = new Event_Thread_End(kThreadOpenFileSingle, kThreadSucceeded);
-    end->AttachData(std::move(result));
-    PostThemeEvent(end, block->target);
+    PostThreadEnd(kThreadSucceeded, kThreadOpenFileSingle, block->target,
+                  ThreadEventData::Own(std::move(result)));
     return 0;
 }
 
@@ -61,12 +56,11 @@ UINT Thread_OpenFileZip(LPVOID parameter) {
     // A folder that does not fit its buffer whole is a failure, not a cut path.
     if (block->search->SearchOpenFileZip(block->path.c_str(), folder) == 0 ||
         !CopyFixedText(unpacked->path, folder)) {
-        PostEnd(block->target, kThreadOpenFileZip, kThreadFailed);
+        PostThreadEnd(kThreadFailed, kThreadOpenFileZip, block->target);
         return 0;
     }
-    auto* end = new Event_Thread_End(kThreadOpenFileZip, kThreadSucceeded);
-    end->AttachData(std::move(unpacked));
-    PostThemeEvent(end, block->target);
+    PostThreadEnd(kThreadSucceeded, kThreadOpenFileZip, block->target,
+                  ThreadEventData::Own(std::move(unpacked)));
     return 0;
 }
 
@@ -77,7 +71,7 @@ UINT Thread_OpenFileGps(LPVOID parameter) {
     if (block->slider != nullptr) {
         block->slider->UpdateDataRanges();
     }
-    PostEnd(block->target, kThreadOpenFileGps, loaded != 0 ? kThreadSucceeded : kThreadFailed);
+    PostThreadEnd(loaded != 0 ? kThreadSucceeded : kThreadFailed, kThreadOpenFileGps, block->target);
     return 0;
 }
 
@@ -116,36 +110,61 @@ int CUserPlayBackMain::OpenFile(CString path) {
         m_canPanel->SetBlackBoxData(nullptr);
     }
     ClearData();
-    AFX_THREADPROC worker = nullptr;
-    if (kind == EOpenFileKind::Single) {
-        worker = &Thread_OpenFileSingle;
-    } else if (kind == EOpenFileKind::Zip) {
-        worker = &Thread_OpenFileZip;
-    } else if (kind == EOpenFileKind::Gps) {
-        worker = &Thread_OpenFileGps;
-        if (CBlackBoxData* data = m_search->GetBlackBoxData()) {
-            data->ClearData();
-        }
-    } else {
+    // Whatever the page showed before, an opened file starts from no source at all.
+    m_sourceKind = ESourceKind::None;
+    m_fileSource = 0;
+    switch (kind) {
+        case EOpenFileKind::Single:
+            return StartOpenFileSingle(path);
+        case EOpenFileKind::Zip:
+            return StartOpenFileZip(path);
+        case EOpenFileKind::Gps:
+            return StartOpenFileGps(path);
+        default:
+            return 0;
+    }
+}
+
+int CUserPlayBackMain::StartOpenFileSingle(CString path) {
+    if (!StartOpener(&Thread_OpenFileSingle, path)) {
         return 0;
     }
+    ShowWaitDialog(GetThemeText("PlaybackMain_79", "F分析文件中..."));
+    return 1;
+}
+
+int CUserPlayBackMain::StartOpenFileZip(CString path) {
+    if (!StartOpener(&Thread_OpenFileZip, path)) {
+        return 0;
+    }
+    ShowWaitDialog(GetThemeText("PlaybackMain_79", "F分析文件中..."));
+    return 1;
+}
+
+int CUserPlayBackMain::StartOpenFileGps(CString path) {
+    if (CBlackBoxData* data = m_search->GetBlackBoxData()) {
+        data->ClearData();
+    }
+    if (!StartOpener(&Thread_OpenFileGps, path)) {
+        return 0;
+    }
+    if (m_slider != nullptr) {
+        m_slider->BeginLoading();
+    }
+    ShowWaitDialog("");
+    return 1;
+}
+
+bool CUserPlayBackMain::StartOpener(AFX_THREADPROC worker, const CString& path) {
     auto block =
         std::make_unique<SOpenFileBlock>(SOpenFileBlock{this, m_search, m_slider, std::string(path)});
     std::unique_ptr<CWinThread> thread = BeginOwnedThread(worker, block.get());
     if (thread == nullptr) {
-        return 0;
+        return false;
     }
     block.release();  // the worker frees it
     m_openers.Keep(std::move(thread));
-    if (kind == EOpenFileKind::Gps) {
-        if (m_slider != nullptr) {
-            m_slider->BeginLoading();
-        }
-        ShowWaitDialog("");
-    } else {
-        ShowWaitDialog(GetThemeText("PlaybackMain_79", "F分析文件中..."));
-    }
-    return 1;
+    return true;
 }
 
 bool CUserPlayBackMain::OnOpenFileEnd(Event_Thread_End& event) {

@@ -19,6 +19,7 @@
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_dispatcher_timer.h"
 #include "playback/bar/playback_bar.h"
 
 namespace {
@@ -59,6 +60,10 @@ CUserPlayBackMain::CUserPlayBackMain()
 CUserPlayBackMain::~CUserPlayBackMain() {
     m_thread.Shutdown();
     m_openers.JoinAll();
+    if (m_pageTimer != nullptr) {
+        m_pageTimer->Stop();
+        m_pageTimer.reset();
+    }
     if (m_data != nullptr) {
         m_data->GetSubject().DelObject(this);
     }
@@ -120,6 +125,10 @@ int CUserPlayBackMain::DestroyElement() {
     m_thread.Stop();
     m_thread.Shutdown();
     m_openers.JoinAll();
+    if (m_pageTimer != nullptr) {
+        m_pageTimer->Stop();
+        m_pageTimer.reset();
+    }
     if (m_data != nullptr) {
         if (SDataFileDvrGroup* folder = m_data->GetDirDefault()) {
             Environment().SetIniDataUser("Playback", "SaveClip", folder->m_path);
@@ -243,16 +252,24 @@ void CUserPlayBackMain::AddPlaybackObserver(IKzVideoPlaybackObserver* observer) 
 
 void CUserPlayBackMain::Activate(int on) {
     Show(on);
-    if (m_tree == nullptr) {
-        return;
-    }
-    if (on != 0) {
+    if (on != 0 && m_tree != nullptr) {
         m_tree->UpdateLayout();
         const unsigned char options[kDataTreeOptionSize] = {0, 1, 1, 1, 0, 0, 0, 0, 0, 0};
         m_tree->SetDisplayOptions(options);
         m_tree->SetOption(0);
     }
-    m_tree->SetActive(on);
+    if (on != 0) {
+        if (m_pageTimer == nullptr) {
+            m_pageTimer = std::make_unique<CThemeDispatcherTimer>();
+            m_pageTimer->SetHander(this);
+            m_pageTimer->SetID(kActivationTimerId);
+            m_pageTimer->SetInterval(kActivationTimerMs);
+        }
+        m_pageTimer->Start();
+    }
+    if (m_tree != nullptr) {
+        m_tree->SetActive(on);
+    }
 }
 
 void CUserPlayBackMain::Close() {
@@ -289,7 +306,12 @@ int CUserPlayBackMain::DataChange(EKzDataType /*type*/, EKzDataCmdType command, 
         return 0;
     }
     const bool removed = !key.IsEmpty() && key == m_device.id;
-    const bool gone = m_fileSource == 0 && m_data != nullptr &&
+    // Only a source chosen in the device tree lives in the shared tables; an opened file, archive or
+    // GPS file is in none of them, and a refresh (a finished clip raises one) must leave it be.
+    const bool fromDeviceTree = m_sourceKind == ESourceKind::Recorder ||
+                                m_sourceKind == ESourceKind::FolderItem ||
+                                m_sourceKind == ESourceKind::SecondFolderItem;
+    const bool gone = m_fileSource == 0 && fromDeviceTree && m_data != nullptr &&
                       m_data->GetData(m_device.id, static_cast<EKzDataType>(m_device.dataType)) == nullptr;
     if (removed || gone) {
         ClearData();

@@ -19,6 +19,7 @@
 #include "playback/search/playback_search.h"
 #include "playback/search/thread_playback_main.h"
 
+class CThemeDispatcherTimer;
 class ICanStatePanel;
 class IKzDataTree;
 class IKzDlgWait;
@@ -44,6 +45,10 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
                           public IPlaybackData,
                           public IKzNetDeviceObserver {
   public:
+    // The page timer's one tick after an activation.
+    static constexpr int kActivationTimerId = 1;
+    static constexpr int kActivationTimerMs = 500;
+
     CUserPlayBackMain();
     CUserPlayBackMain(const CUserPlayBackMain&) = delete;
     CUserPlayBackMain& operator=(const CUserPlayBackMain&) = delete;
@@ -151,6 +156,11 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
 
     // Opening files. The chooser offers the extensions of the user's file-type table.
     void ChooseFile();
+    int StartOpenFileSingle(CString path);
+    int StartOpenFileZip(CString path);
+    int StartOpenFileGps(CString path);
+    // Starts the opening's worker, owned by the page; false when it could not be started.
+    bool StartOpener(AFX_THREADPROC worker, const CString& path);
     bool OnOpenFileEnd(Event_Thread_End& event);
     void OnOpenFileSingle(const SSearchFileRes& result);
     void OnOpenFileZip(const char* folder);
@@ -197,4 +207,7 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     bool m_dayStarted = false;
     int m_shown = 0;
     bool m_elementCreated = false;
+    // One tick 500 ms after each activation, for the device tree's second refresh; made at the first
+    // activation, released with the element.
+    std::unique_ptr<CThemeDispatcherTimer> m_pageTimer;
 };

@@ -3,9 +3,9 @@
 #include "contracts/kz_ctrl_slider.h"
 #include "contracts/thread_events.h"
 #include "frame/black_box_units.h"
+#include "frame/post_thread_end.h"
 #include "platform/data/black_file_download_msg.h"
 #include "platform/data/kz_search_day.h"
-#include "platform/theme/theme_dispatch.h"
 #include "playback/search/playback_search.h"
 
 namespace {
@@ -46,6 +46,7 @@ struct CBlackFileAutoTime::SRun {
     int year = -1;  // fixed before the worker starts
     int month = -1;
     int day = -1;
+    int daySerial = 0;  // the stamp of the page's day that the run belongs to
 };
 
 struct CBlackFileAutoTime::SWorkerBlock {
@@ -83,7 +84,8 @@ void CBlackFileAutoTime::Wire(IPlaybackSearch* search, IThemeElement* target, IK
     m_downloadEnd = downloadEnd;
 }
 
-void CBlackFileAutoTime::Start(const COleDateTime& first, const COleDateTime& from, const COleDateTime& to) {
+void CBlackFileAutoTime::Start(const COleDateTime& first, const COleDateTime& from, const COleDateTime& to,
+                               int daySerial) {
     if (m_worker != nullptr) {
         Stop(kStopWaitMs);
     }
@@ -92,6 +94,7 @@ void CBlackFileAutoTime::Start(const COleDateTime& first, const COleDateTime& fr
     run->year = first.GetYear();
     run->month = first.GetMonth();
     run->day = first.GetDay();
+    run->daySerial = daySerial;
     const int firstSlot = SlotOfTime(from);
     const int lastSlot = SlotOfTime(to);
     for (int slot = 0; slot < kSlotsPerDay; ++slot) {
@@ -254,8 +257,13 @@ void CBlackFileAutoTime::Work(SRun& run) {
         return;
     }
     Apply(run);
+    // The final apply is the slow part of a heavy day; a day change during it stops the run, and
+    // the day it was started for has then nothing more to hear.
+    if (run.stop.load()) {
+        return;
+    }
     if (m_downloadEnd != nullptr) {
         m_downloadEnd->OnDownloadEnd();
     }
-    PostThemeEvent(new Event_Thread_End(kThreadInitBlackFileAllEnd, kThreadSucceeded), m_target);
+    PostThreadEnd(kThreadSucceeded, kThreadInitBlackFileAllEnd, m_target, {}, run.daySerial);
 }

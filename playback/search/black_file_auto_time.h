@@ -46,9 +46,10 @@ class CBlackFileAutoTime {
     void Wire(IPlaybackSearch* search, IThemeElement* target, IKzCtrlSlider* slider,
               IPlaybackTabStrip* tabStrip, CBlackFileDownloadMsg* downloadEnd);
 
-    // Begins a run over the slots from `from` to `to`, the slot of `first` first. A run still going is
-    // stopped first, so there is never more than one worker downloading.
-    void Start(const COleDateTime& first, const COleDateTime& from, const COleDateTime& to);
+    // Begins a run over the slots from `from` to `to`, the slot of `first` first, for the page's day
+    // of that stamp (its end carries it). A run still going is stopped first, so there is never more
+    // than one worker downloading.
+    void Start(const COleDateTime& first, const COleDateTime& from, const COleDateTime& to, int daySerial);
     // Makes the slot of the time the next one fetched.
     void PrioritizeTime(const COleDateTime& time);
     // Stops the run, waits a bounded time for its worker, then starts over with every slot pending.

@@ -13,7 +13,8 @@
 #include "platform/data/data_records.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/theme/theme_dispatch.h"
-#include "playback/search/day_stamped_event.h"
+#include "frame/day_stamped_event.h"
+#include "frame/post_thread_end.h"
 #include "playback/search/playback_search.h"
 
 namespace {
@@ -150,16 +151,14 @@ void CThreadPlaybackMain::SearchDay(const SDaySearchBlock& block) {
     auto range = std::make_unique<SDayRange>();
     Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.fileText));
     if (!SearchFiles(block, *range)) {
-        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitChannel, kThreadFailed));
+        PostThreadEnd(kThreadFailed, kThreadInitChannel, m_target, {}, day);
         return;
     }
-    auto* channels = new TDayStamped<Event_Thread_End>(day, kThreadInitChannel, kThreadSucceeded);
-    channels->AttachData(std::move(range));
-    Post(m_target, channels);
+    PostThreadEnd(kThreadSucceeded, kThreadInitChannel, m_target, ThreadEventData::Own(std::move(range)),
+                  day);
     Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.logText));
     const bool logs = SearchLogs();
-    Post(m_target,
-         new TDayStamped<Event_Thread_End>(day, kThreadInitLog, logs ? kThreadSucceeded : kThreadFailed));
+    PostThreadEnd(logs ? kThreadSucceeded : kThreadFailed, kThreadInitLog, m_target, {}, day);
 }
 
 bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& range) {
@@ -294,11 +293,11 @@ void CThreadPlaybackMain::DownloadWholeDay(const SWholeDayBlock& block) {
             m_slider->UpdateDataRanges();
         }
         m_blackBoxReady.store(1);
-        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitBlackFileAllEnd, kThreadSucceeded));
+        PostThreadEnd(kThreadSucceeded, kThreadInitBlackFileAllEnd, m_target, {}, day);
         return;
     }
     if (!run.stopped.load()) {
-        Post(m_target, new TDayStamped<Event_Thread_End>(day, kThreadInitBlackFile, kThreadFailed));
+        PostThreadEnd(kThreadFailed, kThreadInitBlackFile, m_target, {}, day);
     }
     m_blackBoxReady.store(0);
     if (m_tabStrip != nullptr) {
@@ -311,31 +310,24 @@ void CThreadPlaybackMain::SetTimeRange(const COleDateTime& start, const COleDate
     m_year = start.GetYear();
     m_month = start.GetMonth();
     m_day = start.GetDay();
-    m_scheduler.Start(start, start, end);
+    m_scheduler.Start(start, start, end, m_daySerial);
 }
 
 void CThreadPlaybackMain::BlackFileStart_AutoTime() {
     m_scheduler.Start(COleDateTime(m_year, m_month, m_day, 0, 0, 0),
                       COleDateTime(m_year, m_month, m_day, 0, 0, 0),
-                      COleDateTime(m_year, m_month, m_day, 23, 59, 59));
+                      COleDateTime(m_year, m_month, m_day, 23, 59, 59), m_daySerial);
 }
 
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
     m_search->HaveBlackFile(m_year, m_month, m_day);
-    // Whichever kind of download runs, whatever the mode says now. Each stop tells the library to cut
-    // its download short, which would cut the other kind's as well: both runs are marked stopped first.
+    // Whichever kind of download runs, whatever the mode says now. The library's stop cuts either
+    // kind, so the whole-day run is marked stopped before the quarter-hour stop reaches the library.
     MarkWholeDayStopped();
     BlackFileStop_AutoTime();
     BlackFileStop_Noraml();
     m_rangeFromFile = 0;
-}
-
-void CThreadPlaybackMain::MarkWholeDayStopped() {
-    m_stop.store(1);
-    if (m_wholeDayRun != nullptr) {
-        m_wholeDayRun->stopped.store(true);
-    }
 }
 
 void CThreadPlaybackMain::BlackFileStop_Noraml() {
@@ -357,6 +349,13 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
         m_tabStrip->ClearDataTabs();
     }
     m_lingering.Keep(std::move(m_worker));
+}
+
+void CThreadPlaybackMain::MarkWholeDayStopped() {
+    m_stop.store(1);
+    if (m_wholeDayRun != nullptr) {
+        m_wholeDayRun->stopped.store(true);
+    }
 }
 
 void CThreadPlaybackMain::BlackFileStop_AutoTime() {

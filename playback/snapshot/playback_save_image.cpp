@@ -1,6 +1,7 @@
 #include "playback/snapshot/playback_save_image.h"
 
 #include "contracts/kz_video_playback.h"
+#include "frame/device_folder_name.h"
 #include "frame/theme_text.h"
 #include "platform/client/client_dialogs.h"
 #include "platform/data/change_type.h"
@@ -55,12 +56,14 @@ CPlaybackSaveImage::~CPlaybackSaveImage() = default;
 
 CString CPlaybackSaveImage::FileName(const CString& folder, const CString& deviceName,
                                      const COleDateTime& time, int channel) {
+    // The name of an archive's day is its unpacked folder, a whole path: it must stay one file name.
+    const CString name = DeviceFolderName(deviceName);
     CString path;
     if (channel == kNoChannel) {
-        path.Format(kFileFormat, folder.GetString(), deviceName.GetString(), time.GetYear(), time.GetMonth(),
+        path.Format(kFileFormat, folder.GetString(), name.GetString(), time.GetYear(), time.GetMonth(),
                     time.GetDay(), time.GetHour(), time.GetMinute(), time.GetSecond());
     } else {
-        path.Format(kNumberedFileFormat, folder.GetString(), deviceName.GetString(), channel, time.GetYear(),
+        path.Format(kNumberedFileFormat, folder.GetString(), name.GetString(), channel, time.GetYear(),
                     time.GetMonth(), time.GetDay(), time.GetHour(), time.GetMinute(), time.GetSecond());
     }
     return path;

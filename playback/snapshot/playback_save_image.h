@@ -36,7 +36,7 @@ class CPlaybackSaveImage : public IPlaybackSaveImage, public CDVRObject<CPlaybac
     void Capture(int channel) override;
 
     // "PB_<device>_<yyyymmddhhmmss>.bmp", or with the channel number before the time; -1 for a part of
-    // a time that cannot be read.
+    // a time that cannot be read. The device part is the device's safe folder name.
     static CString FileName(const CString& folder, const CString& deviceName, const COleDateTime& time,
                             int channel = kNoChannel);
     static constexpr int kNoChannel = -1000;

@@ -5,6 +5,7 @@
 
 #include "eventlists/kz_dlg_log_list_filter.h"
 #include "platform/theme/theme_events.h"
+#include "platform/window/win32.h"
 
 namespace {
 
@@ -111,6 +112,25 @@ TEST_F(FilterDialog, OkWritesTheTicksBackAndCancelChangesNothing) {
     EXPECT_EQ(m_filter.GetCheck("Alarm_Fire", CEventListFilter::kNameChecks), 0);
     ASSERT_NE(m_filter.Filter(), nullptr);
     EXPECT_EQ(m_filter.Filter()->size(), 2u);
+}
+
+// The dialog's one operation runs it modally until the operator closes it; the window's own showing
+// inside that run must not start the run again.
+CKzDlgLogListFilter* g_runningFilter = nullptr;
+
+void CALLBACK PressOk(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    CThemeEventButton click;
+    click.SetName("Ok");
+    g_runningFilter->OnEvent(&click);
+}
+
+TEST_F(FilterDialog, ShowRunsTheDialogUntilItIsClosed) {
+    g_runningFilter = &m_dialog;
+    SetTimer(nullptr, 0, 10, &PressOk);
+    m_dialog.Show();
+    EXPECT_EQ(m_dialog.GetDialogResult(), CKzDlgLogListFilter::kConfirmed);
+    g_runningFilter = nullptr;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ CThemeMenuEx::SItem* CThemeMenuEx::Find(const CString& name) {
     return nullptr;
 }
 
-void CThemeMenuEx::AddItem(CString name, CString text, CString command, int group) {
+void CThemeMenuEx::AddItem(CString name, CString text, CString command, CString group) {
     const UINT id = kFirstCommand + static_cast<UINT>(m_items.size());
     m_items.push_back({name, command, group, id, false});
     m_menu.AppendMenu(MF_STRING, id, text.GetString());
@@ -55,7 +55,7 @@ void CThemeMenuEx::SetCheck(CString name, int on) {
     if (chosen == nullptr) {
         return;
     }
-    if (on != 0 && chosen->group != 0) {
+    if (on != 0 && !chosen->group.IsEmpty()) {
         for (SItem& item : m_items) {
             if (item.group == chosen->group && &item != chosen) {
                 Check(item, false);

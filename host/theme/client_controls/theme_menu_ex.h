@@ -7,12 +7,12 @@
 #include "platform/window/menu.h"
 
 // The client's pop-up menu ("CThemeMenuEx"): items known by name, each with a command text. Checking an
-// item of a group (group other than 0) unchecks the others of that group.
+// item of a group (a group other than the empty one) unchecks the others of that group.
 class CThemeMenuEx final : public CDVRObject<CThemeMenuEx, IDVRObject, 0>, public IThemeMenuEx {
   public:
     CThemeMenuEx();
     void SetOwner(std::intptr_t owner) override { m_owner = owner; }
-    void AddItem(CString name, CString text, CString command, int group) override;
+    void AddItem(CString name, CString text, CString command, CString group) override;
     void SetCheck(CString name, int on) override;
     int GetCheck(CString name) override;
     void AddSeparator() override;
@@ -25,7 +25,7 @@ class CThemeMenuEx final : public CDVRObject<CThemeMenuEx, IDVRObject, 0>, publi
     struct SItem {
         CString name;
         CString command;
-        int group;
+        CString group;
         UINT id;
         bool checked;
     };

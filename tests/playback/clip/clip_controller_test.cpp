@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,6 +180,35 @@ TEST_F(ClipController, TheEngineCutsTheChosenChannelsOrAllOfThemAndARefusalIsSai
     EXPECT_EQ(m_ends.ends, 0);
     // A standard clip's folder becomes a recording folder, once.
     EXPECT_NE(CKzDataInfo::GetData()->GetFileDvrGroups().FindPath(m_root + "out\\"), nullptr);
+}
+
+// The mask holds all 32 channels; a list with none of them in range is refused, never sent as the
+// empty mask that the engine reads as every channel.
+TEST_F(ClipController, TheChannelMaskReachesChannel31AndAnEmptyOneIsRefused) {
+    const struct {
+        std::vector<int> channels;
+        bool cut;
+        uint32_t mask;
+    } cases[] = {
+        {{31}, true, 0x80000000u},
+        {{0, 31}, true, 0x80000001u},
+        {{32, -1}, false, 0},
+        {{40}, false, 0},
+    };
+    for (const auto& c : cases) {
+        m_engine.clips.clear();
+        CMessageAnswerer answerer;
+        SClipConfig config = StandardClip();
+        config.channels = c.channels;
+        m_clip.StartClip(&config);
+        ASSERT_EQ(m_engine.clips.size(), c.cut ? 1U : 0U) << c.channels.front();
+        if (c.cut) {
+            EXPECT_EQ(static_cast<uint32_t>(m_engine.clips[0].channelMask), c.mask);
+            m_clip.OnCancel("");
+        } else {
+            EXPECT_EQ(answerer.Count(), 1) << c.channels.front();  // the failure is said
+        }
+    }
 }
 
 TEST_F(ClipController, WithoutTheRightNothingIsCut) {

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
+#include "platform/client/kz_video_wall.h"
 #include "host/data/stand_in_settings.h"
+#include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
@@ -73,6 +76,26 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     std::vector<IKzMapObserver*> observers;
     double zoom = 0;
     int trackClears = 0;
+};
+
+// The client's device tree: it counts the refreshes the page asks of it.
+class CCountingTree : public IKzDataTree {
+  public:
+    void SetMenuItems(const std::vector<SDataTreeMenuItem>&) override {}
+    void AddObserver(IKzDataTree_Observer*) override {}
+    void SetSelection(int, CString, int) override {}
+    void OnDayCleared() override {}
+    void OnSourceCleared() override {}
+    void OnSearchStarted() override {}
+    void UpdateLayout() override {}
+    void SetDisplayOptions(const unsigned char*) override {}
+    void SetOption(int) override {}
+    void SetActive(int) override {}
+    void RefreshFirst() override {}
+    void RefreshSecond() override { ++secondRefreshes; }
+    void RefreshThird() override {}
+    void SetInfoText(CString) override {}
+    int secondRefreshes = 0;
 };
 
 // The page's markup from the program folder, with the real bar and time-line, over a recorder folder
@@ -163,6 +186,7 @@ class PlaybackPage : public ::testing::Test {
     playback_test::CProgramMarkup m_markup;
     CString m_root;
     CRecordingFollower m_list;
+    CCountingTree m_tree;  // outlives the page
     CUserPlayBackMain m_page;
 };
 
@@ -425,6 +449,44 @@ TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
 }
 
+// Half a second after each activation the device tree is refreshed once more, and only once.
+TEST_F(PlaybackPage, ActivatingRefreshesTheDeviceTreeOnceHalfASecondLater) {
+    m_page.SetDataInfo(CKzDataInfo::GetData(), &m_tree);
+    for (int activation = 1; activation <= 2; ++activation) {
+        m_page.Activate(1);
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_tree.secondRefreshes == activation; }));
+    }
+    test_support::PumpUntil([] { return false; }, 2 * CUserPlayBackMain::kActivationTimerMs);
+    EXPECT_EQ(m_tree.secondRefreshes, 2) << "one tick per activation";
+    m_page.Activate(0);
+}
+
+// An opened file, archive or GPS file lives in none of the shared tables: a refresh of the recording
+// folders (a finished clip raises one) and a network-device message leave it loaded, also when a
+// recorder was played before it.
+TEST_F(PlaybackPage, AnOpenedFileOutlivesFolderRefreshesAndDeviceMessages) {
+    m_page.SetDataInfo(CKzDataInfo::GetData(), nullptr);
+    const char* recordings = "Channel,Start,End;\r\n0,2024-05-06 08:00:00,2024-05-06 09:00:00;\r\n";
+    Write(m_root + "day.264", recordings);
+    ASSERT_TRUE(zip_archive::Write(m_root + "days.zip", {{"2024-05-06/files.txt", recordings}}));
+    Write(m_root + "track.gps",
+          "Time,gpsx,gpsy;\r\n2024-05-10 09:00:00,114.10,22.50;\r\n2024-05-10 09:00:01,114.11,22.51;\r\n"
+          "2024-05-10 09:00:02,114.12,22.52;\r\n");
+    for (const char* file : {"day.264", "days.zip", "track.gps"}) {
+        ChooseRecorder();
+        PickDay(6);
+        const int days = m_list.Count("day");
+        CMessageAnswerer answerer;
+        ASSERT_EQ(m_page.OpenFile(m_root + file), 1) << file;
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") > days; })) << file;
+        const int clears = m_list.Count("clear");
+        CKzDataInfo::GetData()->RefreshDir();
+        m_page.OnNetDeviceChange("");
+        EXPECT_EQ(m_list.Count("clear"), clears) << file;
+        EXPECT_EQ(answerer.Count(), 0) << file;
+    }
+}
+
 TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
     char field[6];
     EXPECT_TRUE(CopyFixedText(field, "abcde"));
@@ -484,6 +546,67 @@ TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
     EXPECT_EQ(VideoRatioOfAspect(4, 3), 0);
     EXPECT_EQ(VideoRatioOfAspect(-1, -1), -1);
     EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
+}
+
+// A video wall whose view keeps its aspect; it holds the context menu it is given.
+class CMenuWall : public IKzVideoWall, public IKzVideoView {
+  public:
+    void SetShowToolBar(int) override {}
+    void SetSetting(int) override {}
+    void SetListener(IKzVideoViewMain_Msg*) override {}
+    IKzVideoView* GetVideoView() override { return this; }
+    void SetContextMenu(HMENU handle) override { menu = handle; }
+    void SetFullWindow(int) override {}
+    IThemeElement* GetElement() override { return nullptr; }
+
+    HWND GetViewWindow() override { return nullptr; }
+    void AddObserver(IVideoView_Observer*) override {}
+    int GetWindowCount() override { return 4; }
+    void SetWindowCount(int) override {}
+    int GetCurrentIndex() override { return 0; }
+    int GetChannel(int) override { return -1; }
+    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
+    void SetCaption(int, CString) override {}
+    void CloseChannelWindow(int) override {}
+    void Refresh() override {}
+    void Clear() override {}
+    void SetWindowClass(CString, int) override {}
+    void SetShowTitle(int) override {}
+    void SetShowTitleBar(int) override {}
+    void SetOption(int) override {}
+    void SetLayout(CString) override {}
+    void SetAspect(int width, int height) override { aspect = {width, height}; }
+    void GetAspect(int* width, int* height) override {
+        *width = aspect[0];
+        *height = aspect[1];
+    }
+    void ShowVideoInfo(int) override {}
+
+    bool Checked(UINT position) const {
+        return (GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED) != 0;
+    }
+    HMENU menu = nullptr;
+    std::vector<int> aspect{-1, -1};
+};
+
+// The three aspects are one group with one check; the video information is a switch of its own.
+TEST(VideoMenu, OneAspectIsCheckedAtATime) {
+    enum : UINT { kFit, kFourThree, kSixteenNine, kSeparator, kVideoInfo };
+    CMenuWall wall;
+    CKzPlaybackMenu menu;
+    menu.Build(&wall, "Playback", nullptr);
+    ASSERT_NE(wall.menu, nullptr);
+    menu.OnCommand("Menu_Size_4_3");
+    menu.OnCommand("Menu_Size_16_9");
+    EXPECT_EQ(wall.aspect, (std::vector<int>{16, 9}));
+    EXPECT_FALSE(wall.Checked(kFit));
+    EXPECT_FALSE(wall.Checked(kFourThree));
+    EXPECT_TRUE(wall.Checked(kSixteenNine));
+    const bool info = wall.Checked(kVideoInfo);
+    menu.OnCommand("Menu_ShowVideoInfo");
+    EXPECT_NE(wall.Checked(kVideoInfo), info);
+    EXPECT_TRUE(wall.Checked(kSixteenNine)) << "the switch leaves the aspect alone";
+    menu.Close();
 }
 
 // The framework's menu class is there; a page without a video wall still takes every command.

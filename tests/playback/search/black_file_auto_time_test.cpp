@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "contracts/thread_events.h"
@@ -45,9 +46,10 @@ class CEndCounter : public CBlackFileDownloadMsg {
 
 class QuarterHourScheduler : public ::testing::Test {
   protected:
+    static constexpr int kDaySerial = 7;
     QuarterHourScheduler() { m_scheduler.Wire(&m_search, &m_page, &m_slider, nullptr, &m_ends); }
 
-    void StartWholeDay() { m_scheduler.Start(At(0, 0), At(0, 0), At(23, 59, 59)); }
+    void StartWholeDay() { m_scheduler.Start(At(0, 0), At(0, 0), At(23, 59, 59), kDaySerial); }
     std::vector<int> DownloadedSlots() const {
         std::vector<int> slots;
         for (const COleDateTime& start : m_search.Downloads()) {
@@ -91,12 +93,13 @@ TEST_F(QuarterHourScheduler, AWholeDayRunFetchesEverySlotInOrderAndEndsOnce) {
     EXPECT_EQ(m_page.Count(kThreadInitBlackFileAllEnd), 1);
     EXPECT_EQ(m_ends.ends.load(), 1);
     EXPECT_EQ(m_slider.Loadings(), 2) << "the first slot at once, the rest at the end";
+    EXPECT_EQ(m_page.events.back().daySerial, kDaySerial) << "the end belongs to the day of its run";
     EXPECT_EQ(m_scheduler.GetSlotState(50), EBlackFileSlotState::Applied);
 }
 
 TEST_F(QuarterHourScheduler, AnOpenedFileFetchesOnlyItsSlotsItsFirstFirst) {
     m_search.HoldDownloads(true);
-    m_scheduler.Start(At(8, 10), At(8, 10), At(9, 20));
+    m_scheduler.Start(At(8, 10), At(8, 10), At(9, 20), kDaySerial);
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
     EXPECT_EQ(m_scheduler.GetSlotState(31), EBlackFileSlotState::Applied) << "not needed";
     EXPECT_EQ(m_scheduler.GetSlotState(37), EBlackFileSlotState::Pending);
@@ -156,7 +159,7 @@ TEST_F(QuarterHourScheduler, StartingWhileRunningLeavesOneRunAndOneEnd) {
     m_search.HoldDownloads(true);
     StartWholeDay();
     ASSERT_TRUE(ReleaseUntilStarted(2));
-    m_scheduler.Start(At(8, 10), At(8, 10), At(8, 20));
+    m_scheduler.Start(At(8, 10), At(8, 10), At(8, 20), kDaySerial);
     m_search.HoldDownloads(false);
     ASSERT_TRUE(PumpUntilEnded());
     m_scheduler.Shutdown();
@@ -164,6 +167,44 @@ TEST_F(QuarterHourScheduler, StartingWhileRunningLeavesOneRunAndOneEnd) {
     EXPECT_EQ(m_page.Count(kThreadInitBlackFileAllEnd), 1);
     const std::vector<int> slots = DownloadedSlots();
     EXPECT_EQ(std::vector<int>(slots.end() - 2, slots.end()), (std::vector<int>{32, 33}));
+}
+
+// A time-line that holds the run's final apply (the slow part of a heavy day) until the run is stopped,
+// as a day change stops it.
+class CStoppedDuringApplySlider : public CRecordingSlider {
+  public:
+    explicit CStoppedDuringApplySlider(const CScriptedSearch& search) : m_search(search) {}
+    int EndLoading() override {
+        if (++m_applies == kFinalApply) {
+            m_inFinalApply.store(true);
+            const ULONGLONG giveUp = GetTickCount64() + kHoldLimitMs;
+            while (m_search.Stops() == 0 && GetTickCount64() < giveUp) {
+                Sleep(1);
+            }
+        }
+        return CRecordingSlider::EndLoading();
+    }
+    bool InFinalApply() const { return m_inFinalApply.load(); }
+
+  private:
+    static constexpr int kFinalApply = 2;  // the first applies the first slot at once
+    static constexpr ULONGLONG kHoldLimitMs = 5000;
+    const CScriptedSearch& m_search;
+    std::atomic<int> m_applies{0};
+    std::atomic<bool> m_inFinalApply{false};
+};
+
+TEST_F(QuarterHourScheduler, AStopDuringTheFinalApplyLeavesTheNextDayUntold) {
+    CStoppedDuringApplySlider slider(m_search);
+    CBlackFileAutoTime scheduler;
+    scheduler.Wire(&m_search, &m_page, &slider, nullptr, &m_ends);
+    scheduler.Start(At(0, 0), At(0, 0), At(23, 59, 59), kDaySerial);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return slider.InFinalApply(); }));
+    scheduler.StopAndReset();
+    scheduler.Shutdown();
+    test_support::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(m_page.Count(kThreadInitBlackFileAllEnd), 0);
+    EXPECT_EQ(m_ends.ends.load(), 0);
 }
 
 // The library ignores the stop; the late worker must still find its run stopped and leave the next

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/device_folder_name.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/theme/theme_events.h"
@@ -123,6 +124,21 @@ TEST_F(Snapshot, EachModeNamesItsFilesAfterTheDeviceTheChannelAndThePlayTime) {
     EXPECT_EQ(m_engine.capturedPaths[1], m_folder + "PB_Bus12_02_20130608090503.bmp");
     EXPECT_EQ(m_engine.capturedChannels, (std::vector<int>{2, 2}));
     EXPECT_EQ(answerer.Count(), 2);
+}
+
+// An archive's day is named after its unpacked folder, a whole path; its snapshots still land in the
+// snapshot folder, one file each.
+TEST_F(Snapshot, ADeviceNameThatIsAPathStaysOneFileNameInTheFolder) {
+    const CString name = "C:\\Temp\\Archives\\..\\..\\bus";
+    m_taker.SetName(name);
+    CMessageAnswerer answerer;
+    m_taker.Capture(2);
+    ASSERT_EQ(m_engine.capturedPaths.size(), 1U);
+    const CString path = m_engine.capturedPaths[0];
+    ASSERT_EQ(path.Left(m_folder.GetLength()), m_folder);
+    const CString file = path.Mid(m_folder.GetLength());
+    EXPECT_EQ(file, "PB_" + DeviceFolderName(name) + "_20130608090503.bmp");
+    EXPECT_EQ(file.FindOneOf("\\/:"), -1) << file.GetString();
 }
 
 TEST_F(Snapshot, EveryChannelModeSavesEachChannelAndListsWhatFailed) {

@@ -4,6 +4,7 @@
 
 #include "contracts/day_range.h"
 #include "contracts/thread_events.h"
+#include "frame/day_stamped_event.h"
 #include "frame/theme_templates.h"
 
 namespace playback_test {
@@ -14,12 +15,16 @@ struct SThreadEvent {
     int result = 0;
     CString info;
     bool hasData = false;
+    int daySerial = -1;  // -1: the event carries no day stamp
 };
 
 class CEventCollector : public CThemeControlUserImp<CEventCollector> {
   public:
     int OnEvent(IThemeEvent* event) override {
-        SThreadEvent seen{event->GetEventType(), {}, 0, {}, false};
+        SThreadEvent seen{event->GetEventType(), {}, 0, {}, false, -1};
+        if (const CDayStamp* stamp = DayStampOf(event)) {
+            seen.daySerial = stamp->GetDaySerial();
+        }
         if (auto* end = dynamic_cast<Event_Thread_End*>(event)) {
             seen.thread = end->GetThreadName();
             seen.result = end->GetResult();
