@@ -99,6 +99,7 @@ void CModalWatch::Look() {
         m_closed = nullptr;
     }
     HWND stray = nullptr;
+    bool untitledOnTopFound = false;
     {
         const std::lock_guard lock(m_mutex);
         for (HWND window : shown) {
@@ -106,10 +107,12 @@ void CModalWatch::Look() {
                 continue;
             }
             // From outside, a message box without a caption looks like a wait dialog: both are theme
-            // windows without a title. Each counts towards a hang while it is up; the one on top (a
-            // message box over a wait, say) is also in the way and is closed, which a wait ignores.
+            // windows without a title. Each counts towards a hang while it is up; the topmost one that
+            // takes input (a message box over a wait, say; the thread's windows come top first) is also
+            // in the way and is closed, which a wait ignores.
             if (modal && HasClass(window, kThemeWindowClass) && !HasTitle(window)) {
-                if (IsWindowEnabled(window)) {
+                if (IsWindowEnabled(window) && !untitledOnTopFound) {
+                    untitledOnTopFound = true;
                     stray = window;
                 }
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),

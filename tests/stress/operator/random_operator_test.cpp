@@ -4,8 +4,8 @@
 // and closes the page, while downloads are slow, interrupted or failing. After every batch of steps the
 // client must still answer and no wait dialog may be left up.
 //
-//   KZ_OPERATOR_SEED=N    replays the run of that seed (the seed is printed at the start)
-//   KZ_OPERATOR_STEPS=N   the number of steps instead of the full length's 20000
+//   KZ_OPERATOR_SEED=N    replays the run of that seed alone (each run prints its seed at the start)
+//   KZ_OPERATOR_STEPS=N   the number of steps a run instead of 5000
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,8 +28,12 @@
 namespace {
 
 constexpr uint32_t kDefaultSeed = 20240506;
-// The full length: about 7 ms a step in the Windows build, so some two and a half minutes.
-constexpr int kDefaultSteps = 20000;
+// The full length, 20,000 steps, is four runs of 5,000, each with a seed of its own and pages of its
+// own. Being consecutive tests, they fall into the four shards of the sanitizer program, where they run
+// side by side (some three and four minutes under the address and thread sanitizers); in the
+// Windows build, at about 7 ms a step, they take some two and a half minutes one after another.
+constexpr int kRuns = 4;
+constexpr int kStepsPerRun = 5000;
 constexpr int kStepsPerBatch = 25;
 // The page is closed and a new client window made after this many steps on average.
 constexpr int kStepsPerPageOnAverage = 5000;
@@ -388,9 +392,15 @@ class CRandomOperator {
     std::deque<std::string> m_journal;
 };
 
-TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
-    const uint32_t seed = EnvironmentNumber("KZ_OPERATOR_SEED", kDefaultSeed);
-    const int steps = static_cast<int>(EnvironmentNumber("KZ_OPERATOR_STEPS", kDefaultSteps));
+class RandomOperator : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
+    const bool replaying = GetEnvironmentVariableA("KZ_OPERATOR_SEED", nullptr, 0) != 0;
+    if (replaying && GetParam() != 0) {
+        GTEST_SKIP() << "one run replays the seed it was given";
+    }
+    const uint32_t seed = EnvironmentNumber("KZ_OPERATOR_SEED", kDefaultSeed + GetParam());
+    const int steps = static_cast<int>(EnvironmentNumber("KZ_OPERATOR_STEPS", kStepsPerRun));
     std::printf("random operator: seed %u, %d steps (replay: KZ_OPERATOR_SEED=%u KZ_OPERATOR_STEPS=%d)\n",
                 seed, steps, seed, steps);
     std::fflush(stdout);
@@ -453,5 +463,7 @@ TEST(RandomOperator, TheClientSurvivesAnOperatorAtRandom) {
     SetEnvironmentVariableA("KZ_SHELL_RECORD", nullptr);
     client_dialog::SetUnattended(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourRuns, RandomOperator, ::testing::Range(0, kRuns));
 
 }  // namespace
