@@ -61,6 +61,23 @@ void GiveMarkup(IThemeElement* element, const char* markup) {
     }
 }
 
+// Room around a tab button's label, both sides together, and the gap to the next button.
+constexpr int kTabLabelPadding = 16;
+constexpr int kTabButtonGap = 2;
+
+// The width a tab button needs to show its label whole, gap included.
+int TabButtonWidth(HWND button) {
+    char text[256] = {};
+    const int length = GetWindowTextA(button, text, sizeof text);
+    SIZE extent{};
+    const HDC dc = GetDC(button);
+    const HGDIOBJ previous = SelectObject(dc, client_look::Font());
+    GetTextExtentPoint32A(dc, text, length, &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(button, dc);
+    return extent.cx + kTabLabelPadding + kTabButtonGap;
+}
+
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 800;
 
@@ -218,6 +235,9 @@ void CClientMainWindow::OnSelectItem(CString nodeName, int nodeType) {
     if (const SDataDeviceInfo* device = CKzDataInfo::GetData()->GetDevices().GetData(nodeName)) {
         m_map.ShowDevice(device->m_name);
     }
+    // The page's handling of the choice, and the day search that follows it at start, keep the thread
+    // busy for a while: what the choice changed on screen is painted first.
+    RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CClientMainWindow::RunStartActions() {
@@ -272,12 +292,20 @@ void CClientMainWindow::OnPaneChanged() {
 
 void CClientMainWindow::Arrange(CRect rect) {
     CThemeWindow::Arrange(rect);
-    const SClientLayout layout = SClientLayout::Compute(
-        rect, m_calendar.GetMinimumSize(), m_wall.GetFullWindow() != 0, m_pane.GetBottomArea() != 0);
+    std::vector<int> tabWidths;
+    for (const SEventList& list : m_lists) {
+        tabWidths.push_back(TabButtonWidth(list.button));
+    }
+    const bool full = m_wall.GetFullWindow() != 0;
+    const bool bottomArea = m_pane.GetBottomArea() != 0;
+    const SIZE calendarSize = m_calendar.GetMinimumSize();
+    const RECT tabStrip = SClientLayout::Compute(rect, calendarSize, full, bottomArea).listTabs;
+    const int tabRows = TabRowsNeeded(tabStrip.right - tabStrip.left, tabWidths);
+    const SClientLayout layout = SClientLayout::Compute(rect, calendarSize, full, bottomArea, tabRows);
+    const std::vector<RECT> tabs = LayOutTabs(layout.listTabs, tabWidths, tabRows);
     auto place = [](CWnd& window, const RECT& where) {
         window.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top);
     };
-    const bool full = m_wall.GetFullWindow() != 0;
     for (CWnd* window : std::array<CWnd*, 3>{&m_tree, &m_calendar, &m_map}) {
         window->ShowWindow(full ? SW_HIDE : SW_SHOW);
     }
@@ -297,15 +325,14 @@ void CClientMainWindow::Arrange(CRect rect) {
     MoveWindow(m_placeholder, layout.page.left, placeholder.top, layout.page.right - layout.page.left,
                layout.page.bottom - placeholder.top, TRUE);
     InvalidateRect(m_placeholder, nullptr, TRUE);
-    const int count = static_cast<int>(m_lists.size());
-    const int tabsWidth = layout.listTabs.right - layout.listTabs.left;
-    for (int i = 0; i < count; ++i) {
-        SEventList& list = m_lists[static_cast<size_t>(i)];
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        SEventList& list = m_lists[i];
+        const RECT& tab = tabs[i];
         ShowWindow(list.button, full ? SW_HIDE : SW_SHOW);
-        MoveWindow(list.button, layout.listTabs.left + tabsWidth * i / count, layout.listTabs.top,
-                   tabsWidth / count - 2, layout.listTabs.bottom - layout.listTabs.top - 2, TRUE);
+        MoveWindow(list.button, tab.left, tab.top, tab.right - tab.left - kTabButtonGap,
+                   tab.bottom - tab.top - kTabButtonGap, TRUE);
         if (list.element != nullptr) {
-            const CRect where = full || static_cast<size_t>(i) != m_shownList ? CRect() : CRect(layout.lists);
+            const CRect where = full || i != m_shownList ? CRect() : CRect(layout.lists);
             list.element->Measure(CSize(where.Width(), where.Height()));
             list.element->Arrange(where);
         }
@@ -356,6 +383,10 @@ LRESULT CClientMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
             SetBkColor(dc, client_look::kWindow);
             return reinterpret_cast<LRESULT>(client_look::WindowBrush());
         }
+        case WM_CTLCOLORBTN:
+            // The tab buttons draw every pixel themselves: an erase would only blank them until their
+            // paint comes, which the start's long searches put off for seconds.
+            return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         case WM_DRAWITEM:
             client_look::DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;

@@ -4,7 +4,9 @@
 #include "frame/model/ref_ptr.h"
 #include "host/client/client_dialog.h"
 #include "host/client/client_main_window.h"
+#include "host/data/event_type_texts.h"
 #include "host/theme/theme_setup.h"
+#include "host/theme/theme_string.h"
 #include "platform/data/data_environment.h"
 #include "platform/window/message_loop.h"
 
@@ -46,6 +48,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         MessageBoxA(nullptr, theme_setup::LastMarkupError().c_str(), "playback_host", MB_OK | MB_ICONERROR);
         return kStartFailed;
     }
+    SetEventTypeTexts(HostLanguageText);
     client_dialog::SetUnattended(options.unattended);
 
     int result = 0;

@@ -147,7 +147,9 @@ void CUserCalendarSearchView::UpdateMarks() {
     FillDayStates(request);
     SendMessageA(m_calendar, MCM_SETDAYSTATE, static_cast<WPARAM>(months),
                  reinterpret_cast<LPARAM>(states.data()));
-    ::InvalidateRect(m_calendar, nullptr, TRUE);
+    // Not erased: the control paints every pixel itself, and an erase would leave it blank for as long
+    // as the page's work after a change of source keeps the thread busy.
+    ::InvalidateRect(m_calendar, nullptr, FALSE);
 }
 
 void CUserCalendarSearchView::ShowDay(int year, int month, int day) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/data/event_type_texts.h"
 #include "host/data/file_text.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
@@ -374,7 +375,7 @@ int CKzSearchDay::EventLog_Start() {
             if (!CFChangeType::ParseDateTime(table.GetData(row, "EndTime", ""), event.m_time2)) {
                 event.m_time2.SetStatus(COleDateTime::null);
             }
-            event.m_type = table.GetData(row, "Type", "");
+            event.m_type = EventTypeText(table.GetData(row, "Type", ""));
             event.m_name = table.GetData(row, "Name", "");
             event.m_detail = table.GetData(row, "Detail", "");
             event.m_inputKind = table.GetData(row, table.GetColoum("Input"), 0);

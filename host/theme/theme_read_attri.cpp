@@ -13,7 +13,8 @@
 
 // Markup values: numbers in C notation, "True"/"False", rectangles as "all", "horizontal,vertical" or
 // "left,top,right,bottom", enumerations by name or number. An object attribute is a text (a "sysString"
-// object), "@Key" for the language text of a key, a colour "#RRGGBB" or a picture file for a brush.
+// object), "@Key" for the language text of a key (in a plain text attribute too), a colour "#RRGGBB" or a
+// picture file for a brush.
 
 namespace {
 
@@ -175,7 +176,9 @@ int ThemeReadAttri(CThemeMarkupNode* node, const char* attribute, void* value, i
                 return end != t && *end == '\0';
             });
         case EAttributeType::Text:
-            *static_cast<CString*>(value) = MarkupTextToClient(text);
+            // A header or caption names its language key as a text object does.
+            *static_cast<CString*>(value) =
+                text[0] == kLanguageKeyMark ? HostLanguageText(text + 1, text + 1) : MarkupTextToClient(text);
             return 1;
         case EAttributeType::Rect:
             return Convert<CRect>(*node, attribute, text, value, ParseRect);

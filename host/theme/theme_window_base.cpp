@@ -1,6 +1,8 @@
 #include "platform/theme/theme_window_base.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "host/theme/controls/reflected_messages.h"
 #include "host/theme/dark_theme.h"
@@ -22,26 +24,35 @@ constexpr int kMostPaintsBetweenMessages = 64;
 constexpr DWORD kLongestUnpaintedMs = 50;
 
 // Windows ask for paint only when no message is waiting, so a worker that keeps posting while a modal
-// dialog is up would leave every window under it unpainted; and when the queue does run dry for a
-// moment, Windows picks one window to paint, which may be one that keeps asking. Now and then every
-// waiting paint goes first; in between, they gather as usual.
+// dialog is up would leave every window under it unpainted. Windows hands out one paint at a time, to
+// the first window that waits for one, so a window that keeps asking (a playing picture, one that
+// never validates) would starve those after it. Now and then every waiting window is painted once; one
+// that asks again in the same round has had its turn and is validated, so the next one gets its paint.
 class CPaintPacer {
   public:
     void BeforeMessage() {
         if (GetTickCount() - m_lastPaint < kLongestUnpaintedMs) {
             return;
         }
+        std::vector<HWND> painted;
         MSG paint;
         for (int i = 0;
              i < kMostPaintsBetweenMessages && PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
              ++i) {
+            if (std::find(painted.begin(), painted.end(), paint.hwnd) != painted.end()) {
+                ValidateRect(paint.hwnd, nullptr);
+                continue;
+            }
+            painted.push_back(paint.hwnd);
             DispatchMessageA(&paint);
         }
         m_lastPaint = GetTickCount();
     }
 
   private:
-    DWORD m_lastPaint = GetTickCount();
+    // The first message of a modal loop paints first: the work behind the dialog may keep the thread
+    // busy for a while, and what it changed before the dialog came is then shown meanwhile.
+    DWORD m_lastPaint = GetTickCount() - kLongestUnpaintedMs;
 };
 
 // Edits and lists of the system draw on the theme's surface with its text colour.

@@ -48,25 +48,6 @@ double CSampleRoute::Bearing(int leg) const {
     return Normalised(std::atan2(east, north) * 180.0 / kPi);
 }
 
-double CSampleRoute::TurnAt(int corner) const {
-    const int legs = static_cast<int>(m_points.size()) - 1;
-    int before = corner - 1;
-    int after = corner;
-    if (m_shape == Shape::Loop) {
-        before = (corner + legs - 1) % legs;
-        after = corner % legs;
-    } else if (corner <= 0 || corner >= legs) {
-        return 0;
-    }
-    double turn = Bearing(after) - Bearing(before);
-    if (turn > 180) {
-        turn -= kFullTurn;
-    } else if (turn < -180) {
-        turn += kFullTurn;
-    }
-    return turn;
-}
-
 SRoutePosition CSampleRoute::At(double metres) const {
     const double length = Length();
     double along = std::fmod(std::fmax(metres, 0.0), m_shape == Shape::Loop ? length : 2 * length);

@@ -28,8 +28,6 @@ class CSampleRoute {
     SRoutePosition At(double metres) const;
     // Metres from the start of a run to each corner point, in order (the first is 0).
     const std::vector<double>& CornerDistances() const { return m_cumulative; }
-    // The change of heading at a corner, degrees, positive to the right; 0 at the ends of a shuttle.
-    double TurnAt(int corner) const;
 
   private:
     double Bearing(int leg) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "host/client/client_layout.h"
 
@@ -50,6 +51,43 @@ TEST(ClientLayout, FullWindowGivesTheVideoWallEverythingAndATinyWindowNoInverted
     for (const RECT& part : {tiny.tree, tiny.calendar, tiny.video, tiny.page, tiny.map, tiny.lists}) {
         EXPECT_GE(part.right, part.left);
         EXPECT_GE(part.bottom, part.top);
+    }
+}
+
+// The side pane's tab buttons: whole labels in as few rows as hold them, each row across the strip.
+TEST(ClientLayout, TabButtonsShowTheirLabelsWholeInTheFewestRowsThatHoldThem) {
+    struct SCase {
+        int stripWidth;
+        std::vector<int> labels;
+        int rows;
+    };
+    const SCase cases[] = {
+        {340, {60, 50, 70}, 1},               // room to spare, shared out
+        {340, {70, 60, 110, 95, 85, 75}, 2},  // too wide for one row: three and three
+        {210, {70, 60, 110, 95, 85, 75}, 3},  // two a row
+        {100, {120, 60}, 2},                  // a label wider than the strip gets a row of its own
+        {340, {}, 1},
+    };
+    for (const SCase& c : cases) {
+        const int rows = TabRowsNeeded(c.stripWidth, c.labels);
+        EXPECT_EQ(rows, c.rows) << c.stripWidth << " px, " << c.labels.size() << " labels";
+        const RECT strip{10, 20, 10 + c.stripWidth, 20 + 26 * rows};
+        const std::vector<RECT> tabs = LayOutTabs(strip, c.labels, rows);
+        ASSERT_EQ(tabs.size(), c.labels.size());
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            const RECT& tab = tabs[i];
+            EXPECT_TRUE(Inside(tab, strip)) << "tab " << i;
+            EXPECT_EQ(tab.bottom - tab.top, 26) << "tab " << i;
+            if (c.labels[i] <= c.stripWidth) {
+                EXPECT_GE(tab.right - tab.left, c.labels[i]) << c.stripWidth << " px, tab " << i;
+            }
+            const bool rowStarts = i == 0 || tabs[i - 1].top != tab.top;
+            EXPECT_EQ(tab.left, rowStarts ? strip.left : tabs[i - 1].right) << "tab " << i;
+            const bool rowEnds = i + 1 == tabs.size() || tabs[i + 1].top != tab.top;
+            if (rowEnds) {
+                EXPECT_EQ(tab.right, strip.right) << "tab " << i;
+            }
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 #include "tests/support/worker_thread.h"
 
+#include "host/data/event_type_texts.h"
 #include "host/data/file_text.h"
 #include "host/data/stand_in_settings.h"
 #include "platform/data/data_environment.h"
@@ -201,6 +204,37 @@ TEST_F(SearchDay, OpensASingleRecordingFileAndAGpsFile) {
     const CBlackBoxData* data = m_search.GetBlackBoxData();
     EXPECT_EQ(data->GetSuoyinFirst(data->GetIdByName("gpsx")), 36000);
     EXPECT_EQ(data->GetSuoyinLast(data->GetIdByName("gpsy")), 36001);
+}
+
+// The client's language tables, as a lookup that shows which key it was asked for.
+CString KeyShown(const char* key, const char*) {
+    return CString("[") + key + "]";
+}
+
+TEST_F(SearchDay, EventTypesTheLibraryKnowsReadInTheClientsLanguageOthersAsRecorded) {
+    Write(m_root + "bus\\2024-05-06\\events.txt",
+          "Time,EndTime,Type,Name,Detail,Input,Text2;\r\n"
+          "2024-05-06 08:10:00,,Overspeed,Speed,72,0,;\r\n"
+          "2024-05-06 08:11:00,,传感器事件,Sensor1,1,0,;\r\n"
+          "2024-05-06 08:12:00,,SensorEvent,Sensor2,2,0,;\r\n"
+          "2024-05-06 08:13:00,,Door forced,,,0,;\r\n");
+    std::vector<SKzSearchFile> files;
+    int channels = 0;
+    ASSERT_EQ(m_search.SearchFile(files, channels, 2024, 5, 6), 1);
+    const auto types = [this] {
+        std::vector<std::string> read;
+        EXPECT_EQ(m_search.EventLog_Start(), 1);
+        for (const SSearchEventDataIo& event : *m_search.GetEventDataIo()) {
+            read.emplace_back(event.m_type.GetString());
+        }
+        return read;
+    };
+    EXPECT_EQ(types(), (std::vector<std::string>{"Overspeed", "传感器事件", "SensorEvent", "Door forced"}))
+        << "without the client's tables a type reads as recorded";
+    SetEventTypeTexts(KeyShown);
+    EXPECT_EQ(types(), (std::vector<std::string>{"[EventType_Overspeed]", "[EventType_Sensor]",
+                                                 "[EventType_Sensor]", "Door forced"}));
+    SetEventTypeTexts(nullptr);
 }
 
 }  // namespace

@@ -152,7 +152,12 @@ LRESULT CALLBACK UnderneathProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArriving) {
+// A window that asks for paint for ever, as a playing picture does: it never validates itself.
+LRESULT CALLBACK GreedyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_PAINT ? 0 : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArrivingBesideOneThatAlwaysAsks) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = UnderneathProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -162,13 +167,23 @@ TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArriving) {
                                       0, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(underneath, nullptr);
     UpdateWindow(underneath);
+    WNDCLASSA greedyClass{};
+    greedyClass.lpfnWndProc = GreedyProc;
+    greedyClass.hInstance = windowClass.hInstance;
+    greedyClass.lpszClassName = "KzWaitGreedy";
+    RegisterClassA(&greedyClass);
     IThemeControl* made = CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgWait");
     auto* dialog = dynamic_cast<IKzDlgWait*>(made);
     ASSERT_NE(dialog, nullptr);
     auto* opener = new CWaitOpener();
     opener->dialog = dialog;
     g_floodOpener = opener;
-    g_operator = [underneath] {
+    HWND greedy = nullptr;
+    // Made once the dialog is up (its timers would never come past a window that always asks), above
+    // the other, so that it is the first to be offered paint.
+    g_operator = [underneath, &greedy] {
+        greedy = CreateWindowExA(0, "KzWaitGreedy", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         g_paints = 0;
         g_floods = 0;
         InvalidateRect(underneath, nullptr, TRUE);
@@ -176,7 +191,9 @@ TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArriving) {
     };
     SetTimer(nullptr, 0, kOperatorDelayMs, RunOperator);
     dialog->Show("", "Searching", 1);
+    DestroyWindow(greedy);
     g_operator = nullptr;
+    ASSERT_NE(greedy, nullptr);
     EXPECT_EQ(opener->ends, 1);
     EXPECT_GT(g_paints, 0);
     EXPECT_LT(g_floods, kLongestFlood) << "not painted while the posts kept arriving";

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/window/cstring.h"
+#include "platform/window/export.h"
+
+// A recorder writes the types of its events in its own words ("Overspeed", "SensorEvent"); the
+// operator reads them in the client's language. The client hands the data library its language
+// tables once at start, before any search runs; without them a type reads as it was recorded.
+using EventTypeTextLookup = CString (*)(const char* key, const char* defaultText);
+
+KZ_DATA_API void SetEventTypeTexts(EventTypeTextLookup lookup);
+
+// The type text of an event as the operator reads it: the language text of a type the data library
+// knows, any other type as it was recorded. Safe from any thread once the lookup is set.
+CString EventTypeText(const CString& recorded);
