@@ -38,7 +38,6 @@ CControlPlayer::~CControlPlayer() {
 }
 
 int CControlPlayer::Create(CWnd* parent) {
-    m_uiThread = GetCurrentThreadId();
     const LPCSTR className = AfxRegisterWndClass(0);
     const BOOL created = CreateEx(WS_EX_NOACTIVATE, className, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                                   CRect(0, 0, 0, 0), parent, 0);
@@ -52,7 +51,7 @@ int CControlPlayer::Create(CWnd* parent) {
 }
 
 bool CControlPlayer::OnUiThread() const {
-    return m_uiThread == 0 || GetCurrentThreadId() == m_uiThread;
+    return GetCurrentThreadId() == m_uiThread;
 }
 
 void CControlPlayer::RecreateRows(int count) {

@@ -214,7 +214,9 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void OnSize();
 
     std::mutex m_lock;
-    DWORD m_uiThread = 0;
+    // The time-line is made on the UI thread, like every element; workers call it before its window
+    // exists as well as after.
+    DWORD m_uiThread = GetCurrentThreadId();
 
     CTimeAxis m_axis;
     RECT m_client{0, 0, 0, 0};

@@ -90,8 +90,11 @@ void CModalWatch::Look() {
     std::vector<HWND> shown;
     EnumThreadWindows(m_uiThread, &CollectShown, reinterpret_cast<LPARAM>(&shown));
     const HWND main = m_mainWindow.load();
-    // Only a window that holds the thread in a loop of its own is in the way: a menu, or a window shown
-    // while the main window is disabled. The page's own pop-ups (the speed and volume panels) stay.
+    // Only a window that holds the thread in a loop of its own is in the way: a menu, a theme window
+    // other than the main one (each is a dialog), or any window shown while the main window is
+    // disabled. A dialog does not always disable the main window: it blocks the window that was active
+    // when it came, and under Wine that may be none. The page's own pop-ups (the speed and volume
+    // panels) are no theme windows, and stay.
     const bool modal = main != nullptr && !IsWindowEnabled(main);
     const ULONGLONG now = GetTickCount64();
     if (m_closed != nullptr && !IsWindowVisible(m_closed)) {
@@ -109,7 +112,8 @@ void CModalWatch::Look() {
             // windows without a title. Each counts towards a hang while it is up, and each that takes
             // input (a message box shown over a wait, say) is told to close after the grace time: a
             // message box closes, a wait takes no notice.
-            if (modal && HasClass(window, kThemeWindowClass) && !HasTitle(window)) {
+            const bool themeDialog = HasClass(window, kThemeWindowClass);
+            if (themeDialog && !HasTitle(window)) {
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
                                           [&](const SWaitDialog& dialog) { return dialog.window == window; });
                 if (known == m_waitDialogs.end()) {
@@ -127,7 +131,7 @@ void CModalWatch::Look() {
                     std::fflush(stdout);
                     ExitProcess(kHangExitCode);
                 }
-            } else if (modal || HasClass(window, kMenuClass)) {
+            } else if (themeDialog || modal || HasClass(window, kMenuClass)) {
                 stray = window;
             }
         }

@@ -11,7 +11,7 @@
 
 // Watches the windows of the UI thread from a thread of its own while a test drives the client.
 //
-// A wait dialog is a theme window without a title, shown while the main window is disabled. One that
+// A wait dialog is a theme window without a title (other than the main window). One that
 // is still up after the limit is a hang that the operator cannot end (the dialog has no way to close):
 // the watch prints the windows shown and what the run tells it (SetReport), and ends the process with
 // kHangExitCode, so that a hang fails at once rather than at the test's time-out. Any other
