@@ -9,19 +9,12 @@
 namespace {
 constexpr int kDefaultPopupWidth = 160;
 constexpr int kDefaultPopupHeight = 120;
-// How long after opening the owner's activation is taken for a late echo of the click that opened
-// the pop-up, not for the operator's turning away: without a window manager the owner's activation
-// from that click can arrive after the pop-up took it.
-constexpr DWORD kOpeningSettleMs = 500;
-constexpr UINT kTakeActivationBack = WM_APP + 0x50;
 }  // namespace
 
 // The pop-up's own top-level window: paints the content and hands it the mouse.
 class CPopupWindow final : public CWnd {
   public:
     explicit CPopupWindow(CThemePopup& popup) : m_popup(popup) {}
-
-    void MarkOpened() { m_openedAt = GetTickCount(); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         LRESULT reflected = 0;
@@ -57,19 +50,10 @@ class CPopupWindow final : public CWnd {
                 return 0;
             case WM_ACTIVATE:
                 if (LOWORD(wParam) == WA_INACTIVE) {
-                    const bool toOwner = reinterpret_cast<HWND>(lParam) == ::GetWindow(m_hWnd, GW_OWNER);
-                    // Posted: closing or activating while Windows is still switching activation
-                    // confuses it.
-                    PostMessage(toOwner && GetTickCount() - m_openedAt < kOpeningSettleMs
-                                    ? kTakeActivationBack
-                                    : WM_CLOSE);
+                    // Posted: closing while Windows is still switching activation confuses it.
+                    PostMessage(WM_CLOSE);
                 }
                 break;
-            case kTakeActivationBack:
-                if (IsWindowVisible()) {
-                    SetForegroundWindow(m_hWnd);
-                }
-                return 0;
             case WM_KEYDOWN:
                 if (wParam == VK_ESCAPE) {
                     m_popup.Close();
@@ -98,7 +82,6 @@ class CPopupWindow final : public CWnd {
 
   private:
     CThemePopup& m_popup;
-    DWORD m_openedAt = 0;
 };
 
 CThemePopup::CThemePopup() = default;
@@ -140,7 +123,6 @@ void CThemePopup::Open() {
     }
     m_window->SetWindowPos(nullptr, place.x, place.y, frame.right - frame.left, frame.bottom - frame.top,
                            SWP_NOZORDER);
-    m_window->MarkOpened();
     m_window->ShowWindow(SW_SHOW);
     SetForegroundWindow(m_window->GetSafeHwnd());
     LayoutWindow();
