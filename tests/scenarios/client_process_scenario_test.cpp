@@ -31,6 +31,7 @@ std::string InstallClient(const std::string& folder) {
         EXPECT_TRUE(scenario_files::CopyFolder(built + below, program + below, "*", true)) << below;
     }
     EXPECT_TRUE(scenario_files::CopyFolder(built + "User\\", program + "User\\", "*.ini", false));
+    scenario_files::ForgetWrittenFolders(program + "User\\User.ini");
     return program;
 }
 

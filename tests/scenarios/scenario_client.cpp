@@ -31,6 +31,7 @@ CScenarioClient::CScenarioClient(const std::string& name, SClientOptions options
     CopyFileA((program + "User\\User.ini").GetString(), (user + "User.ini").c_str(), FALSE);
     CopyFileA((program + "User\\SearchBlackBox.ini").GetString(), (user + "SearchBlackBox.ini").c_str(),
               FALSE);
+    scenario_files::ForgetWrittenFolders(user + "User.ini");
     // No question before a day plays: the operator's choices are those of the configuration.
     std::string section = "Playback";
     WritePrivateProfileStringA("Playback", "OpenConfig", "0", (user + "User.ini").c_str());

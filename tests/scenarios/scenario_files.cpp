@@ -236,4 +236,10 @@ std::vector<std::string> TableRows(const std::string& html) {
     return rows;
 }
 
+void ForgetWrittenFolders(const std::string& userIni) {
+    WritePrivateProfileStringA("System", "SaveImage", "", userIni.c_str());
+    WritePrivateProfileStringA("PlayBack", "ExportLogPath", "", userIni.c_str());
+    WritePrivateProfileStringA("Playback", "SaveClip", "", userIni.c_str());
+}
+
 }  // namespace scenario_files

@@ -41,4 +41,9 @@ bool ReadBitmap(const std::string& path, SBitmap& bitmap, std::string& error);
 // row first.
 std::vector<std::string> TableRows(const std::string& html);
 
+// Empties the folders that a client writes back into its user's configuration once it has used them
+// (snapshots, exports, the recording folder): a configuration copied from the program folder may
+// carry another test program's, and a scenario's files belong in its own folders.
+void ForgetWrittenFolders(const std::string& userIni);
+
 }  // namespace scenario_files
