@@ -183,6 +183,8 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void PaintChannelRows(CDC& dc);
     void PaintCursorAndMarks(CDC& dc);
     void PaintClipMarks(CDC& dc);
+    // Where a clip mark at this time stands on the window, in pixels.
+    int PlaceOfClipMark(const COleDateTime& at) const;
     void PaintClipMarkTip(CDC& dc);
     void PaintClipHint(CDC& dc, const RECT& markRect, bool leftSide, const CString& text, int textWidth);
     void PaintTabArea(CDC& dc);

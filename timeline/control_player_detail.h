@@ -13,6 +13,8 @@ const char* const kSensorMarginTab = "Sensor";
 
 // Posted to itself when a worker asks for a refresh: re-selecting the tab shows and hides windows.
 constexpr UINT kRefreshMessage = WM_APP + 0x41;
+// How far outside the visible range a clip mark may lie and still be drawn at its place.
+constexpr int kClipMarkSlackSeconds = 3;
 constexpr UINT_PTR kFlashTimer = 2;
 
 // The equal-values rule: a range of one value runs from 0 to it, and 0..0 becomes 0..1.

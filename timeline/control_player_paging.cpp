@@ -192,16 +192,8 @@ int CControlPlayer::SetClipMark(int mark, COleDateTime time) {
     } else if (mark == 1) {
         m_clipEnd = time;
     }
-    auto markX = [this](const COleDateTime& at) {
-        const COleDateTimeSpan slack = SecondsToTimeSpan(3);
-        if (at < m_axis.visibleStart - slack || at > m_axis.visibleEnd + slack) {
-            return -LeftMargin();
-        }
-        return static_cast<int>(WholeSeconds(at - m_axis.visibleStart) * m_axis.pixelsPerSecond +
-                                LeftMargin());
-    };
-    m_clipStartX = markX(m_clipStart);
-    m_clipEndX = markX(m_clipEnd);
+    m_clipStartX = PlaceOfClipMark(m_clipStart);
+    m_clipEndX = PlaceOfClipMark(m_clipEnd);
     Invalidate();
     return 1;
 }

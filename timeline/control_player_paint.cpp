@@ -199,17 +199,19 @@ void CControlPlayer::PaintCursorAndMarks(CDC& dc) {
     }
 }
 
+// A clip mark a little outside the visible range still shows at its edge; one further away is drawn
+// off the left, out of sight.
+int CControlPlayer::PlaceOfClipMark(const COleDateTime& at) const {
+    const COleDateTimeSpan slack = SecondsToTimeSpan(kClipMarkSlackSeconds);
+    if (at < m_axis.visibleStart - slack || at > m_axis.visibleEnd + slack) {
+        return -LeftMargin();
+    }
+    return static_cast<int>(WholeSeconds(at - m_axis.visibleStart) * m_axis.pixelsPerSecond + LeftMargin());
+}
+
 void CControlPlayer::PaintClipMarks(CDC& dc) {
-    auto markX = [this](const COleDateTime& at) {
-        const COleDateTimeSpan slack = SecondsToTimeSpan(3);
-        if (at < m_axis.visibleStart - slack || at > m_axis.visibleEnd + slack) {
-            return -LeftMargin();
-        }
-        return static_cast<int>(WholeSeconds(at - m_axis.visibleStart) * m_axis.pixelsPerSecond +
-                                LeftMargin());
-    };
-    m_clipStartX = markX(m_clipStart);
-    m_clipEndX = markX(m_clipEnd);
+    m_clipStartX = PlaceOfClipMark(m_clipStart);
+    m_clipEndX = PlaceOfClipMark(m_clipEnd);
     const int top = m_rowsRect.top;
     m_clipStartRect = {m_clipStartX - kMarkHalf, top - kMarkHalf, m_clipStartX + kMarkHalf, top + kMarkHalf};
     m_clipEndRect = {m_clipEndX - kMarkHalf, top - kMarkHalf, m_clipEndX + kMarkHalf, top + kMarkHalf};
