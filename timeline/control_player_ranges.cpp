@@ -83,6 +83,10 @@ void CControlPlayer::SelectTab(CString id, int skipLayout) {
         }
     }
     m_trainShown = showTrain;
+    if (showTrain) {
+        // A paused day sends no play time: fed only by those, the chart would show an empty morning.
+        FeedTrainChart();
+    }
     if (m_trainChart.GetSafeHwnd() != nullptr) {
         m_trainChart.ShowWindow(showTrain ? SW_SHOW : SW_HIDE);
     }
