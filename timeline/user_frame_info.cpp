@@ -347,7 +347,7 @@ void CUserFrameInfo::PaintStatusCells(CDC& dc, int rowTop, int freeTop) {
     CFont smaller;
     if (layout.fontScale < 1.0) {
         LOGFONTA font{};
-        m_font.GetLogFont(&font);
+        GetObjectA(static_cast<HFONT>(m_font), sizeof font, &font);
         const int height =
             std::max(kSmallestCellFont, static_cast<int>(std::abs(font.lfHeight) * layout.fontScale));
         font.lfHeight = font.lfHeight < 0 ? -height : height;
