@@ -83,6 +83,10 @@ void CControlPlayer::SelectTab(CString id, int skipLayout) {
         }
     }
     m_trainShown = showTrain;
+    if (showTrain) {
+        // A paused day sends no play time: fed only by those, the chart would show an empty morning.
+        FeedTrainChart();
+    }
     if (m_trainChart.GetSafeHwnd() != nullptr) {
         m_trainChart.ShowWindow(showTrain ? SW_SHOW : SW_HIDE);
     }
@@ -123,15 +127,15 @@ void CControlPlayer::RecomputeMargins() {
                     continue;
                 }
                 leftWidth = std::max(leftWidth, static_cast<int>(dc.GetTextExtent(series->title).cx));
-                CString label;
-                if (tab->sameScale != 0) {
-                    label.Format(ValueFormatText(tab->decimals), tab->currentMaximum,
-                                 static_cast<const char*>(tab->unit));
-                } else {
-                    label.Format(ValueFormatText(series->decimals), series->maximum,
-                                 static_cast<const char*>(series->unit));
+                // Both ends of the scale: a negative minimum is the wider label more often than not.
+                const bool shared = tab->sameScale != 0;
+                for (const double value : {shared ? tab->currentMaximum : series->maximum,
+                                           shared ? tab->currentMinimum : series->minimum}) {
+                    CString label;
+                    label.Format(ValueFormatText(shared ? tab->decimals : series->decimals), value,
+                                 static_cast<const char*>(shared ? tab->unit : series->unit));
+                    rightWidth = std::max(rightWidth, static_cast<int>(dc.GetTextExtent(label).cx));
                 }
-                rightWidth = std::max(rightWidth, static_cast<int>(dc.GetTextExtent(label).cx));
             }
             if (tab->type == static_cast<int>(EChartTabType::State) && m_currentTab != kSwitchTab) {
                 for (const CString& text : SwitchStateTexts()) {

@@ -301,8 +301,11 @@ void CThemeControlSliderKZ::Arrange(CRect rect) {
     CreatePendingWindow();
     if (m_hWnd != nullptr) {
         // A layout pass is already running; the size it gives must not start another.
+        // Drawn afresh where it lands: a layout pass may place the window somewhere in passing first,
+        // and copied bits would leave the picture of one place at the other.
         m_placing = true;
-        MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+        SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         m_placing = false;
     }
     CThemeControlContent::Arrange(CRect(0, 0, rect.Width(), rect.Height()));

@@ -382,7 +382,10 @@ void CTrainChartCtrl::OnSize(int width, int height) {
         }
     }
     m_timeDivisions = kResizedTimeDivisions;
-    RedrawWindow();
+    // Asked for, not painted here: a layout pass may place the time-line somewhere in passing before
+    // its final place, and a chart painted there would stay on the screen over the windows around it
+    // until they repaint.
+    Invalidate(FALSE);
 }
 
 void CTrainChartCtrl::OnCommand(UINT id) {

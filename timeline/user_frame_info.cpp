@@ -30,6 +30,14 @@ constexpr int kBandPadding = 10;
 constexpr COLORREF kSeparatorColour = 0xC8FAC8;
 constexpr COLORREF kCellLight = 0xC8C8C8;
 constexpr COLORREF kCellShadow = 0x646464;
+constexpr int kCellsInAWideRow = 10;
+constexpr int kCellsInANarrowRow = 5;
+// Pixels kept free between a cell's name and each side of its frame, and above and below it.
+constexpr int kCellTextMarginX = 3;
+constexpr int kCellTextMarginY = 2;
+constexpr int kCellFrameWidth = 1;
+// No status name is drawn smaller than this (pixels of character height).
+constexpr int kSmallestCellFont = 9;
 // Deeper frame texts than this are refused rather than parsed.
 constexpr int kFrameTextDepthLimit = 64;
 // Degrees beyond any real coordinate are shown as this many, so the conversion stays in range.
@@ -145,6 +153,46 @@ void CUserFrameInfo::StatusCell(const CString& cells, int index, CString* name, 
     *lit = colon != -1 && std::atoi(cell.Mid(colon + 1)) != 0;
 }
 
+SStatusCellLayout CUserFrameInfo::LayOutStatusCells(const RECT& area, int rowTop, int freeTop, int widestName,
+                                                    int textHeight) {
+    const double width = area.right - area.left;
+    const int bottom = static_cast<int>(area.bottom);
+    const int neededWidth = widestName + 2 * kCellTextMarginX;
+    const int neededHeight = textHeight + 2 * kCellTextMarginY;
+    SStatusCellLayout layout;
+    layout.columns = kCellsInAWideRow;
+    layout.top = rowTop + 2;
+    layout.rowHeight = bottom - 1 - layout.top;
+    if (neededWidth > width / kCellsInAWideRow) {
+        // Two rows as high as a line needs each, short of the texts above; never lower than one row.
+        constexpr int kRows = kCellsInAWideRow / kCellsInANarrowRow;
+        layout.columns = kCellsInANarrowRow;
+        layout.top = std::min(layout.top, std::max(freeTop, bottom - 1 - kRows * neededHeight));
+        layout.rowHeight = (bottom - 1 - layout.top) / kRows;
+    }
+    // The margins only choose the rows; the font shrinks for text that would meet the cell's frame.
+    const double insideWidth = width / layout.columns - 2 * kCellFrameWidth;
+    const int insideHeight = layout.rowHeight - 2 * kCellFrameWidth;
+    if (widestName > insideWidth && widestName > 0) {
+        layout.fontScale = std::min(layout.fontScale, insideWidth / widestName);
+    }
+    if (textHeight > insideHeight && textHeight > 0) {
+        layout.fontScale = std::min(layout.fontScale, static_cast<double>(insideHeight) / textHeight);
+    }
+    return layout;
+}
+
+RECT CUserFrameInfo::StatusCellRect(const RECT& area, const SStatusCellLayout& layout, int index) {
+    const int columns = std::max(layout.columns, 1);
+    const double cellWidth = (area.right - area.left) / static_cast<double>(columns);
+    const int column = index % columns;
+    const int top = layout.top + (index / columns) * layout.rowHeight;
+    const bool lastRow = index / columns == (kStatusCellCount - 1) / columns;
+    return RECT{static_cast<int>(area.left + column * cellWidth), top,
+                static_cast<int>(area.left + (column + 1) * cellWidth - 1),
+                lastRow ? area.bottom - 1 : top + layout.rowHeight - 1};
+}
+
 bool CUserFrameInfo::IsDoubleClick(DWORD now, DWORD last) {
     // The tick count wraps every 49 days; the difference read as signed stays right across the wrap.
     return static_cast<LONG>(now - last) <= kDoubleClickMs;
@@ -228,19 +276,6 @@ void CUserFrameInfo::Paint(CDC& target) {
     dc.SetBkMode(TRANSPARENT);
     dc.FillSolidRect(&r, m_background);
 
-    const double cellWidth = (r.right - r.left) / static_cast<double>(kStatusCellCount);
-    for (int i = 0; i < kStatusCellCount; ++i) {
-        RECT cell{static_cast<int>(r.left + i * cellWidth), a9 + 2,
-                  static_cast<int>(r.left + (i + 1) * cellWidth - 1), r.bottom - 1};
-        CString name;
-        bool lit = false;
-        StatusCell(m_info.statusCells, i, &name, &lit);
-        dc.FillSolidRect(&cell, lit ? m_litFill : m_unlitFill);
-        dc.SetTextColor(lit ? m_litText : m_labelText);
-        dc.Draw3dRect(&cell, kCellLight, kCellShadow);
-        dc.DrawText(name, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-
     struct SRow {
         const char* key;
         CString value;
@@ -279,13 +314,57 @@ void CUserFrameInfo::Paint(CDC& target) {
               {"Sys_Gps", position, !gpsShown},
               {"Sys_Speed", speed, false}});
     drawBand(a3, r.bottom, 3, {{"Sys_Vol", m_info.systemVoltage, false}, {"Sys_Temp", temperature, false}});
+    // The cells may take the band's third place, left empty, but not the temperature's line.
+    const int lastRowStep = (r.bottom - a3 - kBandPadding) / 3;
+    const int freeTop =
+        static_cast<int>(a3 + lastRowStep * 0.5 + lastRowStep) + dc.GetTextExtent("Ag").cy + 1;
+    PaintStatusCells(dc, a9, freeTop);
 
     CPen separator;
     separator.CreatePen(PS_SOLID, 1, kSeparatorColour);
     ScopedSelect selectedPen(dc, separator);
-    for (const int y : {a1, a9, a2, a3}) {
+    for (const int y : {a1, a2, a3}) {
         dc.MoveTo(0, y);
         dc.LineTo(r.right, y);
     }
     target.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &dc, r.left, r.top, SRCCOPY);
+}
+
+void CUserFrameInfo::PaintStatusCells(CDC& dc, int rowTop, int freeTop) {
+    const RECT& r = m_drawRect;
+    std::vector<CString> names(kStatusCellCount);
+    std::vector<bool> lit(kStatusCellCount);
+    int widest = 0;
+    for (int i = 0; i < kStatusCellCount; ++i) {
+        bool on = false;
+        StatusCell(m_info.statusCells, i, &names[i], &on);
+        lit[i] = on;
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(names[i]).cx));
+    }
+    const SStatusCellLayout layout =
+        LayOutStatusCells(r, rowTop, freeTop, widest, static_cast<int>(dc.GetTextExtent("Ag").cy));
+
+    CFont smaller;
+    if (layout.fontScale < 1.0) {
+        LOGFONTA font{};
+        GetObjectA(static_cast<HFONT>(m_font), sizeof font, &font);
+        const int height =
+            std::max(kSmallestCellFont, static_cast<int>(std::abs(font.lfHeight) * layout.fontScale));
+        font.lfHeight = font.lfHeight < 0 ? -height : height;
+        font.lfWidth = 0;
+        smaller.CreateFontIndirect(&font);
+    }
+    const ScopedSelect selectedFont(dc, smaller.GetSafeHandle() != nullptr ? smaller : m_font);
+    for (int i = 0; i < kStatusCellCount; ++i) {
+        RECT cell = StatusCellRect(r, layout, i);
+        dc.FillSolidRect(&cell, lit[i] ? m_litFill : m_unlitFill);
+        dc.SetTextColor(lit[i] ? m_litText : m_labelText);
+        dc.Draw3dRect(&cell, kCellLight, kCellShadow);
+        dc.DrawText(names[i], &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    CPen separator;
+    separator.CreatePen(PS_SOLID, 1, kSeparatorColour);
+    const ScopedSelect selectedPen(dc, separator);
+    dc.MoveTo(0, layout.top - 2);
+    dc.LineTo(r.right, layout.top - 2);
 }

@@ -22,6 +22,15 @@ struct SFrameInfo {
     CString fwVersion;
 };
 
+// Where the ten status cells stand: in one row along the panel's bottom, or in two rows of five when a
+// name would not fit a tenth of the width; the font shrinks only for a name or a row still too small.
+struct SStatusCellLayout {
+    int columns = 0;
+    int top = 0;  // of the first row
+    int rowHeight = 0;
+    double fontScale = 1.0;  // of the panel font
+};
+
 // The vehicle information panel: a child window that paints the record of the last frame, redrawn
 // once a second, and hands its clicks on to its parent. UI thread only.
 class CUserFrameInfo : public CStatic {
@@ -47,9 +56,15 @@ class CUserFrameInfo : public CStatic {
     // Whether a button-down at now (tick count, ms) follows the last one closely enough.
     static bool IsDoubleClick(DWORD now, DWORD last);
     static void StatusCell(const CString& cells, int index, CString* name, bool* lit);
+    // The cells of an area whose single row starts below rowTop, leaving the rows of text above freeTop
+    // alone, for names at most widestName wide and lines textHeight high in the panel font (pixels).
+    static SStatusCellLayout LayOutStatusCells(const RECT& area, int rowTop, int freeTop, int widestName,
+                                               int textHeight);
+    static RECT StatusCellRect(const RECT& area, const SStatusCellLayout& layout, int index);
 
   private:
     void Paint(CDC& dc);
+    void PaintStatusCells(CDC& dc, int rowTop, int freeTop);
 
     SFrameInfo m_info;
     RECT m_drawRect{0, 0, 0, 0};

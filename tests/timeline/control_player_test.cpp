@@ -223,6 +223,22 @@ TEST_F(TimelineWindow, TabsAndTheirRanges) {
     EXPECT_EQ(m_timeline.CurrentTabId(), "");
 }
 
+// The scale writes both ends of the range in the right margin; a negative minimum is often the wider.
+TEST_F(TimelineWindow, TheRightMarginHoldsTheLowerEndOfTheScaleToo) {
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "accx";
+    fields[0].unit = "g";
+    fields[0].decimals = 2;
+    m_timeline.AddLineTab("Tab_Positive", &fields, 1);
+    m_timeline.AddLineTab("Tab_Negative", &fields, 1);
+    m_timeline.SetTabRange("Tab_Positive", 0, 1.43);
+    m_timeline.SetTabRange("Tab_Negative", -80000.78, 1.43);
+    m_timeline.SelectTab("Tab_Positive", 0);
+    const int positive = CControlPlayer::RightMargin();
+    m_timeline.SelectTab("Tab_Negative", 0);
+    EXPECT_GT(CControlPlayer::RightMargin(), positive);
+}
+
 TEST_F(TimelineWindow, UpdateDataRangesSpansEveryField) {
     CBlackBoxData data;
     const int speed = data.AddField("speed", BlackBoxUnit_None);

@@ -97,6 +97,47 @@ TEST(FrameInfo, CoordinatesAndStatusCells) {
     }
 }
 
+// Ten cells a row cut names such as "REVERSE" on a panel a side pane wide: they go in two rows of five
+// then, below the texts above, and only a name or row still too small for the panel font shrinks it.
+TEST(FrameInfo, StatusCellsShowTheirNamesWhole) {
+    struct SCase {
+        int width;
+        int height;
+        int freeTop;
+        int widest;
+        int columns;
+        int top;
+        bool shrunk;
+    };
+    constexpr int kTextHeight = 18;
+    for (const SCase& c :
+         {SCase{1000, 400, 350, 55, 10, 362, false}, SCase{340, 395, 348, 55, 5, 350, false},
+          SCase{340, 395, 360, 55, 5, 353, false}, SCase{300, 395, 348, 70, 5, 350, true},
+          SCase{340, 180, 168, 55, 5, 164, true}, SCase{1000, 180, 170, 30, 10, 164, true}}) {
+        const RECT area{0, 0, c.width, c.height};
+        const int rowTop = 9 * (c.height / 10);
+        const SStatusCellLayout layout =
+            CUserFrameInfo::LayOutStatusCells(area, rowTop, c.freeTop, c.widest, kTextHeight);
+        EXPECT_EQ(layout.columns, c.columns) << c.width << "x" << c.height;
+        EXPECT_EQ(layout.top, c.top) << c.width << "x" << c.height;
+        EXPECT_EQ(layout.fontScale < 1.0, c.shrunk) << c.width << "x" << c.height;
+        const RECT first = CUserFrameInfo::StatusCellRect(area, layout, 0);
+        const RECT last = CUserFrameInfo::StatusCellRect(area, layout, CUserFrameInfo::kStatusCellCount - 1);
+        EXPECT_EQ(first.top, layout.top);
+        EXPECT_EQ(last.bottom, c.height - 1) << "the last row reaches the bottom";
+        EXPECT_EQ(last.right, c.width - 1);
+        if (!c.shrunk) {
+            EXPECT_GE(first.right - first.left, c.widest + 2) << "room for the widest name";
+            EXPECT_GE(first.bottom - first.top, kTextHeight) << "room for a line";
+        }
+    }
+    const SStatusCellLayout twoRows =
+        CUserFrameInfo::LayOutStatusCells(RECT{0, 0, 340, 395}, 351, 348, 55, 18);
+    const RECT secondRow = CUserFrameInfo::StatusCellRect(RECT{0, 0, 340, 395}, twoRows, 5);
+    EXPECT_EQ(secondRow.left, 0);
+    EXPECT_EQ(secondRow.top, twoRows.top + twoRows.rowHeight);
+}
+
 // A status list of 50,000 cells is split in one walk: a search from each cell's start walked the whole
 // list before it, and reading the first cells of such a list took seconds, once a second, on every paint.
 TEST(FrameInfo, ALongStatusListIsReadInOneWalk) {

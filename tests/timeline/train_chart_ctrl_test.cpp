@@ -215,4 +215,52 @@ TEST(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
     parent.DestroyWindow();
 }
 
+// A paused day sends no play time, so choosing the tab is what fills the chart for the cursor.
+TEST(TrainChartFeed, ChoosingTheTabFillsTheChartForAStillCursor) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train tab test", WS_POPUP | WS_VISIBLE, 0, 0, 960, 300, nullptr,
+                                nullptr));
+    CControlPlayer timeline;
+    ASSERT_TRUE(timeline.Create(&parent));
+    timeline.MoveWindow(0, 0, 960, 300);
+    std::vector<SChartField> fields;
+    timeline.AddTrainTab("Tab_Train", &fields);
+    CBlackBoxData data;
+    const int speed = data.AddField("realSpeed", BlackBoxUnit_None);
+    constexpr int kNoon = 12 * 3600;
+    for (int second = kNoon - 10; second < kNoon + 10; ++second) {
+        data.SetSample(2026, 3, 1, second, speed, 60.0);
+    }
+    timeline.SetBlackBoxData(&data);
+    timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
+    ASSERT_TRUE(timeline.TrainChart().Series(0).empty()) << "not fed while another tab is shown";
+
+    timeline.SelectTab("Tab_Train", 1);
+    EXPECT_EQ(timeline.TrainChart().Series(0).size(), 20u);
+    EXPECT_EQ(timeline.TrainChart().ViewStart(), kNoonMs - 75000) << "a quarter of five minutes before";
+    timeline.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A layout pass may place the time-line somewhere in passing before its final place; a chart that
+// painted itself during each resize left its picture there, over the windows around, until they
+// repainted. A resize only asks for the paint.
+TEST(TrainChart, AResizeAsksForAPaintRatherThanPaintingWhereTheChartStandsInPassing) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train resize test", WS_POPUP | WS_VISIBLE, 0, 0, 640, 300,
+                                nullptr, nullptr));
+    CTrainChartCtrl chart;
+    ASSERT_TRUE(chart.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 250), &parent));
+    chart.UpdateWindow();
+    ASSERT_FALSE(::GetUpdateRect(chart.GetSafeHwnd(), nullptr, FALSE));
+
+    chart.MoveWindow(0, 0, 500, 200);
+    RECT pending{};
+    EXPECT_TRUE(::GetUpdateRect(chart.GetSafeHwnd(), &pending, FALSE)) << "painted during the resize";
+    EXPECT_EQ(pending.right, 500);
+    EXPECT_EQ(chart.TimeDivisions(), 10);
+    chart.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 }  // namespace
