@@ -291,7 +291,9 @@ void CClientMainWindow::OnPaneChanged() {
 }
 
 void CClientMainWindow::Arrange(CRect rect) {
-    CThemeWindow::Arrange(rect);
+    // The page and the lists are placed below, each once: a pass of the window's own layout would first
+    // spread them over the whole window, and their windows would show there until repainted.
+    SetElementRect(rect);
     std::vector<int> tabWidths;
     for (const SEventList& list : m_lists) {
         tabWidths.push_back(TabButtonWidth(list.button));
