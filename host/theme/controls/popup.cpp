@@ -6,9 +6,68 @@
 #include "platform/theme/theme_dispatch.h"
 #include "platform/window/wnd.h"
 
+#include <vector>
+
 namespace {
 constexpr int kDefaultPopupWidth = 160;
 constexpr int kDefaultPopupHeight = 120;
+
+// Whether `window` is `popup` itself, a window inside it, or a window that it owns (a combo's drop
+// list, a pop-up opened from within it).
+bool BelongsTo(HWND window, HWND popup) {
+    for (HWND top = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr; top != nullptr;
+         top = GetWindow(top, GW_OWNER)) {
+        if (top == popup) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsButtonPress(WPARAM message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The pop-up windows of this thread that are shown, and the mouse hook that closes them on a press
+// anywhere else. The hook is there only while one is shown. UI thread.
+thread_local std::vector<HWND> t_shownPopups;
+thread_local HHOOK t_pressHook = nullptr;
+
+LRESULT CALLBACK ClosePopupsOnPressElsewhere(int code, WPARAM message, LPARAM info) {
+    if (code == HC_ACTION && IsButtonPress(message)) {
+        const HWND target = reinterpret_cast<const MOUSEHOOKSTRUCT*>(info)->hwnd;
+        for (HWND popup : t_shownPopups) {
+            if (!BelongsTo(target, popup)) {
+                // Posted: the press is still on its way to its window.
+                PostMessageA(popup, WM_CLOSE, 0, 0);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+void NoteShown(HWND popup, bool shown) {
+    std::erase(t_shownPopups, popup);
+    if (shown) {
+        t_shownPopups.push_back(popup);
+    }
+    if (!t_shownPopups.empty() && t_pressHook == nullptr) {
+        t_pressHook = SetWindowsHookExA(WH_MOUSE, ClosePopupsOnPressElsewhere, nullptr, GetCurrentThreadId());
+    } else if (t_shownPopups.empty() && t_pressHook != nullptr) {
+        UnhookWindowsHookEx(t_pressHook);
+        t_pressHook = nullptr;
+    }
+}
 }  // namespace
 
 // The pop-up's own top-level window: paints the content and hands it the mouse.
@@ -48,9 +107,23 @@ class CPopupWindow final : public CWnd {
             case WM_SIZE:
                 m_popup.LayoutWindow();
                 return 0;
+            case WM_SHOWWINDOW:
+                NoteShown(m_hWnd, wParam != FALSE);
+                break;
+            case WM_DESTROY:
+                NoteShown(m_hWnd, false);
+                break;
             case WM_ACTIVATE:
-                if (LOWORD(wParam) == WA_INACTIVE) {
+                // The operator turning to another window closes the pop-up, but the owner taking the
+                // activation back does not: under Wine the owner's activation from the click that opened
+                // the pop-up can come after the pop-up took it. A press on the owner closes it instead.
+                if (LOWORD(wParam) == WA_INACTIVE && !IsOwnerOrOwned(reinterpret_cast<HWND>(lParam))) {
                     // Posted: closing while Windows is still switching activation confuses it.
+                    PostMessage(WM_CLOSE);
+                }
+                break;
+            case WM_ACTIVATEAPP:
+                if (wParam == FALSE) {
                     PostMessage(WM_CLOSE);
                 }
                 break;
@@ -81,6 +154,11 @@ class CPopupWindow final : public CWnd {
     }
 
   private:
+    bool IsOwnerOrOwned(HWND window) const {
+        const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+        return window != nullptr && (window == owner || BelongsTo(window, m_hWnd));
+    }
+
     CThemePopup& m_popup;
 };
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "host/theme/controls/popup.h"
+#include "platform/theme/theme_controls.h"
+#include "platform/theme/theme_events.h"
+#include "platform/window/message_loop.h"
+#include "platform/window/wnd.h"
+#include "tests/support/markup_window.h"
+#include "tests/support/message_pump.h"
+
+namespace {
+
+// A bar with a button that opens a pop-up, whose own "Done" button closes it again, as a settings pane
+// in a pop-up does.
+class CPopupWindowHost final : public test_support::TEventWindow<CPopupWindowHost> {
+  public:
+    int OnEvent(IThemeEvent* event) override {
+        if (dynamic_cast<CThemeEventButton*>(event) != nullptr && event->GetName() == "Done") {
+            if (auto* popup = dynamic_cast<IThemeControlPopup*>(FindElement("Pane"))) {
+                popup->Close();
+            }
+        }
+        return 1;
+    }
+};
+
+constexpr char kMarkup[] =
+    "<Window Width=\"320\" Height=\"160\">\n"
+    "  <Grid>\n"
+    "    <Button Name=\"Settings\" Content=\"Settings\" Popup=\"Pane\" HorizontalAlignment=\"Left\"\n"
+    "            VerticalAlignment=\"Top\"/>\n"
+    "    <Popup Name=\"Pane\" Width=\"160\" Height=\"80\">\n"
+    "      <Button Name=\"Done\" Content=\"Done\"/>\n"
+    "    </Popup>\n"
+    "  </Grid>\n"
+    "</Window>\n";
+
+// A click as the mouse gives it: a move, the press and the release, posted to the window under it.
+void Click(HWND window, CPoint at) {
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageA(window, WM_MOUSEMOVE, 0, where);
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageA(window, WM_LBUTTONUP, 0, where);
+}
+
+class ThemePopup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_window = test_support::OpenMarkupWindow<CPopupWindowHost>("theme-popup", "popup.xaml", kMarkup);
+        ASSERT_NE(m_window, nullptr);
+        m_popup = dynamic_cast<CThemePopup*>(m_window->FindElement("Pane"));
+        m_opener = m_window->FindElement("Settings");
+        ASSERT_NE(m_popup, nullptr);
+        ASSERT_NE(m_opener, nullptr);
+    }
+    void TearDown() override { test_support::CloseMarkupWindow(m_window); }
+
+    HWND Main() { return m_window->GetSafeHwnd(); }
+    HWND PopupWindow() { return m_popup->GetParentWnd()->GetSafeHwnd(); }
+
+    void OpenByClick() {
+        Click(Main(), m_opener->GetElementRect().CenterPoint());
+        ASSERT_TRUE(test_support::PumpUntil([&] { return m_popup->IsOpen(); }));
+    }
+
+    CPopupWindowHost* m_window = nullptr;
+    CThemePopup* m_popup = nullptr;
+    IThemeElement* m_opener = nullptr;
+};
+
+// The pop-up's own button closes it on the release of its click; the next click on the button that
+// opened it opens it again, every time.
+TEST_F(ThemePopup, ClosedByItsOwnButtonItOpensAgainOnTheFirstClick) {
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        OpenByClick();
+        IThemeElement* done = m_popup->FindElement("Done");
+        ASSERT_NE(done, nullptr);
+        Click(PopupWindow(), done->GetElementRect().CenterPoint());
+        ASSERT_TRUE(test_support::PumpUntil([&] { return !m_popup->IsOpen(); })) << "round " << round;
+    }
+}
+
+// Under Wine the owner's activation from the click that opened the pop-up can come after the pop-up
+// took it; that must not close it. Any other window taking the activation does.
+TEST_F(ThemePopup, TheOwnerTakingTheActivationBackLeavesItOpenAnotherWindowClosesIt) {
+    OpenByClick();
+    SetActiveWindow(PopupWindow());
+    ASSERT_EQ(GetActiveWindow(), PopupWindow());
+    SetActiveWindow(Main());
+    // Whatever the deactivation posted is handled by now.
+    PumpMessages();
+    EXPECT_TRUE(m_popup->IsOpen()) << "the owner's activation closed it";
+
+    SetActiveWindow(PopupWindow());
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    EXPECT_TRUE(test_support::PumpUntil([&] { return !m_popup->IsOpen(); }));
+    ::DestroyWindow(other);
+}
+
+// A press of the real mouse on the owner, outside the pop-up, closes it, even while the owner is the
+// active window. The owner stays above other programs' windows so that the press lands on it.
+TEST_F(ThemePopup, APressOnTheOwnerOutsideItClosesIt) {
+    SetWindowPos(Main(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    OpenByClick();
+    SetActiveWindow(Main());
+    PumpMessages();
+    ASSERT_TRUE(m_popup->IsOpen());
+
+    RECT client;
+    GetClientRect(Main(), &client);
+    POINT away{client.right - 10, client.bottom - 10};
+    ClientToScreen(Main(), &away);
+    RECT popupFrame;
+    GetWindowRect(PopupWindow(), &popupFrame);
+    ASSERT_FALSE(PtInRect(&popupFrame, away)) << "the press must land beside the pop-up";
+    SetCursorPos(away.x, away.y);
+    INPUT press[2]{};
+    press[0].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].type = INPUT_MOUSE;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, press, sizeof(INPUT)), 2u);
+    EXPECT_TRUE(test_support::PumpUntil([&] { return !m_popup->IsOpen(); }));
+}
+
+}  // namespace
