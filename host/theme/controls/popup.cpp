@@ -6,6 +6,7 @@
 #include "platform/theme/theme_dispatch.h"
 #include "platform/window/wnd.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -67,6 +68,24 @@ void NoteShown(HWND popup, bool shown) {
         UnhookWindowsHookEx(t_pressHook);
         t_pressHook = nullptr;
     }
+}
+// Where a pop-up of `size` goes that would hang below its anchor at `below`: kept inside the work area
+// of the anchor's screen, moved left from the right edge and above the anchor (whose top is
+// `anchorTop`) when there is no room under it.
+POINT PlaceOnScreen(POINT below, LONG anchorTop, SIZE size) {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    if (!GetMonitorInfoA(MonitorFromPoint(below, MONITOR_DEFAULTTONEAREST), &screen)) {
+        return below;
+    }
+    const RECT& work = screen.rcWork;
+    POINT place = below;
+    if (place.y + size.cy > work.bottom && anchorTop - size.cy >= work.top) {
+        place.y = anchorTop - size.cy;
+    }
+    place.x = std::max(work.left, std::min(place.x, work.right - size.cx));
+    place.y = std::max(work.top, std::min(place.y, work.bottom - size.cy));
+    return place;
 }
 }  // namespace
 
@@ -193,14 +212,17 @@ void CThemePopup::Open() {
     }
     RECT frame;
     m_window->GetWindowRect(&frame);
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     POINT place{0, 0};
     if (m_anchor != nullptr && m_anchor->GetRenderWnd() != nullptr) {
         const CRect anchor = m_anchor->GetElementRect();
+        POINT anchorTop{anchor.left, anchor.top};
         place = {anchor.left, anchor.bottom};
+        ClientToScreen(m_anchor->GetRenderWnd()->GetSafeHwnd(), &anchorTop);
         ClientToScreen(m_anchor->GetRenderWnd()->GetSafeHwnd(), &place);
+        place = PlaceOnScreen(place, anchorTop.y, size);
     }
-    m_window->SetWindowPos(nullptr, place.x, place.y, frame.right - frame.left, frame.bottom - frame.top,
-                           SWP_NOZORDER);
+    m_window->SetWindowPos(nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER);
     m_window->ShowWindow(SW_SHOW);
     SetForegroundWindow(m_window->GetSafeHwnd());
     LayoutWindow();

@@ -127,4 +127,24 @@ TEST_F(ThemePopup, APressOnTheOwnerOutsideItClosesIt) {
     EXPECT_TRUE(test_support::PumpUntil([&] { return !m_popup->IsOpen(); }));
 }
 
+// Opened from a window at the bottom right corner of the screen, the pop-up stays inside the work
+// area: moved left, and above its button, whose bottom edge it would otherwise hang from.
+TEST_F(ThemePopup, OpenedAtTheScreensCornerItStaysInsideTheWorkArea) {
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    constexpr int kShownPart = 60;  // of the window, at the corner: the button and a little more
+    SetWindowPos(Main(), nullptr, work.right - kShownPart, work.bottom - kShownPart, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    OpenByClick();
+    RECT popup;
+    GetWindowRect(PopupWindow(), &popup);
+    EXPECT_GE(popup.left, work.left);
+    EXPECT_LE(popup.right, work.right);
+    EXPECT_GE(popup.top, work.top);
+    EXPECT_LE(popup.bottom, work.bottom);
+    POINT buttonTop{0, m_opener->GetElementRect().top};
+    ClientToScreen(Main(), &buttonTop);
+    EXPECT_LE(popup.bottom, buttonTop.y) << "above its button, not over it";
+}
+
 }  // namespace
