@@ -4,11 +4,6 @@ BOOL CStatic::Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, U
     return CWnd::Create("STATIC", text, style, rect, parent, id);
 }
 
-HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-    return reinterpret_cast<HBITMAP>(
-        SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
-}
-
 BOOL CButton::Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("BUTTON", caption, style, rect, parent, id);
 }
@@ -23,33 +18,6 @@ void CButton::SetCheck(int check) {
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("EDIT", nullptr, style, rect, parent, id);
-}
-
-void CEdit::SetLimitText(UINT max_characters) {
-    SendMessage(EM_SETLIMITTEXT, max_characters);
-}
-
-void CEdit::SetSel(int start, int end, BOOL no_scroll) {
-    SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
-    if (!no_scroll) {
-        SendMessage(EM_SCROLLCARET);
-    }
-}
-
-void CEdit::GetSel(int& start, int& end) const {
-    DWORD first = 0;
-    DWORD last = 0;
-    SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
-    start = static_cast<int>(first);
-    end = static_cast<int>(last);
-}
-
-void CEdit::ReplaceSel(LPCSTR text, BOOL can_undo) {
-    SendMessage(EM_REPLACESEL, static_cast<WPARAM>(can_undo), reinterpret_cast<LPARAM>(text));
-}
-
-BOOL CEdit::SetReadOnly(BOOL read_only) {
-    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, read_only));
 }
 
 BOOL CScrollBar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
@@ -118,8 +86,4 @@ void CComboBox::GetLBText(int index, CString& text) const {
     }
     SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.GetBuffer(length)));
     text.ReleaseBuffer();
-}
-
-void CComboBox::ResetContent() {
-    SendMessage(CB_RESETCONTENT);
 }

@@ -64,12 +64,6 @@ char CString::GetAt(int index) const {
     return text_[static_cast<size_t>(index)];
 }
 
-void CString::SetAt(int index, char ch) {
-    if (index >= 0 && index < GetLength()) {
-        text_[static_cast<size_t>(index)] = ch;
-    }
-}
-
 CString& CString::operator+=(const CString& other) {
     text_ += other.text_;
     return *this;
@@ -83,12 +77,6 @@ CString& CString::operator+=(const char* text) {
 CString& CString::operator+=(char ch) {
     text_ += ch;
     return *this;
-}
-
-void CString::Append(const char* text, int length) {
-    if (text && length > 0) {
-        text_.append(text, static_cast<size_t>(length));
-    }
 }
 
 int CString::Compare(const char* text) const {

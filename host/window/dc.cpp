@@ -39,10 +39,6 @@ HGDIOBJ CDC::SelectObject(const CGdiObject* object) {
     return object != nullptr ? SelectObject(object->GetSafeHandle()) : nullptr;
 }
 
-HGDIOBJ CDC::SelectStockObject(int index) {
-    return SelectObject(::GetStockObject(index));
-}
-
 int CDC::SaveDC() {
     return ::SaveDC(m_hDC);
 }
@@ -82,18 +78,6 @@ int CDC::GetClipBox(LPRECT rect) const {
 CPoint CDC::SetViewportOrg(int x, int y) {
     CPoint previous;
     ::SetViewportOrgEx(m_hDC, x, y, &previous);
-    return previous;
-}
-
-CPoint CDC::GetViewportOrg() const {
-    CPoint origin;
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
-}
-
-CPoint CDC::OffsetViewportOrg(int dx, int dy) {
-    CPoint previous;
-    ::OffsetViewportOrgEx(m_hDC, dx, dy, &previous);
     return previous;
 }
 

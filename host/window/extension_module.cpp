@@ -41,29 +41,9 @@ class LinkedModules {
         // Destroyed outside the lock: each destructor calls Forget.
     }
 
-    HINSTANCE Find(LPCSTR name, LPCSTR type) {
-        const std::lock_guard lock(m_lock);
-        for (CDynLinkLibrary* link : m_links) {
-            if (link->m_hResource != nullptr && FindResourceA(link->m_hResource, name, type) != nullptr) {
-                return link->m_hResource;
-            }
-        }
-        return nullptr;
-    }
-
     int Count() {
         const std::lock_guard lock(m_lock);
         return static_cast<int>(m_links.size());
-    }
-
-    HINSTANCE Resource() {
-        const std::lock_guard lock(m_lock);
-        return m_resource != nullptr ? m_resource : GetModuleHandleA(nullptr);
-    }
-
-    void SetResource(HINSTANCE resource) {
-        const std::lock_guard lock(m_lock);
-        m_resource = resource;
     }
 
     ~LinkedModules() { FreeLinksOf(nullptr, true); }
@@ -73,7 +53,6 @@ class LinkedModules {
 
     std::mutex m_lock;
     std::vector<CDynLinkLibrary*> m_links;
-    HINSTANCE m_resource = nullptr;
 };
 
 }  // namespace
@@ -111,19 +90,7 @@ HINSTANCE AfxGetInstanceHandle() {
 }
 
 HINSTANCE AfxGetResourceHandle() {
-    return LinkedModules::Instance().Resource();
-}
-
-void AfxSetResourceHandle(HINSTANCE resource) {
-    LinkedModules::Instance().SetResource(resource);
-}
-
-HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type) {
-    if (HINSTANCE found = LinkedModules::Instance().Find(name, type)) {
-        return found;
-    }
-    HINSTANCE fallback = AfxGetResourceHandle();
-    return FindResourceA(fallback, name, type) != nullptr ? fallback : nullptr;
+    return GetModuleHandleA(nullptr);
 }
 
 int AfxGetLinkedModuleCount() {

@@ -188,14 +188,6 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
     return static_cast<ULONGLONG>(position.QuadPart);
 }
 
-ULONGLONG CFile::GetPosition() const {
-    LARGE_INTEGER position{};
-    if (!SetFilePointerEx(m_hFile, LARGE_INTEGER{}, &position, FILE_CURRENT)) {
-        ThrowLastError();
-    }
-    return static_cast<ULONGLONG>(position.QuadPart);
-}
-
 ULONGLONG CFile::GetLength() const {
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(m_hFile, &size)) {
@@ -207,12 +199,6 @@ ULONGLONG CFile::GetLength() const {
 void CFile::SetLength(ULONGLONG length) {
     Seek(static_cast<LONGLONG>(length), begin);
     if (!SetEndOfFile(m_hFile)) {
-        ThrowLastError();
-    }
-}
-
-void CFile::Flush() {
-    if (IsOpen() && !FlushFileBuffers(m_hFile)) {
         ThrowLastError();
     }
 }

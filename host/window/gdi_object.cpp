@@ -9,9 +9,6 @@ namespace {
 
 std::atomic<int> g_liveHandles{0};
 
-constexpr int kPointsPerInch = 72;
-constexpr int kTenths = 10;
-
 }  // namespace
 
 CGdiObject::CGdiObject(CGdiObject&& other) noexcept : m_hObject(std::exchange(other.m_hObject, nullptr)) {}
@@ -88,21 +85,6 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     return Attach(::CreateFontA(height, width, escapement, orientation, weight, italic, underline, strike_out,
                                 char_set, out_precision, clip_precision, quality, pitch_and_family,
                                 face_name));
-}
-
-BOOL CFont::CreatePointFont(int point_size_tenths, const char* face_name, CDC* dc) {
-    HDC measuring = dc != nullptr ? dc->GetSafeHdc() : ::GetDC(nullptr);
-    LOGFONTA font{};
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfHeight =
-        -MulDiv(point_size_tenths, ::GetDeviceCaps(measuring, LOGPIXELSY), kPointsPerInch * kTenths);
-    if (face_name != nullptr) {
-        lstrcpynA(font.lfFaceName, face_name, LF_FACESIZE);
-    }
-    if (dc == nullptr) {
-        ::ReleaseDC(nullptr, measuring);
-    }
-    return CreateFontIndirect(&font);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {

@@ -52,15 +52,6 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, i
         SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
 }
 
-BOOL CListCtrl::DeleteColumn(int column) {
-    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(column)));
-}
-
-BOOL CListCtrl::SetColumnWidth(int column, int width) {
-    return static_cast<BOOL>(
-        SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0)));
-}
-
 int CListCtrl::GetColumnWidth(int column) const {
     return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
 }
@@ -143,17 +134,8 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
         SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
-UINT CListCtrl::GetItemState(int item, UINT mask) const {
-    return static_cast<UINT>(
-        SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
-}
-
 int CListCtrl::GetNextItem(int item, int flags) const {
     return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), MAKELPARAM(flags, 0)));
-}
-
-UINT CListCtrl::GetSelectedCount() const {
-    return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT));
 }
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {
@@ -187,16 +169,6 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT code) const {
     rect->left = static_cast<LONG>(code);
     return static_cast<BOOL>(
         SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
-}
-
-int CListCtrl::HitTest(POINT point, UINT* flags) const {
-    LVHITTESTINFO info{};
-    info.pt = point;
-    const auto item = static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
-    if (flags != nullptr) {
-        *flags = info.flags;
-    }
-    return item;
 }
 
 BOOL CListCtrl::RedrawItems(int first, int last) {

@@ -156,10 +156,6 @@ double COleDateTimeSpan::GetTotalHours() const {
     return m_span * kHoursPerDay;
 }
 
-double COleDateTimeSpan::GetTotalMinutes() const {
-    return m_span * kMinutesPerDay;
-}
-
 double COleDateTimeSpan::GetTotalSeconds() const {
     return std::round(m_span * kSecondsPerDay);
 }
@@ -283,22 +279,6 @@ bool COleDateTime::GetCalendarParts(CalendarParts& parts) const {
     parts.hour = seconds_of_day / kSecondsPerHour;
     parts.minute = seconds_of_day % kSecondsPerHour / kSecondsPerMinute;
     parts.second = seconds_of_day % kSecondsPerMinute;
-    return true;
-}
-
-bool COleDateTime::GetAsSystemTime(SYSTEMTIME& time) const {
-    CalendarParts parts;
-    if (!GetCalendarParts(parts)) {
-        return false;
-    }
-    time = SYSTEMTIME{};
-    time.wYear = static_cast<WORD>(parts.year);
-    time.wMonth = static_cast<WORD>(parts.month);
-    time.wDay = static_cast<WORD>(parts.day);
-    time.wDayOfWeek = static_cast<WORD>(parts.day_of_week);
-    time.wHour = static_cast<WORD>(parts.hour);
-    time.wMinute = static_cast<WORD>(parts.minute);
-    time.wSecond = static_cast<WORD>(parts.second);
     return true;
 }
 

@@ -59,10 +59,6 @@ HTREEITEM Neighbour(const CTreeCtrl& tree, HTREEITEM item, UINT relation) {
 
 }  // namespace
 
-HTREEITEM CTreeCtrl::GetRootItem() const {
-    return Neighbour(*this, nullptr, TVGN_ROOT);
-}
-
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
     return Neighbour(*this, item, TVGN_CHILD);
 }
@@ -71,16 +67,8 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
     return Neighbour(*this, item, TVGN_NEXT);
 }
 
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
-    return Neighbour(*this, item, TVGN_PARENT);
-}
-
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
     return Neighbour(*this, nullptr, TVGN_CARET);
-}
-
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
-    return GetChildItem(item) != nullptr;
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM item) const {

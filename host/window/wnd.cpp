@@ -183,10 +183,6 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-    return parent != nullptr && SubclassWindow(::GetDlgItem(parent->GetSafeHwnd(), static_cast<int>(id)));
-}
-
 HWND CWnd::UnsubclassWindow() {
     return m_hooked && !m_ownsWindow ? Detach() : nullptr;
 }
@@ -373,10 +369,6 @@ DWORD CWnd::GetStyle() const {
     return static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE));
 }
 
-DWORD CWnd::GetExStyle() const {
-    return static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE));
-}
-
 namespace {
 
 BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags) {
@@ -397,10 +389,6 @@ BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags) {
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
     return ModifyLong(m_hWnd, GWL_STYLE, remove, add, flags);
-}
-
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
-    return ModifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -462,10 +450,6 @@ int CWnd::ReleaseDC(CDC* dc) {
 void CWnd::SetFont(const CFont* font, BOOL redraw) {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font != nullptr ? font->GetSafeHandle() : nullptr),
                 redraw);
-}
-
-HFONT CWnd::GetFontHandle() const {
-    return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
 }
 
 LPCSTR AfxRegisterWndClass(UINT class_style, HCURSOR cursor, HBRUSH background, HICON icon) {

@@ -15,7 +15,6 @@ class KZ_THEME_API CThemeDispatcherTimer {
 
     void SetHander(IThemeEventHander* handler);
     void SetID(int id);
-    int GetID() const { return m_id; }
     // Milliseconds; a running timer takes a new interval at once.
     void SetInterval(int milliseconds);
     void Start();

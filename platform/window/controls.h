@@ -11,7 +11,6 @@ class KZ_WINDOW_API CStatic : public CWnd {
   public:
     using CWnd::Create;
     BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xffff);
-    HBITMAP SetBitmap(HBITMAP bitmap);
 };
 
 class KZ_WINDOW_API CButton : public CWnd {
@@ -27,11 +26,6 @@ class KZ_WINDOW_API CEdit : public CWnd {
   public:
     using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    void SetLimitText(UINT max_characters);
-    void SetSel(int start, int end, BOOL no_scroll = FALSE);
-    void GetSel(int& start, int& end) const;
-    void ReplaceSel(LPCSTR text, BOOL can_undo = FALSE);
-    BOOL SetReadOnly(BOOL read_only = TRUE);
 };
 
 class KZ_WINDOW_API CScrollBar : public CWnd {
@@ -55,5 +49,4 @@ class KZ_WINDOW_API CComboBox : public CWnd {
     int GetCurSel() const;
     int SetCurSel(int index);
     void GetLBText(int index, CString& text) const;
-    void ResetContent();
 };

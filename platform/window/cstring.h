@@ -38,14 +38,11 @@ class KZ_WINDOW_API CString {
 
     // Out of range reads give '\0'; out of range writes are ignored.
     char GetAt(int index) const;
-    void SetAt(int index, char ch);
     char operator[](int index) const { return GetAt(index); }
 
     CString& operator+=(const CString& other);
     CString& operator+=(const char* text);
     CString& operator+=(char ch);
-    void Append(const char* text, int length);
-    void AppendChar(char ch) { *this += ch; }
 
     int Compare(const char* text) const;
     int CompareNoCase(const char* text) const;

@@ -30,7 +30,6 @@ class KZ_WINDOW_API CDC {
     // Return the object selected before; pens, brushes, fonts and bitmaps. ScopedSelect puts it back.
     HGDIOBJ SelectObject(HGDIOBJ object);
     HGDIOBJ SelectObject(const CGdiObject* object);
-    HGDIOBJ SelectStockObject(int index);
     int SaveDC();
     BOOL RestoreDC(int saved);
 
@@ -44,8 +43,6 @@ class KZ_WINDOW_API CDC {
 
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT origin) { return SetViewportOrg(origin.x, origin.y); }
-    CPoint GetViewportOrg() const;
-    CPoint OffsetViewportOrg(int dx, int dy);
 
     COLORREF SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const;

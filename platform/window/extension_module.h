@@ -34,8 +34,5 @@ KZ_WINDOW_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all 
 // The program's module, and the module its resources come from by default.
 KZ_WINDOW_API HINSTANCE AfxGetInstanceHandle();
 KZ_WINDOW_API HINSTANCE AfxGetResourceHandle();
-KZ_WINDOW_API void AfxSetResourceHandle(HINSTANCE resource);
-// The first linked module (then the default resource module) that holds the resource; null if none does.
-KZ_WINDOW_API HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 // How many link objects are in the list.
 KZ_WINDOW_API int AfxGetLinkedModuleCount();

@@ -90,12 +90,8 @@ class KZ_WINDOW_API CFile {
     // Writes all of `count` or throws (a full disk included).
     virtual void Write(const void* buffer, UINT count);
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
-    void SeekToBegin() { Seek(0, begin); }
-    ULONGLONG SeekToEnd() { return Seek(0, end); }
-    virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
     virtual void SetLength(ULONGLONG length);
-    virtual void Flush();
     virtual void Close();
     // Closes and ignores errors.
     virtual void Abort();

@@ -56,9 +56,6 @@ class KZ_WINDOW_API CFont : public CGdiObject {
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision, BYTE clip_precision,
                     BYTE quality, BYTE pitch_and_family, const char* face_name);
-    // Height in tenths of a point, measured on `dc` or on the screen.
-    BOOL CreatePointFont(int point_size_tenths, const char* face_name, CDC* dc = nullptr);
-    int GetLogFont(LOGFONTA* font) const { return GetObject(sizeof(LOGFONTA), font); }
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }  // NOLINT: handed to Windows calls
 };
 

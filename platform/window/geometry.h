@@ -29,10 +29,6 @@ class CPoint : public POINT {
         x += dx;
         y += dy;
     }
-    void SetPoint(int x_, int y_) {
-        x = x_;
-        y = y_;
-    }
     bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
     CPoint operator+(const CSize& size) const { return CPoint(x + size.cx, y + size.cy); }
     CPoint operator-(const CSize& size) const { return CPoint(x - size.cx, y - size.cy); }
@@ -61,9 +57,7 @@ class CRect : public RECT {
     int Height() const { return bottom - top; }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint& TopLeft() { return *reinterpret_cast<CPoint*>(&left); }
-    CPoint& BottomRight() { return *reinterpret_cast<CPoint*>(&right); }
     const CPoint& TopLeft() const { return *reinterpret_cast<const CPoint*>(&left); }
-    const CPoint& BottomRight() const { return *reinterpret_cast<const CPoint*>(&right); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
 
     // Empty: no area. Null: all four coordinates zero.
@@ -103,8 +97,6 @@ class CRect : public RECT {
     }
     void OffsetRect(POINT by) { OffsetRect(by.x, by.y); }
     void OffsetRect(SIZE by) { OffsetRect(by.cx, by.cy); }
-    void MoveToX(int x) { OffsetRect(x - left, 0); }
-    void MoveToY(int y) { OffsetRect(0, y - top); }
     void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
     void NormalizeRect() {
         if (left > right) {

@@ -20,8 +20,6 @@ class KZ_WINDOW_API CListCtrl : public CWnd {
     DWORD GetExtendedStyle() const;
 
     int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1, int sub_item = -1);
-    BOOL DeleteColumn(int column);
-    BOOL SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
 
     int InsertItem(int item, LPCSTR text);
@@ -37,10 +35,8 @@ class KZ_WINDOW_API CListCtrl : public CWnd {
     BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
 
     BOOL SetItemState(int item, UINT state, UINT mask);
-    UINT GetItemState(int item, UINT mask) const;
     // The next row after `item` (-1 for the first) with the LVNI_* flags, or -1.
     int GetNextItem(int item, int flags) const;
-    UINT GetSelectedCount() const;
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& position) const;
 
@@ -48,7 +44,6 @@ class KZ_WINDOW_API CListCtrl : public CWnd {
     int GetTopIndex() const;
     int GetCountPerPage() const;
     BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
-    int HitTest(POINT point, UINT* flags = nullptr) const;
     BOOL RedrawItems(int first, int last);
 
     BOOL SetBkColor(COLORREF colour);

@@ -26,7 +26,6 @@ class KZ_WINDOW_API COleDateTimeSpan {
 
     double GetTotalDays() const { return m_span; }
     double GetTotalHours() const;
-    double GetTotalMinutes() const;
     double GetTotalSeconds() const;
     // Parts of the span rounded to whole seconds; they carry the span's sign.
     LONG GetDays() const;
@@ -72,7 +71,6 @@ class KZ_WINDOW_API COleDateTime {
     int SetDate(int year, int month, int day);
     int SetTime(int hour, int minute, int second);  // on 1899-12-30
 
-    bool GetAsSystemTime(SYSTEMTIME& time) const;
     // Each part is -1 when the date is not valid.
     int GetYear() const;
     int GetMonth() const;

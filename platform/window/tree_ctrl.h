@@ -18,12 +18,9 @@ class KZ_WINDOW_API CTreeCtrl : public CWnd {
     BOOL DeleteAllItems();
     UINT GetCount() const;
 
-    HTREEITEM GetRootItem() const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
-    BOOL ItemHasChildren(HTREEITEM item) const;
 
     CString GetItemText(HTREEITEM item) const;
     BOOL SetItemText(HTREEITEM item, LPCSTR text);

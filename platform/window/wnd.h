@@ -35,7 +35,6 @@ class KZ_WINDOW_API CWnd {
     HWND Detach();
     // False when the window is already hooked to another object.
     BOOL SubclassWindow(HWND hwnd);
-    BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
 
     // A null or empty class name uses a plain class of this layer (double clicks, arrow cursor).
@@ -87,9 +86,7 @@ class KZ_WINDOW_API CWnd {
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
     BOOL PostMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
     LRESULT SendMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) const;
@@ -106,7 +103,6 @@ class KZ_WINDOW_API CWnd {
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
     void SetFont(const CFont* font, BOOL redraw = TRUE);
-    HFONT GetFontHandle() const;
 
     HWND m_hWnd = nullptr;
 

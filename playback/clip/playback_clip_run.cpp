@@ -8,7 +8,7 @@
 #include "contracts/thread_events.h"
 #include "frame/device_folder_name.h"
 #include "frame/module_texts.h"
-#include "frame/post_thread_end.h"
+#include "contracts/post_thread_end.h"
 #include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"

@@ -9,7 +9,7 @@
 #include "contracts/thread_events.h"
 #include "contracts/user_playback_event_list.h"
 #include "contracts/user_playback_pane.h"
-#include "frame/post_thread_end.h"
+#include "contracts/post_thread_end.h"
 #include "frame/theme_text.h"
 #include "platform/data/black_box_data.h"
 #include "platform/data/data_environment.h"

@@ -58,18 +58,19 @@ CUserPlayBackMain::CUserPlayBackMain()
 }
 
 CUserPlayBackMain::~CUserPlayBackMain() {
-    m_thread.Shutdown();
-    m_openers.JoinAll();
-    if (m_pageTimer != nullptr) {
-        m_pageTimer->Stop();
-        m_pageTimer.reset();
-    }
+    EndWorkersAndTimer();
     if (m_data != nullptr) {
         m_data->GetSubject().DelObject(this);
     }
     if (m_waitDialog != nullptr) {
         m_waitDialog->Close();
     }
+}
+
+void CUserPlayBackMain::EndWorkersAndTimer() {
+    m_thread.Shutdown();
+    m_openers.JoinAll();
+    m_pageTimer.reset();  // a timer stops as it goes
 }
 
 int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
@@ -123,12 +124,7 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
 int CUserPlayBackMain::DestroyElement() {
     // Every worker ends here, while the element they post to and the members they use still stand.
     m_thread.Stop();
-    m_thread.Shutdown();
-    m_openers.JoinAll();
-    if (m_pageTimer != nullptr) {
-        m_pageTimer->Stop();
-        m_pageTimer.reset();
-    }
+    EndWorkersAndTimer();
     if (m_data != nullptr) {
         if (SDataFileDvrGroup* folder = m_data->GetDirDefault()) {
             Environment().SetIniDataUser("Playback", "SaveClip", folder->m_path);

@@ -132,6 +132,10 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     CThreadPlaybackMain& GetThreadObject() { return m_thread; }
 
   private:
+    // Joins the day's workers and the file openers and drops the page timer; the page's members
+    // they use still stand. UI thread.
+    void EndWorkersAndTimer();
+
     // Device choice and day flow.
     void ClearData();
     void SelectDevice(int streamCode, CString nodeName, int nodeType);

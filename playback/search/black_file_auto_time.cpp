@@ -3,7 +3,7 @@
 #include "contracts/kz_ctrl_slider.h"
 #include "contracts/thread_events.h"
 #include "frame/black_box_units.h"
-#include "frame/post_thread_end.h"
+#include "contracts/post_thread_end.h"
 #include "platform/data/black_file_download_msg.h"
 #include "platform/data/kz_search_day.h"
 #include "playback/search/playback_search.h"

@@ -14,7 +14,7 @@
 #include "platform/data/kz_data_info.h"
 #include "platform/theme/theme_dispatch.h"
 #include "frame/day_stamped_event.h"
-#include "frame/post_thread_end.h"
+#include "contracts/post_thread_end.h"
 #include "playback/search/playback_search.h"
 
 namespace {

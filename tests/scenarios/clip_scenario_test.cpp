@@ -5,6 +5,7 @@
 #include "tests/scenarios/dialog_hand.h"
 #include "tests/scenarios/scenario_client.h"
 #include "tests/scenarios/scenario_files.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(OperatorScenario, AClipOfTheMinutesAroundThePlayTimeLandsUnderTheRecordersN
         std::snprintf(name, sizeof name, "CH%02d_", static_cast<int>(channel) + 1);
         EXPECT_EQ(cut[channel].rfind(dayFolder + name, 0), 0u) << cut[channel];
         EXPECT_EQ(cut[channel].substr(cut[channel].size() - ending.size()), ending) << cut[channel];
-        EXPECT_FALSE(scenario_files::ReadWhole(cut[channel]).empty()) << cut[channel];
+        EXPECT_FALSE(test_support::ReadTextFile(cut[channel]).empty()) << cut[channel];
     }
     ASSERT_EQ(hand.Confirmed().size(), 1u);
     EXPECT_NE(hand.Confirmed().front().find(folder), std::string::npos)

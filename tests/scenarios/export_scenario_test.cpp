@@ -8,6 +8,7 @@
 #include "tests/scenarios/scenario_client.h"
 #include "tests/scenarios/scenario_files.h"
 #include "tests/support/shell_record.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<std::string> Export(CScenarioClient& client, const test_support::CSh
         ADD_FAILURE() << button << ": " << files.size() << " exports in " << shell.Shown().back();
         return {};
     }
-    std::vector<std::string> rows = scenario_files::TableRows(scenario_files::ReadWhole(files[0]));
+    std::vector<std::string> rows = scenario_files::TableRows(test_support::ReadTextFile(files[0]));
     // The next export of the same second would take the same name.
     DeleteFileA(files[0].c_str());
     return rows;

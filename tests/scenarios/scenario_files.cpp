@@ -5,6 +5,7 @@
 
 #include "platform/window/win32.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/temp_files.h"
 
 namespace scenario_files {
 
@@ -54,22 +55,6 @@ std::string CellText(const std::string& cell) {
 }
 
 }  // namespace
-
-std::string ReadWhole(const std::string& path) {
-    std::string bytes;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    char buffer[65536];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
-        bytes.append(buffer, read);
-    }
-    CloseHandle(file);
-    return bytes;
-}
 
 void EmptyFolder(const std::string& folder) {
     WIN32_FIND_DATAA entry{};
@@ -176,7 +161,7 @@ int SBitmap::DistinctColours() const {
 }
 
 bool ReadBitmap(const std::string& path, SBitmap& bitmap, std::string& error) {
-    const std::string bytes = ReadWhole(path);
+    const std::string bytes = test_support::ReadTextFile(path);
     if (bytes.size() < kFileHeaderBytes + kInfoHeaderBytes || bytes.compare(0, 2, "BM") != 0) {
         error = "no bitmap file";
         return false;

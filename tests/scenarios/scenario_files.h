@@ -6,8 +6,6 @@
 // What a scenario reads of the files the operator takes away. Windows paths throughout.
 namespace scenario_files {
 
-std::string ReadWhole(const std::string& path);
-
 // Removes everything below a folder (ending with a backslash), and keeps the folder.
 void EmptyFolder(const std::string& folder);
 

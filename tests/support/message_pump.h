@@ -29,4 +29,24 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD timeout_ms =
     }
 }
 
+// Handles one message at a time until the condition holds: a timer whose handler outlasts its period
+// (a slow build) keeps the queue busy for ever, so a wait that empties the queue first would not return.
+inline bool HandleMessagesUntil(const std::function<bool()>& condition,
+                                DWORD timeout_ms = kDefaultPumpTimeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeout_ms;
+    while (!condition()) {
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, kConditionPollMs, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
 }  // namespace test_support

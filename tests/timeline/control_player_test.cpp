@@ -1,67 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <vector>
 
-#include "frame/date_time_text.h"
 #include "platform/data/black_box_data.h"
-#include "platform/window/gdi_object.h"
 #include "platform/window/wnd.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/worker_thread.h"
+#include "tests/timeline/support/timeline_window.h"
 #include "timeline/control_player.h"
 
 namespace {
 
-constexpr int kWidth = 960;  // a 900-pixel axis between the two default margins
-constexpr int kHeight = 300;
+using test_support::HandleMessagesUntil;
+using timeline_test::At;
+using timeline_test::CListenerLog;
+using timeline_test::CPaintedPicture;
+using timeline_test::kHeight;
+using timeline_test::kWidth;
+using timeline_test::Text;
+
 // Enough to overlap many paint passes, few enough for the thread sanitizer's pace.
 constexpr int kWorkerItems = 300;
 constexpr COLORREF kNormalBarTop = 0x118F53;
 
-COleDateTime At(int hour, int minute, int second) {
-    return COleDateTime(2026, 3, 1, hour, minute, second);
-}
-
-// Times compare to the second, as the time-line works in whole seconds.
-CString Text(const COleDateTime& time) {
-    return FormatDateTimeText(time);
-}
-
-// Handles one message at a time until the condition holds: a timer whose handler outlasts its period
-// (a slow build) keeps the queue busy for ever, so a loop that empties the queue first would not return.
-bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!condition()) {
-        if (GetTickCount64() >= deadline) {
-            return false;
-        }
-        MSG message;
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        }
-    }
-    return true;
-}
-
 LPARAM Point(int x, int y) {
     return MAKELPARAM(x, y);
 }
-
-class CListenerLog : public IMsgKzCtrlSlider {
-  public:
-    void MoveTo(COleDateTime time) override { moves.push_back(time); }
-    void DragTo(COleDateTime time) override { drags.push_back(time); }
-    void ClipMarkChange(int mark, COleDateTime time) override { clipChanges.emplace_back(mark, time); }
-    void RangeChange(COleDateTime start, COleDateTime end) override { ranges.emplace_back(start, end); }
-    std::vector<COleDateTime> moves;
-    std::vector<COleDateTime> drags;
-    std::vector<std::pair<int, COleDateTime>> clipChanges;
-    std::vector<std::pair<COleDateTime, COleDateTime>> ranges;
-};
 
 // A time-line on a window of its own, on the test day.
 class TimelineWindow : public ::testing::Test {
@@ -80,37 +45,10 @@ class TimelineWindow : public ::testing::Test {
         m_timeline.DestroyWindow();
         m_parent.DestroyWindow();
     }
-    // The picture the window paints, through the same path as a print of its client area.
-    COLORREF PixelAt(int x, int y) {
-        CClientDC screen(&m_timeline);
-        CDC memory;
-        memory.CreateCompatibleDC(&screen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
-        const HGDIOBJ previous = memory.SelectObject(&bitmap);
-        m_timeline.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
-        const COLORREF colour = memory.GetPixel(x, y);
-        memory.SelectObject(previous);
-        return colour;
-    }
+    COLORREF PixelAt(int x, int y) { return CPaintedPicture(m_timeline).Pixel(x, y); }
 
-    // Pixels of one colour between two columns, from one paint.
     int CountColour(COLORREF colour, int fromX, int toX) {
-        CClientDC screen(&m_timeline);
-        CDC memory;
-        memory.CreateCompatibleDC(&screen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
-        const HGDIOBJ previous = memory.SelectObject(&bitmap);
-        m_timeline.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
-        int count = 0;
-        for (int x = fromX; x <= toX; ++x) {
-            for (int y = 0; y < kHeight; ++y) {
-                count += memory.GetPixel(x, y) == colour ? 1 : 0;
-            }
-        }
-        memory.SelectObject(previous);
-        return count;
+        return CPaintedPicture(m_timeline).Count(colour, fromX, toX);
     }
 
     CWnd m_parent;

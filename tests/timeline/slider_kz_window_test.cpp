@@ -1,30 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
-#include "frame/date_time_text.h"
 #include "platform/data/black_box_data.h"
-#include "platform/window/dc.h"
-#include "platform/window/gdi_object.h"
 #include "platform/window/wnd.h"
 #include "tests/support/message_pump.h"
+#include "tests/timeline/support/timeline_window.h"
 #include "timeline/theme_control_slider_kz.h"
 
 namespace {
 
-constexpr int kWidth = 960;  // a 900-pixel axis between the two default margins
-constexpr int kHeight = 300;
+using timeline_test::At;
+using timeline_test::CListenerLog;
+using timeline_test::CPaintedPicture;
+using timeline_test::kHeight;
+using timeline_test::kWidth;
+using timeline_test::Text;
+
 constexpr int kAxisRight = 930;
 constexpr int kPaintsPerPicture = 15;  // a leak of one object a paint shows many times over
-
-COleDateTime At(int hour, int minute, int second) {
-    return COleDateTime(2026, 3, 1, hour, minute, second);
-}
-
-CString Text(const COleDateTime& time) {
-    return FormatDateTimeText(time);
-}
 
 // The GDI objects the process holds: the entries in use of the handle table that the system maps into
 // every process, found through the process block (x64 offsets). An entry is 24 bytes and its type byte,
@@ -62,18 +56,6 @@ int ProcessGdiObjects() {
     }
     return count;
 }
-
-class CListenerLog : public IMsgKzCtrlSlider {
-  public:
-    void MoveTo(COleDateTime time) override { moves.push_back(time); }
-    void DragTo(COleDateTime time) override { drags.push_back(time); }
-    void ClipMarkChange(int mark, COleDateTime time) override { clipChanges.emplace_back(mark, time); }
-    void RangeChange(COleDateTime start, COleDateTime end) override { ranges.emplace_back(start, end); }
-    std::vector<COleDateTime> moves;
-    std::vector<COleDateTime> drags;
-    std::vector<std::pair<int, COleDateTime>> clipChanges;
-    std::vector<std::pair<COleDateTime, COleDateTime>> ranges;
-};
 
 // The time-line through its theme wrapper, in a window of its own, reached only by posted messages: what
 // the operator's mouse and keys put into the window's queue.
@@ -115,24 +97,6 @@ class SliderKzWindow : public ::testing::Test {
         }
         ADD_FAILURE() << "the posted messages were not handled in time";
     }
-    // Handles messages one at a time until the condition holds.
-    bool HandleUntil(const std::function<bool()>& condition,
-                     DWORD timeoutMs = test_support::kDefaultPumpTimeoutMs) {
-        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-        while (!condition()) {
-            if (GetTickCount64() >= deadline) {
-                return false;
-            }
-            MSG message;
-            if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&message);
-                DispatchMessageA(&message);
-            } else {
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, test_support::kConditionPollMs, QS_ALLINPUT);
-            }
-        }
-        return true;
-    }
     COleDateTime VisibleStart() {
         COleDateTime start;
         COleDateTime end;
@@ -142,34 +106,10 @@ class SliderKzWindow : public ::testing::Test {
     void PaintAndPrint() {
         m_slider.InvalidateRect(nullptr, FALSE);
         m_slider.UpdateWindow();
-        CClientDC screen(&m_slider);
-        CDC memory;
-        memory.CreateCompatibleDC(&screen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
-        const HGDIOBJ previous = memory.SelectObject(&bitmap);
-        m_slider.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
-        memory.SelectObject(previous);
+        CPaintedPicture printed(m_slider);
     }
 
-    // Pixels of one colour in the picture the window paints.
-    int CountColour(COLORREF colour) {
-        CClientDC screen(&m_slider);
-        CDC memory;
-        memory.CreateCompatibleDC(&screen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
-        const HGDIOBJ previous = memory.SelectObject(&bitmap);
-        m_slider.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT);
-        int count = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                count += memory.GetPixel(x, y) == colour ? 1 : 0;
-            }
-        }
-        memory.SelectObject(previous);
-        return count;
-    }
+    int CountColour(COLORREF colour) { return CPaintedPicture(m_slider).Count(colour); }
 
     CWnd m_parent;
     CThemeControlSliderKZ m_slider;
@@ -227,12 +167,12 @@ TEST_F(SliderKzWindow, EdgeScrollAndRightDragPanThroughTheQueue) {
 
     Post(WM_LBUTTONDOWN, MK_LBUTTON, 500, 100);
     Post(WM_MOUSEMOVE, MK_LBUTTON, kAxisRight + 20, 100);
-    EXPECT_TRUE(HandleUntil([&] { return VisibleStart() >= At(10, 1, 0); }))
+    EXPECT_TRUE(test_support::HandleMessagesUntil([&] { return VisibleStart() >= At(10, 1, 0); }))
         << "held past the right end, the view scrolls 20 s every 10 ms";
     Post(WM_LBUTTONUP, 0, kAxisRight + 20, 100);
     Settle();
     const COleDateTime stopped = VisibleStart();
-    HandleUntil([] { return false; }, 50);  // five periods of the scroll timer
+    test_support::HandleMessagesUntil([] { return false; }, 50);  // five periods of the scroll timer
     EXPECT_EQ(VisibleStart(), stopped) << "released: the scrolling stops";
 }
 

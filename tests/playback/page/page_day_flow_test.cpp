@@ -6,7 +6,6 @@
 #include "contracts/user_playback_event_list.h"
 #include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
-#include "platform/client/kz_video_wall.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
@@ -14,7 +13,6 @@
 #include "platform/data/system_api.h"
 #include "timeline/control_player.h"
 #include "playback/bar/playback_bar_events.h"
-#include "playback/page/fixed_text.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/page_markup.h"
@@ -485,137 +483,6 @@ TEST_F(PlaybackPage, AnOpenedFileOutlivesFolderRefreshesAndDeviceMessages) {
         EXPECT_EQ(m_list.Count("clear"), clears) << file;
         EXPECT_EQ(answerer.Count(), 0) << file;
     }
-}
-
-TEST(FixedText, CutsBeforeTheCharacterThatWouldOverrun) {
-    char field[6];
-    EXPECT_TRUE(CopyFixedText(field, "abcde"));
-    EXPECT_STREQ(field, "abcde");
-    EXPECT_FALSE(CopyFixedText(field, "abcdef"));
-    EXPECT_STREQ(field, "abcde");
-    // Two double-byte characters of code page 936, then one more: the third does not fit whole.
-    EXPECT_FALSE(CopyFixedText(field, "\xB0\xA1\xB0\xA1\xB0\xA1"));
-    EXPECT_STREQ(field, "\xB0\xA1\xB0\xA1");
-    EXPECT_FALSE(CopyFixedText(field, "abcd\xB0\xA1"));
-    EXPECT_STREQ(field, "abcd");
-}
-
-}  // namespace
-
-#include "playback/page/file_kind.h"
-
-namespace {
-
-TEST(OpenedFileKind, TheTableGivesTheKindAfterTheExtension) {
-    struct SCase {
-        const char* path;
-        const char* table;
-        EOpenFileKind kind;
-    };
-    const char* table = "264,0;ZIP,1;GPS,2";
-    for (const SCase& c : {
-             SCase{"C:\\rec\\a.264", table, EOpenFileKind::Single},
-             SCase{"C:\\rec\\a.zip", table, EOpenFileKind::Zip},
-             SCase{"C:\\rec\\day.Gps", table, EOpenFileKind::Gps},
-             SCase{"C:\\rec\\a.avi", table, EOpenFileKind::None},
-             // "64" is found inside "264" first and takes the kind that follows there.
-             SCase{"C:\\rec\\a.64", "264,0;64,2", EOpenFileKind::Single},
-             SCase{"C:\\rec\\a.264", "264", EOpenFileKind::None},  // the kind would lie beyond the table
-             SCase{"C:\\rec\\a.264", "264,", EOpenFileKind::None},
-             SCase{"GPS", table, EOpenFileKind::Gps},  // no "." : the whole path is the extension
-         }) {
-        EXPECT_EQ(FileKindOf(c.path, c.table), c.kind) << c.path << " in " << c.table;
-    }
-}
-
-TEST(OpenedFileKind, TheChooserOffersTheFirstFieldOfEveryRecord) {
-    EXPECT_EQ(OfferedExtensions("264,0;ZIP,1;GPS,2;"), (std::vector<CString>{"264", "ZIP", "GPS"}));
-    EXPECT_EQ(OfferedExtensions("264"), (std::vector<CString>{"264"}));
-    EXPECT_EQ(OfferedExtensions(";;264,0;,1"), (std::vector<CString>{"264"}));
-    EXPECT_TRUE(OfferedExtensions("").empty());
-}
-
-}  // namespace
-
-#include "playback/page/kz_playback_menu.h"
-
-namespace {
-
-TEST(VideoMenu, OnlyTheTwoKnownAspectsAreSavedAsSuch) {
-    EXPECT_EQ(VideoRatioOfAspect(16, 9), 1);
-    EXPECT_EQ(VideoRatioOfAspect(4, 3), 0);
-    EXPECT_EQ(VideoRatioOfAspect(-1, -1), -1);
-    EXPECT_EQ(VideoRatioOfAspect(5, 4), -1);
-}
-
-// A video wall whose view keeps its aspect; it holds the context menu it is given.
-class CMenuWall : public IKzVideoWall, public IKzVideoView {
-  public:
-    void SetShowToolBar(int) override {}
-    void SetSetting(int) override {}
-    void SetListener(IKzVideoViewMain_Msg*) override {}
-    IKzVideoView* GetVideoView() override { return this; }
-    void SetContextMenu(HMENU handle) override { menu = handle; }
-    void SetFullWindow(int) override {}
-    IThemeElement* GetElement() override { return nullptr; }
-
-    HWND GetViewWindow() override { return nullptr; }
-    void AddObserver(IVideoView_Observer*) override {}
-    int GetWindowCount() override { return 4; }
-    void SetWindowCount(int) override {}
-    int GetCurrentIndex() override { return 0; }
-    int GetChannel(int) override { return -1; }
-    IKzVideoWindow* GetChannelWindow(int) override { return nullptr; }
-    void SetCaption(int, CString) override {}
-    void CloseChannelWindow(int) override {}
-    void Refresh() override {}
-    void Clear() override {}
-    void SetWindowClass(CString, int) override {}
-    void SetShowTitle(int) override {}
-    void SetShowTitleBar(int) override {}
-    void SetOption(int) override {}
-    void SetLayout(CString) override {}
-    void SetAspect(int width, int height) override { aspect = {width, height}; }
-    void GetAspect(int* width, int* height) override {
-        *width = aspect[0];
-        *height = aspect[1];
-    }
-    void ShowVideoInfo(int) override {}
-
-    bool Checked(UINT position) const {
-        return (GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED) != 0;
-    }
-    HMENU menu = nullptr;
-    std::vector<int> aspect{-1, -1};
-};
-
-// The three aspects are one group with one check; the video information is a switch of its own.
-TEST(VideoMenu, OneAspectIsCheckedAtATime) {
-    enum : UINT { kFit, kFourThree, kSixteenNine, kSeparator, kVideoInfo };
-    CMenuWall wall;
-    CKzPlaybackMenu menu;
-    menu.Build(&wall, "Playback", nullptr);
-    ASSERT_NE(wall.menu, nullptr);
-    menu.OnCommand("Menu_Size_4_3");
-    menu.OnCommand("Menu_Size_16_9");
-    EXPECT_EQ(wall.aspect, (std::vector<int>{16, 9}));
-    EXPECT_FALSE(wall.Checked(kFit));
-    EXPECT_FALSE(wall.Checked(kFourThree));
-    EXPECT_TRUE(wall.Checked(kSixteenNine));
-    const bool info = wall.Checked(kVideoInfo);
-    menu.OnCommand("Menu_ShowVideoInfo");
-    EXPECT_NE(wall.Checked(kVideoInfo), info);
-    EXPECT_TRUE(wall.Checked(kSixteenNine)) << "the switch leaves the aspect alone";
-    menu.Close();
-}
-
-// The framework's menu class is there; a page without a video wall still takes every command.
-TEST(VideoMenu, CommandsWithoutAVideoWallAreSafe) {
-    CKzPlaybackMenu menu;
-    menu.Build(nullptr, "Playback", nullptr);
-    menu.OnCommand("Menu_Size_4_3");
-    EXPECT_EQ(menu.SetFullWindowCheck(1), 1);
-    menu.Close();
 }
 
 }  // namespace

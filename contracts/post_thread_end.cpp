@@ -1,4 +1,4 @@
-#include "frame/post_thread_end.h"
+#include "contracts/post_thread_end.h"
 
 #include <utility>
 
