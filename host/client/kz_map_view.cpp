@@ -29,6 +29,7 @@ BOOL CKzMapView::Create(CWnd* parent, const RECT& rect, UINT id) {
 
 void CKzMapView::ShowDevice(CString name) {
     m_deviceName = name;
+    m_trackPicture.Drop();
     Invalidate(FALSE);
 }
 
@@ -47,6 +48,7 @@ void CKzMapView::ClearMarks() {
 void CKzMapView::ClearTrack() {
     m_track.clear();
     m_trackName.Empty();
+    m_trackPicture.Drop();
     Invalidate(FALSE);
 }
 
@@ -58,12 +60,14 @@ void CKzMapView::ClearObjects() {
 void CKzMapView::SetTrack(int, CString name, SGpsTrackSegment* segment) {
     m_trackName = name;
     m_track = segment != nullptr ? segment->points : std::vector<SGpsPoint>();
+    m_trackPicture.Drop();
     Invalidate(FALSE);
 }
 
 void CKzMapView::SetNoTrack(CString name) {
     m_trackName = name;
     m_track.clear();
+    m_trackPicture.Drop();
     Invalidate(FALSE);
 }
 
@@ -91,6 +95,38 @@ POINT CKzMapView::SProjection::ToPixel(double x, double y) const {
     // North is up: latitude grows towards the top.
     return POINT{area.left + static_cast<LONG>(std::lround((x - minX) * scale)),
                  area.bottom - static_cast<LONG>(std::lround((y - minY) * scale))};
+}
+
+bool CKzMapView::SProjection::operator==(const SProjection& other) const {
+    return minX == other.minX && minY == other.minY && scale == other.scale && EqualRect(&area, &other.area);
+}
+
+bool CKzMapView::CTrackPicture::Fits(SIZE size, const SProjection& projection) const {
+    return m_valid && size.cx == m_size.cx && size.cy == m_size.cy && projection == m_projection;
+}
+
+HDC CKzMapView::CTrackPicture::Start(HDC like, SIZE size, const SProjection& projection) {
+    if (m_dc == nullptr || size.cx != m_size.cx || size.cy != m_size.cy) {
+        Release();
+        m_dc = CreateCompatibleDC(like);
+        m_bitmap = CreateCompatibleBitmap(like, std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1));
+        m_previous = SelectObject(m_dc, m_bitmap);
+    }
+    m_size = size;
+    m_projection = projection;
+    m_valid = true;
+    return m_dc;
+}
+
+void CKzMapView::CTrackPicture::Release() {
+    if (m_dc != nullptr) {
+        SelectObject(m_dc, m_previous);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_dc);
+    }
+    m_dc = nullptr;
+    m_bitmap = nullptr;
+    m_valid = false;
 }
 
 CKzMapView::SProjection CKzMapView::Project() const {
@@ -129,6 +165,18 @@ CKzMapView::SProjection CKzMapView::Project() const {
 void CKzMapView::Paint(HDC dc) {
     RECT client{};
     GetClientRect(&client);
+    const SIZE size{client.right, client.bottom};
+    const SProjection projection = Project();
+    if (!m_trackPicture.Fits(size, projection)) {
+        PaintTrack(m_trackPicture.Start(dc, size, projection), client, projection);
+    }
+    BitBlt(dc, 0, 0, size.cx, size.cy, m_trackPicture.Dc(), 0, 0, SRCCOPY);
+    if (m_hasMarker) {
+        PaintMarker(dc, projection);
+    }
+}
+
+void CKzMapView::PaintTrack(HDC dc, const RECT& client, const SProjection& projection) {
     client_look::FillRect(dc, client, client_look::kVideoBackground);
     for (int x = client.left; x < client.right; x += kGridStep) {
         client_look::FillRect(dc, RECT{x, client.top, x + 1, client.bottom}, client_look::kSurface);
@@ -143,10 +191,7 @@ void CKzMapView::Paint(HDC dc) {
     if (m_track.empty() && !m_hasMarker) {
         client_look::DrawText(dc, ClientText("Client_NoTrack", "无GPS轨迹"), client,
                               DT_CENTER | DT_VCENTER | DT_SINGLELINE, client_look::kTextDim);
-        client_look::FrameRect(dc, client, client_look::kBorder);
-        return;
     }
-    const SProjection projection = Project();
     if (m_track.size() > 1) {
         std::vector<POINT> line;
         line.reserve(m_track.size());
@@ -159,26 +204,27 @@ void CKzMapView::Paint(HDC dc) {
         SelectObject(dc, previous);
         DeleteObject(pen);
     }
-    if (m_hasMarker) {
-        const POINT centre = projection.ToPixel(m_markerX, m_markerY);
-        // The angle is the heading in degrees, clockwise from north.
-        const double radians = m_markerAngle * kDegreesToRadians;
-        const POINT nose{centre.x + static_cast<LONG>(std::lround(std::sin(radians) * kMarkerNose)),
-                         centre.y - static_cast<LONG>(std::lround(std::cos(radians) * kMarkerNose))};
-        HPEN pen = CreatePen(PS_SOLID, 3, client_look::kMarker);
-        HBRUSH brush = CreateSolidBrush(client_look::kMarker);
-        const HGDIOBJ previousPen = SelectObject(dc, pen);
-        const HGDIOBJ previousBrush = SelectObject(dc, brush);
-        MoveToEx(dc, centre.x, centre.y, nullptr);
-        LineTo(dc, nose.x, nose.y);
-        Ellipse(dc, centre.x - kMarkerRadius, centre.y - kMarkerRadius, centre.x + kMarkerRadius,
-                centre.y + kMarkerRadius);
-        SelectObject(dc, previousBrush);
-        SelectObject(dc, previousPen);
-        DeleteObject(brush);
-        DeleteObject(pen);
-    }
     client_look::FrameRect(dc, client, client_look::kBorder);
+}
+
+void CKzMapView::PaintMarker(HDC dc, const SProjection& projection) {
+    const POINT centre = projection.ToPixel(m_markerX, m_markerY);
+    // The angle is the heading in degrees, clockwise from north.
+    const double radians = m_markerAngle * kDegreesToRadians;
+    const POINT nose{centre.x + static_cast<LONG>(std::lround(std::sin(radians) * kMarkerNose)),
+                     centre.y - static_cast<LONG>(std::lround(std::cos(radians) * kMarkerNose))};
+    HPEN pen = CreatePen(PS_SOLID, 3, client_look::kMarker);
+    HBRUSH brush = CreateSolidBrush(client_look::kMarker);
+    const HGDIOBJ previousPen = SelectObject(dc, pen);
+    const HGDIOBJ previousBrush = SelectObject(dc, brush);
+    MoveToEx(dc, centre.x, centre.y, nullptr);
+    LineTo(dc, nose.x, nose.y);
+    Ellipse(dc, centre.x - kMarkerRadius, centre.y - kMarkerRadius, centre.x + kMarkerRadius,
+            centre.y + kMarkerRadius);
+    SelectObject(dc, previousBrush);
+    SelectObject(dc, previousPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
 }
 
 void CKzMapView::OnClick(POINT point) {

@@ -41,12 +41,38 @@ class CKzMapView : public CWnd, public IKzMapMain, public IKzMapView {
         double minX = 0, minY = 0, scale = 1;
         RECT area{};
         POINT ToPixel(double x, double y) const;
+        bool operator==(const SProjection& other) const;
+    };
+
+    // Everything but the marker, kept between paints: a day's track has a point a second, which a wide
+    // pen takes its time to draw, and the marker moves with every play time. Drawn again when the
+    // track, the title, the size or the projection changes.
+    class CTrackPicture {
+      public:
+        ~CTrackPicture() { Release(); }
+        bool Fits(SIZE size, const SProjection& projection) const;
+        // A context of the size for the caller to draw into; the picture then fits until it is dropped.
+        HDC Start(HDC like, SIZE size, const SProjection& projection);
+        HDC Dc() const { return m_dc; }
+        void Drop() { m_valid = false; }
+
+      private:
+        void Release();
+        HDC m_dc = nullptr;
+        HBITMAP m_bitmap = nullptr;
+        HGDIOBJ m_previous = nullptr;
+        SIZE m_size{};
+        SProjection m_projection;
+        bool m_valid = false;
     };
 
     SProjection Project() const;
+    void PaintTrack(HDC dc, const RECT& client, const SProjection& projection);
+    void PaintMarker(HDC dc, const SProjection& projection);
     void OnClick(POINT point);
 
     std::vector<SGpsPoint> m_track;
+    CTrackPicture m_trackPicture;
     std::vector<IKzMapObserver*> m_observers;
     CString m_deviceName;
     CString m_trackName;
