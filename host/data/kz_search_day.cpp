@@ -8,6 +8,7 @@
 #include "host/data/event_type_texts.h"
 #include "host/data/file_text.h"
 #include "host/data/stand_in_settings.h"
+#include "host/data/table_records.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
@@ -114,40 +115,47 @@ struct BlackBoxRows {
     std::vector<Row> rows;
 };
 
-// Columns after "Time" are fields, each "name" or "name:unit kind". Times are "HH:MM:SS" on the day
-// given as "YYYY-MM-DD", or full times when the day is empty. False for a damaged table.
-bool ParseBlackBox(const CStringSplit& table, CBlackBoxData& data, const CString& dayText,
+// The file's text in the data library's table form. Columns after "Time" are fields, each "name" or
+// "name:unit kind". Times are "HH:MM:SS" on the day given as "YYYY-MM-DD", or full times when the day is
+// empty. False for a damaged table. Read row by row: the table has a row a second, far more than its
+// parsed rows take.
+bool ParseBlackBox(const std::string& text, CBlackBoxData& data, const CString& dayText,
                    BlackBoxRows& parsed) {
     parsed = {};
-    if (table.GetColoum("Time") != 0) {
-        return false;
-    }
-    for (int column = 1; column < table.GetColumnCount(); ++column) {
-        const CString header = table.GetColumnName(column);
-        const int colon = header.Find(':');
-        const CString name = colon >= 0 ? header.Left(colon) : header;
-        const int unit = colon >= 0 ? std::atoi(header.Mid(colon + 1)) : BlackBoxUnit_None;
-        parsed.fieldIds.push_back(data.AddField(name, unit));
-    }
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-        const CString timeText =
-            dayText.IsEmpty() ? table.GetData(row, 0, "") : dayText + " " + table.GetData(row, 0, "");
-        BlackBoxRows::Row parsedRow;
-        if (!CFChangeType::ParseDateTime(timeText, parsedRow.time)) {
-            return false;
-        }
-        parsedRow.values.assign(parsed.fieldIds.size(), std::nan(""));
-        for (size_t field = 0; field < parsed.fieldIds.size(); ++field) {
-            const CString cell = table.GetData(row, static_cast<int>(field) + 1, "");
-            char* end = nullptr;
-            const double value = std::strtod(cell.GetString(), &end);
-            if (!cell.IsEmpty() && end != cell.GetString() && *end == '\0') {
-                parsedRow.values[field] = value;
+    bool header = true;
+    bool damaged = false;
+    ForEachTableRecord(
+        text.c_str(), kTableFieldSeparator, kTableRecordSeparator, [&](std::vector<CString>& fields) {
+            if (header) {
+                header = false;
+                damaged = fields.empty() || fields.front() != "Time";
+                for (size_t column = 1; !damaged && column < fields.size(); ++column) {
+                    const CString& name = fields[column];
+                    const int colon = name.Find(':');
+                    const int unit = colon >= 0 ? std::atoi(name.Mid(colon + 1)) : BlackBoxUnit_None;
+                    parsed.fieldIds.push_back(data.AddField(colon >= 0 ? name.Left(colon) : name, unit));
+                }
+                return !damaged;
             }
-        }
-        parsed.rows.push_back(std::move(parsedRow));
-    }
-    return true;
+            const CString timeText = dayText.IsEmpty() ? fields.front() : dayText + " " + fields.front();
+            BlackBoxRows::Row row;
+            if (!CFChangeType::ParseDateTime(timeText, row.time)) {
+                damaged = true;
+                return false;
+            }
+            row.values.assign(parsed.fieldIds.size(), std::nan(""));
+            for (size_t field = 0; field < parsed.fieldIds.size() && field + 1 < fields.size(); ++field) {
+                const CString& cell = fields[field + 1];
+                char* end = nullptr;
+                const double value = std::strtod(cell.GetString(), &end);
+                if (!cell.IsEmpty() && end != cell.GetString() && *end == '\0') {
+                    row.values[field] = value;
+                }
+            }
+            parsed.rows.push_back(std::move(row));
+            return true;
+        });
+    return !header && !damaged;
 }
 
 int SecondOfDay(const COleDateTime& time) {
@@ -502,9 +510,9 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     const CString path = state.DayFolder(year, month, day) + kBlackBoxFile;
     if (state.cachedPath != path) {
         state.cachedPath.Empty();
-        CStringSplit table;
-        if (!ReadTable(path, table) ||
-            !ParseBlackBox(table, state.blackBox, DayFolderName(year, month, day), state.cachedRows)) {
+        std::string text;
+        if (!data_files::ReadAll(path, text) ||
+            !ParseBlackBox(text, state.blackBox, DayFolderName(year, month, day), state.cachedRows)) {
             state.cachedRows = {};
             return kDownloadFailed;
         }
@@ -546,10 +554,10 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
 int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& end, const char* path) {
     State& state = *m_state;
     std::lock_guard download(state.downloadLock);
-    CStringSplit table;
+    std::string text;
     BlackBoxRows rows;
-    if (path == nullptr || !ReadTable(path, table) ||
-        !ParseBlackBox(table, state.blackBox, CString(), rows) || rows.rows.empty()) {
+    if (path == nullptr || !data_files::ReadAll(path, text) ||
+        !ParseBlackBox(text, state.blackBox, CString(), rows) || rows.rows.empty()) {
         return kDownloadFailed;
     }
     const COleDateTime& firstTime = rows.rows.front().time;

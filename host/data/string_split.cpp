@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "host/data/table_records.h"
 #include "platform/data/change_type.h"
 
 CStringSplit::CStringSplit() = default;
@@ -11,51 +12,10 @@ CStringSplit::~CStringSplit() = default;
 
 std::vector<std::vector<CString>> CStringSplit::ParseRecords(const char* text) const {
     std::vector<std::vector<CString>> records;
-    if (text == nullptr) {
-        return records;
-    }
-    std::vector<CString> record;
-    std::string field;
-    bool fieldStarted = false;  // a record of nothing but its separator is still a record
-    const char* at = text;
-    while (*at != '\0') {
-        if (field.empty() && *at == '"') {
-            // A quoted field runs to the quote that is not doubled.
-            ++at;
-            while (*at != '\0') {
-                if (*at == '"' && at[1] == '"') {
-                    field += '"';
-                    at += 2;
-                } else if (*at == '"') {
-                    ++at;
-                    break;
-                } else {
-                    field += *at++;
-                }
-            }
-            fieldStarted = true;
-            continue;
-        }
-        if (*at == m_fieldSeparator) {
-            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
-            field.clear();
-            fieldStarted = true;
-        } else if (*at == m_recordSeparator) {
-            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
-            records.push_back(std::move(record));
-            record.clear();
-            field.clear();
-            fieldStarted = false;
-        } else if (*at != '\r' && *at != '\n') {
-            field += *at;
-            fieldStarted = true;
-        }
-        ++at;
-    }
-    if (fieldStarted || !field.empty() || !record.empty()) {
-        record.emplace_back(field.c_str(), static_cast<int>(field.size()));
-        records.push_back(std::move(record));
-    }
+    ForEachTableRecord(text, m_fieldSeparator, m_recordSeparator, [&](std::vector<CString>& fields) {
+        records.push_back(std::move(fields));
+        return true;
+    });
     return records;
 }
 

@@ -1,0 +1,54 @@
+#include "host/data/table_records.h"
+
+#include <string>
+
+void ForEachTableRecord(const char* text, char fieldSeparator, char recordSeparator,
+                        const std::function<bool(std::vector<CString>& fields)>& read) {
+    if (text == nullptr) {
+        return;
+    }
+    std::vector<CString> record;
+    std::string field;
+    bool fieldStarted = false;  // a record of nothing but its separator is still a record
+    const char* at = text;
+    while (*at != '\0') {
+        if (field.empty() && *at == '"') {
+            // A quoted field runs to the quote that is not doubled.
+            ++at;
+            while (*at != '\0') {
+                if (*at == '"' && at[1] == '"') {
+                    field += '"';
+                    at += 2;
+                } else if (*at == '"') {
+                    ++at;
+                    break;
+                } else {
+                    field += *at++;
+                }
+            }
+            fieldStarted = true;
+            continue;
+        }
+        if (*at == fieldSeparator) {
+            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+            field.clear();
+            fieldStarted = true;
+        } else if (*at == recordSeparator) {
+            record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+            if (!read(record)) {
+                return;
+            }
+            record.clear();
+            field.clear();
+            fieldStarted = false;
+        } else if (*at != '\r' && *at != '\n') {
+            field += *at;
+            fieldStarted = true;
+        }
+        ++at;
+    }
+    if (fieldStarted || !field.empty() || !record.empty()) {
+        record.emplace_back(field.c_str(), static_cast<int>(field.size()));
+        read(record);
+    }
+}
