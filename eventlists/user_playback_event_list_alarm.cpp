@@ -36,11 +36,14 @@ COleDateTime ResetPlayTime() {
     return COleDateTime(2000, 1, 1, 1, 1, 1);
 }
 
+// The table is one file for every language, so its text may name a key of the language tables, whose
+// text is then shown; any other text is shown as it stands.
 CString TranslateUserInput(const CString& code) {
     CFIniFile table;
     table.SetPathName(CDataEnvironment::GetData()->GetPathExe() + kInputTableFile);
     const CString input = table.GetDataString("DefaultInput", code, "");
-    return table.GetDataString("InputString", input, "");
+    const CString text = table.GetDataString("InputString", input, "");
+    return GetThemeText(text, text);
 }
 
 }  // namespace

@@ -384,7 +384,7 @@ int CKzSearchDay::EventLog_Start() {
                 event.m_time2.SetStatus(COleDateTime::null);
             }
             event.m_type = EventTypeText(table.GetData(row, "Type", ""));
-            event.m_name = table.GetData(row, "Name", "");
+            event.m_name = EventNameText(table.GetData(row, "Name", ""));
             event.m_detail = table.GetData(row, "Detail", "");
             event.m_inputKind = table.GetData(row, table.GetColoum("Input"), 0);
             event.m_text2 = table.GetData(row, "Text2", "");

@@ -10,6 +10,7 @@
 #include "host/theme/element_builder.h"
 #include "host/theme/markup_document.h"
 #include "host/theme/theme_setup.h"
+#include "host/window/dialog_owner.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/window/wnd.h"
 
@@ -177,8 +178,9 @@ bool CThemeWindowBase::EnsureWindow() {
     }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    // A dialog opened without an owner belongs to the window that was active, which it then blocks.
-    HWND owner = m_owner != nullptr ? m_owner->GetSafeHwnd() : (m_state->modal ? GetActiveWindow() : nullptr);
+    // A dialog opened without an owner blocks the window the operator was using.
+    HWND owner =
+        m_owner != nullptr ? m_owner->GetSafeHwnd() : (m_state->modal ? DialogOwnerWindow() : nullptr);
     m_state->ownerWindow = owner;
     int left = GetLeft();
     int top = GetTop();

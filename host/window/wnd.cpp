@@ -1,5 +1,7 @@
 #include "platform/window/wnd.h"
 
+#include "host/window/dialog_owner.h"
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -477,5 +479,5 @@ LPCSTR AfxRegisterWndClass(UINT class_style, HCURSOR cursor, HBRUSH background, 
 }
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT /*help_id*/) {
-    return MessageBoxA(GetActiveWindow(), text, "", type);
+    return MessageBoxA(DialogOwnerWindow(), text, "", type);
 }

@@ -7,10 +7,13 @@
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_alarm.h"
 #include "host/theme/theme_setup.h"
+#include "platform/data/data_environment.h"
+#include "platform/data/system_api.h"
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/thread_window_watcher.h"
 
 namespace {
@@ -110,17 +113,18 @@ class AlarmList : public ::testing::Test {
         m_list.LoadEventData(&m_records);
     }
 
-    CString Cell(int row, int column) {
-        char buffer[8] = {};
+    // The list view's request brings a buffer of `size` bytes.
+    CString Cell(int row, int column, size_t size = 8) {
+        std::vector<char> buffer(size);
         NMLVDISPINFOA request{};
         request.item.mask = LVIF_TEXT;
         request.item.iItem = row;
         request.item.iSubItem = column;
-        request.item.pszText = buffer;
-        request.item.cchTextMax = sizeof(buffer);
+        request.item.pszText = buffer.data();
+        request.item.cchTextMax = static_cast<int>(buffer.size());
         CThemeEvent_ListCtrl_AddData event(&request);
         m_list.OnEvent(&event);
-        return buffer;
+        return buffer.data();
     }
 
     void Click(int code, int row) {
@@ -188,6 +192,45 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     }
     EXPECT_EQ(m_list.GetShownRecords()->size(), 1U) << "a cancelled dialog changes nothing";
     EXPECT_EQ(m_requests.marked.size(), 1U);
+}
+
+// The program's input table is one file for every language: a text of it that names a key of the
+// language tables shows that key's text, any other text shows as it stands.
+TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
+    CDataEnvironment& environment = *CDataEnvironment::GetData();
+    const SDataEnvironmentPaths before{environment.GetPathExe(), environment.GetPathUser(),
+                                       environment.GetPathTemp(), environment.GetPathConfigMain()};
+    const std::string root = test_support::MakeTempFolder("alarm-input-texts");
+    CFSystemApi::DirCreate((root + "exe\\Data").c_str());
+    CFSystemApi::DirCreate((root + "theme\\lang").c_str());
+    ASSERT_TRUE(test_support::WriteTextFile(root + "exe\\Data\\SearchBlackBox.ini",
+                                            "[DefaultInput]\r\n1=FrontDoor\r\n2=Horn\r\n"
+                                            "[InputString]\r\nFrontDoor=InputText_FrontDoor\r\n"
+                                            "Horn=Horn sounded\r\n"));
+    ASSERT_TRUE(test_support::WriteTextFile(root + "theme\\lang\\zh.ini",
+                                            "[Strings]\r\nInputText_FrontDoor=前门打开\r\n"));
+    environment.Configure({(root + "exe").c_str(), (root + "user").c_str(), (root + "temp").c_str(),
+                           (root + "config").c_str()});
+    theme_setup::SetResourcesFolder(root + "theme");
+    ASSERT_TRUE(theme_setup::SetLanguage("zh")) << theme_setup::LastMarkupError();
+
+    constexpr size_t kWideBuffer = 64;
+    for (const char* detail : {"1", "2", "9"}) {
+        SSearchEventDataIo input;
+        input.m_time = At(40);
+        input.m_inputKind = 1;
+        input.m_detail = detail;
+        m_records.push_back(input);
+    }
+    m_list.LoadEventData(&m_records);
+    EXPECT_EQ(Cell(3, 3, kWideBuffer), "前门打开");
+    EXPECT_EQ(Cell(4, 3, kWideBuffer), "Horn sounded");
+    EXPECT_EQ(Cell(5, 3, kWideBuffer), "") << "an input the table does not know";
+    EXPECT_EQ(Cell(0, 3, kWideBuffer), "open") << "another event's information as recorded";
+
+    environment.Configure(before);
+    UseProgramTheme();
+    CFSystemApi::DirDelete(root.c_str());
 }
 
 }  // namespace

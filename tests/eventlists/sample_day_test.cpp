@@ -6,11 +6,13 @@
 #include "eventlists/user_playback_event_list_log.h"
 #include "eventlists/user_playback_event_list_range.h"
 #include "eventlists/user_playback_event_list_user_exdata.h"
+#include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
 #include "tests/support/playback_data_stand_in.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -122,6 +124,36 @@ TEST_F(SampleDay, EveryListFillsFromTheSearchedDay) {
     EXPECT_EQ(OutputStatusText(*status, 0), "12");
     EXPECT_EQ(status->moduleBits, 3);
     EXPECT_FALSE(io.FindStatus("2026-03-02 08:00:02").has_value());
+}
+
+// The user's table of input names is one file for every language: a name that is a key of the language
+// tables shows that key's text in the segment tree, any other name shows as it stands.
+TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheLanguageTextTheUserTableNames) {
+    Write(m_root + "bus\\2026-03-02\\events.txt",
+          "Time,EndTime,Type,Name,Detail,Input,Text2;\r\n"
+          "2026-03-02 08:05:00,,Input alarm,,1,1,;\r\n"
+          "2026-03-02 08:06:00,,Input alarm,,2,1,;\r\n");
+    ASSERT_EQ(m_day.search.EventLog_Start(), 1);
+    const CString userTable = CDataEnvironment::GetData()->GetPathUser() + "SearchBlackBox.ini";
+    Write(userTable, "[DefaultInput]\r\n1=InputName_FrontDoor\r\n2=Horn\r\n");
+    const CString themeFolder = m_root + "theme\\";
+    ASSERT_EQ(CFSystemApi::DirCreate(themeFolder + "lang"), 1);
+    Write(themeFolder + "lang\\zh.ini", "[Strings]\r\nInputName_FrontDoor=前门\r\n");
+    theme_setup::SetResourcesFolder(themeFolder.GetString());
+    ASSERT_TRUE(theme_setup::SetLanguage("zh")) << theme_setup::LastMarkupError();
+
+    CUserPlaybackEventList_Range tree;
+    tree.SetPlaybackData(&m_day);
+    tree.OnDayLoaded(2026, 3, 2);
+    tree.OnLogLoaded();
+    const auto& segments = tree.GetSegments();
+    ASSERT_FALSE(segments.empty());
+    ASSERT_EQ(segments[0].children.size(), 2u);
+    EXPECT_EQ(segments[0].children[0].label, "08:05:00-前门");
+    EXPECT_EQ(segments[0].children[1].label, "08:06:00-Horn");
+
+    DeleteFileA(userTable.GetString());
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 class CPopupWindow;
 
 // Content shown in a window of its own below an anchor element ("Popup"). In its parent's layout it
-// takes no room and paints nothing. It closes when it loses activation, on Escape, or by Close.
+// takes no room and paints nothing. It closes on a press outside it, when another window than its owner
+// takes the activation, when the application loses it, on Escape, or by Close.
 class CThemePopup final : public CThemeControlContent<CThemePopup, IThemeControlPopup> {
   public:
     CThemePopup();

@@ -211,29 +211,35 @@ CString KeyShown(const char* key, const char*) {
     return CString("[") + key + "]";
 }
 
-TEST_F(SearchDay, EventTypesTheLibraryKnowsReadInTheClientsLanguageOthersAsRecorded) {
+TEST_F(SearchDay, EventTypesAndNamesTheLibraryKnowsReadInTheClientsLanguageOthersAsRecorded) {
     Write(m_root + "bus\\2024-05-06\\events.txt",
           "Time,EndTime,Type,Name,Detail,Input,Text2;\r\n"
           "2024-05-06 08:10:00,,Overspeed,Speed,72,0,;\r\n"
           "2024-05-06 08:11:00,,传感器事件,Sensor1,1,0,;\r\n"
-          "2024-05-06 08:12:00,,SensorEvent,Sensor2,2,0,;\r\n"
-          "2024-05-06 08:13:00,,Door forced,,,0,;\r\n");
+          "2024-05-06 08:12:00,,SensorEvent,Sensor12,2,0,;\r\n"
+          "2024-05-06 08:13:00,,Door forced,,,0,;\r\n"
+          "2024-05-06 08:14:00,,Video loss,CH2,2,0,;\r\n"
+          "2024-05-06 08:15:00,,Vibration,SensorX,,0,;\r\n");
     std::vector<SKzSearchFile> files;
     int channels = 0;
     ASSERT_EQ(m_search.SearchFile(files, channels, 2024, 5, 6), 1);
-    const auto types = [this] {
-        std::vector<std::string> read;
+    const auto read = [this] {
+        std::vector<std::string> typesAndNames;
         EXPECT_EQ(m_search.EventLog_Start(), 1);
         for (const SSearchEventDataIo& event : *m_search.GetEventDataIo()) {
-            read.emplace_back(event.m_type.GetString());
+            typesAndNames.emplace_back(CString(event.m_type + "|" + event.m_name).GetString());
         }
-        return read;
+        return typesAndNames;
     };
-    EXPECT_EQ(types(), (std::vector<std::string>{"Overspeed", "传感器事件", "SensorEvent", "Door forced"}))
-        << "without the client's tables a type reads as recorded";
+    EXPECT_EQ(read(),
+              (std::vector<std::string>{"Overspeed|Speed", "传感器事件|Sensor1", "SensorEvent|Sensor12",
+                                        "Door forced|", "Video loss|CH2", "Vibration|SensorX"}))
+        << "without the client's tables a type or name reads as recorded";
     SetEventTypeTexts(KeyShown);
-    EXPECT_EQ(types(), (std::vector<std::string>{"[EventType_Overspeed]", "[EventType_Sensor]",
-                                                 "[EventType_Sensor]", "Door forced"}));
+    EXPECT_EQ(read(), (std::vector<std::string>{"[EventType_Overspeed]|[EventName_Speed]",
+                                                "[EventType_Sensor]|[EventName_Sensor]1",
+                                                "[EventType_Sensor]|[EventName_Sensor]12", "Door forced|",
+                                                "[EventType_VideoLoss]|CH2", "Vibration|SensorX"}));
     SetEventTypeTexts(nullptr);
 }
 

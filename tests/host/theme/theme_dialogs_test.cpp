@@ -204,6 +204,26 @@ TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArrivingBesideOneThatAlway
 }
 
 // The client's own tables, as the client loads them, know every text the framework's controls show.
+// Under Wine a dialog can come while no window is active; it still blocks the client's window in front.
+TEST(ThemeMessageBox, OpenedWhileNoWindowIsActiveItDisablesTheFrontWindowUntilItCloses) {
+    HWND front = CreateWindowExA(0, "STATIC", "front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    SetActiveWindow(nullptr);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    bool disabledWhileUp = false;
+    HWND boxOwner = nullptr;
+    Answer(IMessageBox::kInformation, [&](CThemeMessageBox& box) {
+        disabledWhileUp = IsWindowEnabled(front) == FALSE;
+        boxOwner = GetWindow(box.GetSafeHwnd(), GW_OWNER);
+        Key(box, VK_RETURN);
+    });
+    EXPECT_TRUE(disabledWhileUp);
+    EXPECT_EQ(boxOwner, front);
+    EXPECT_TRUE(IsWindowEnabled(front)) << "enabled again once the box closed";
+    DestroyWindow(front);
+}
+
 TEST(FrameworkTexts, BothLanguageTablesHoldEveryKeyTheFrameworkShows) {
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     for (const char* language : {"zh", "en"}) {
