@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <atomic>
+#include <string>
 #include <string_view>
 
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/window/wnd.h"
 
-#include "host/window/dialog_owner.h"
-
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -10,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "host/window/dialog_owner.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "host/theme/controls/popup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/theme/controls/reflected_messages.h"
 #include "host/theme/dark_theme.h"
 #include "host/theme/device_context.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/window/wnd.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 constexpr int kDefaultPopupWidth = 160;

@@ -203,7 +203,6 @@ TEST(KzDlgWait, WindowsUnderItArePaintedWhilePostsKeepArrivingBesideOneThatAlway
     DestroyWindow(underneath);
 }
 
-// The client's own tables, as the client loads them, know every text the framework's controls show.
 // Under Wine a dialog can come while no window is active; it still blocks the client's window in front.
 TEST(ThemeMessageBox, OpenedWhileNoWindowIsActiveItDisablesTheFrontWindowUntilItCloses) {
     HWND front = CreateWindowExA(0, "STATIC", "front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
@@ -224,6 +223,7 @@ TEST(ThemeMessageBox, OpenedWhileNoWindowIsActiveItDisablesTheFrontWindowUntilIt
     DestroyWindow(front);
 }
 
+// The client's own tables, as the client loads them, know every text the framework's controls show.
 TEST(FrameworkTexts, BothLanguageTablesHoldEveryKeyTheFrameworkShows) {
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
     for (const char* language : {"zh", "en"}) {
