@@ -142,7 +142,8 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
         RECT numberRect{0, y0, LeftMargin(), y1};
         CString text;
         text.Format("%d", number);
-        dc.DrawText(text, &numberRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // Not clipped to a row lower than the digits: those would show cut in half.
+        dc.DrawText(text, &numberRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     }
 }
 
