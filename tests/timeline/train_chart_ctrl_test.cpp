@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/data/black_box_data.h"
 #include "platform/window/dc.h"
@@ -167,21 +168,33 @@ TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
     parent.DestroyWindow();
 }
 
+// A time-line with a train tab, on a window of its own.
+class TrainChartFeed : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "train feed test", WS_POPUP | WS_VISIBLE, 0, 0, 960, 300,
+                                      nullptr, nullptr));
+        ASSERT_TRUE(m_timeline.Create(&m_parent));
+        m_timeline.MoveWindow(0, 0, 960, 300);
+        m_timeline.AddTrainTab("Tab_Train", &m_fields);
+    }
+    void TearDown() override {
+        m_timeline.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    CWnd m_parent;
+    CControlPlayer m_timeline;
+    std::vector<SChartField> m_fields;
+};
+
 // The time-line feeds its chart from the day's data around the cursor, and another day's feed leaves
 // nothing of the first day behind.
-TEST(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train feed test", WS_POPUP | WS_VISIBLE, 0, 0, 960, 300, nullptr,
-                                nullptr));
-    CControlPlayer timeline;
-    ASSERT_TRUE(timeline.Create(&parent));
-    timeline.MoveWindow(0, 0, 960, 300);
-    std::vector<SChartField> fields;
-    timeline.AddTrainTab("Tab_Train", &fields);
-    ASSERT_EQ(fields.size(), 4u);
-    EXPECT_EQ(fields[0].fieldName, "realSpeed");
-    timeline.SelectTab("Tab_Train", 1);
-    EXPECT_TRUE(timeline.TrainChart().IsWindowVisible());
+TEST_F(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
+    ASSERT_EQ(m_fields.size(), 4u);
+    EXPECT_EQ(m_fields[0].fieldName, "realSpeed");
+    m_timeline.SelectTab("Tab_Train", 1);
+    EXPECT_TRUE(m_timeline.TrainChart().IsWindowVisible());
 
     CBlackBoxData data;
     const int speed = data.AddField("realSpeed", BlackBoxUnit_None);
@@ -193,10 +206,10 @@ TEST(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
         data.SetSample(2026, 3, 1, second, signal, 1.0);
     }
     data.SetSample(2026, 3, 1, kNoon, post, 1500.0);
-    timeline.SetBlackBoxData(&data);
-    timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
 
-    const CTrainChartCtrl& chart = timeline.TrainChart();
+    const CTrainChartCtrl& chart = m_timeline.TrainChart();
     EXPECT_EQ(chart.Series(0).size(), 300u) << "75 seconds before the cursor to 224 after";
     EXPECT_EQ(chart.Series(0).begin()->first, kNoonMs - 75000);
     EXPECT_EQ(chart.KilometrePosts().size(), 1u);
@@ -205,41 +218,29 @@ TEST(TrainChartFeed, TheTimelineRefillsEverySeriesForTheCursor) {
 
     CBlackBoxData nextDay;
     nextDay.SetSample(2026, 3, 2, kNoon, nextDay.AddField("realSpeed", BlackBoxUnit_None), 10.0);
-    timeline.SetBlackBoxData(&nextDay);
-    timeline.SetCurrentTime(COleDateTime(2026, 3, 2, 12, 0, 0));
+    m_timeline.SetBlackBoxData(&nextDay);
+    m_timeline.SetCurrentTime(COleDateTime(2026, 3, 2, 12, 0, 0));
     EXPECT_EQ(chart.Series(0).size(), 1u);
     EXPECT_TRUE(chart.KilometrePosts().empty());
     EXPECT_TRUE(chart.Signals().empty());
     EXPECT_EQ(chart.Day().GetDay(), 2);
-    timeline.DestroyWindow();
-    parent.DestroyWindow();
 }
 
 // A paused day sends no play time, so choosing the tab is what fills the chart for the cursor.
-TEST(TrainChartFeed, ChoosingTheTabFillsTheChartForAStillCursor) {
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train tab test", WS_POPUP | WS_VISIBLE, 0, 0, 960, 300, nullptr,
-                                nullptr));
-    CControlPlayer timeline;
-    ASSERT_TRUE(timeline.Create(&parent));
-    timeline.MoveWindow(0, 0, 960, 300);
-    std::vector<SChartField> fields;
-    timeline.AddTrainTab("Tab_Train", &fields);
+TEST_F(TrainChartFeed, ChoosingTheTabFillsTheChartForAStillCursor) {
     CBlackBoxData data;
     const int speed = data.AddField("realSpeed", BlackBoxUnit_None);
     constexpr int kNoon = 12 * 3600;
     for (int second = kNoon - 10; second < kNoon + 10; ++second) {
         data.SetSample(2026, 3, 1, second, speed, 60.0);
     }
-    timeline.SetBlackBoxData(&data);
-    timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
-    ASSERT_TRUE(timeline.TrainChart().Series(0).empty()) << "not fed while another tab is shown";
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.SetCurrentTime(COleDateTime(2026, 3, 1, 12, 0, 0));
+    ASSERT_TRUE(m_timeline.TrainChart().Series(0).empty()) << "not fed while another tab is shown";
 
-    timeline.SelectTab("Tab_Train", 1);
-    EXPECT_EQ(timeline.TrainChart().Series(0).size(), 20u);
-    EXPECT_EQ(timeline.TrainChart().ViewStart(), kNoonMs - 75000) << "a quarter of five minutes before";
-    timeline.DestroyWindow();
-    parent.DestroyWindow();
+    m_timeline.SelectTab("Tab_Train", 1);
+    EXPECT_EQ(m_timeline.TrainChart().Series(0).size(), 20u);
+    EXPECT_EQ(m_timeline.TrainChart().ViewStart(), kNoonMs - 75000) << "a quarter of five minutes before";
 }
 
 // A layout pass may place the time-line somewhere in passing before its final place; a chart that
