@@ -158,6 +158,25 @@ bool ParseBlackBox(const std::string& text, CBlackBoxData& data, const CString& 
     return !header && !damaged;
 }
 
+// One event of the day's event table, its columns found by the table's header; false when its time
+// cannot be read.
+bool ReadEvent(const std::vector<CString>& header, const std::vector<CString>& record,
+               SSearchEventDataIo& event) {
+    const auto cell = [&](const char* column) { return TableCell(record, TableColumnOf(header, column)); };
+    if (!CFChangeType::ParseDateTime(cell("Time"), event.m_time)) {
+        return false;
+    }
+    if (!CFChangeType::ParseDateTime(cell("EndTime"), event.m_time2)) {
+        event.m_time2.SetStatus(COleDateTime::null);
+    }
+    event.m_type = EventTypeText(cell("Type"));
+    event.m_name = EventNameText(cell("Name"));
+    event.m_detail = cell("Detail");
+    event.m_inputKind = TableCellNumber(cell("Input"), 0);
+    event.m_text2 = cell("Text2");
+    return true;
+}
+
 int SecondOfDay(const COleDateTime& time) {
     return time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond();
 }
@@ -373,23 +392,21 @@ int CKzSearchDay::EventLog_Start() {
         folder = m_state->DayFolder(m_state->year, m_state->month, m_state->day);
     }
     bool ok = true;
-    CStringSplit table;
-    if (!folder.IsEmpty() && ReadTable(folder + kEventsFile, table)) {
-        const int time = table.GetColoum("Time");
-        ok = time >= 0;
-        for (int row = 0; ok && row < table.GetRowCount(); ++row) {
-            SSearchEventDataIo event;
-            ok = CFChangeType::ParseDateTime(table.GetData(row, time, ""), event.m_time) != 0;
-            if (!CFChangeType::ParseDateTime(table.GetData(row, "EndTime", ""), event.m_time2)) {
-                event.m_time2.SetStatus(COleDateTime::null);
-            }
-            event.m_type = EventTypeText(table.GetData(row, "Type", ""));
-            event.m_name = EventNameText(table.GetData(row, "Name", ""));
-            event.m_detail = table.GetData(row, "Detail", "");
-            event.m_inputKind = table.GetData(row, table.GetColoum("Input"), 0);
-            event.m_text2 = table.GetData(row, "Text2", "");
-            events.push_back(event);
-        }
+    std::string text;
+    if (!folder.IsEmpty() && data_files::ReadAll(folder + kEventsFile, text)) {
+        // Read record by record: a day may hold a hundred thousand events.
+        std::vector<CString> header;
+        ForEachTableRecord(text.c_str(), kTableFieldSeparator, kTableRecordSeparator,
+                           [&](std::vector<CString>& fields) {
+                               if (header.empty()) {
+                                   header = std::move(fields);
+                                   ok = TableColumnOf(header, "Time") >= 0;
+                               } else {
+                                   ok = ReadEvent(header, fields, events.emplace_back());
+                               }
+                               return ok;
+                           });
+        ok = ok && !header.empty();
     } else if (!folder.IsEmpty() && CFSystemApi::FileExists(folder + kEventsFile)) {
         ok = false;
     }

@@ -1,7 +1,5 @@
 #include "platform/data/string_split.h"
 
-#include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "host/data/table_records.h"
@@ -50,15 +48,7 @@ CString CStringSplit::GetColumnName(int column) const {
 }
 
 int CStringSplit::GetColoum(const char* name) const {
-    if (name == nullptr) {
-        return -1;
-    }
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i] == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return TableColumnOf(m_columns, name);
 }
 
 CString CStringSplit::GetData(int row, int column, const char* defaultValue) const {
@@ -74,12 +64,7 @@ CString CStringSplit::GetData(int row, const char* column, const char* defaultVa
 }
 
 int CStringSplit::GetData(int row, int column, int defaultValue) const {
-    const CString cell = GetData(row, column, "");
-    char* end = nullptr;
-    // In 64 bits whatever the platform's long, so that a number beyond an int reads the same everywhere.
-    const long long value = std::strtoll(cell.GetString(), &end, 10);
-    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    return cell.IsEmpty() || end == cell.GetString() || !fits ? defaultValue : static_cast<int>(value);
+    return TableCellNumber(GetData(row, column, ""), defaultValue);
 }
 
 COleDateTime CStringSplit::GetData(int row, int column, const COleDateTime& defaultValue) const {

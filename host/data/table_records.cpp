@@ -1,5 +1,7 @@
 #include "host/data/table_records.h"
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 void ForEachTableRecord(const char* text, char fieldSeparator, char recordSeparator,
@@ -51,4 +53,29 @@ void ForEachTableRecord(const char* text, char fieldSeparator, char recordSepara
         record.emplace_back(field.c_str(), static_cast<int>(field.size()));
         read(record);
     }
+}
+
+int TableColumnOf(const std::vector<CString>& header, const char* name) {
+    if (name == nullptr) {
+        return -1;
+    }
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+CString TableCell(const std::vector<CString>& record, int column) {
+    return column >= 0 && column < static_cast<int>(record.size()) ? record[static_cast<size_t>(column)]
+                                                                   : CString();
+}
+
+int TableCellNumber(const CString& cell, int defaultValue) {
+    char* end = nullptr;
+    // In 64 bits whatever the platform's long, so that a number beyond an int reads the same everywhere.
+    const long long value = std::strtoll(cell.GetString(), &end, 10);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return cell.IsEmpty() || end == cell.GetString() || !fits ? defaultValue : static_cast<int>(value);
 }

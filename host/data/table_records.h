@@ -11,6 +11,14 @@
 constexpr char kTableFieldSeparator = ',';
 constexpr char kTableRecordSeparator = ';';
 
+// The index of the first column of that name in a header record, or -1.
+int TableColumnOf(const std::vector<CString>& header, const char* name);
+// A record's field, or empty when the record has no such column.
+CString TableCell(const std::vector<CString>& record, int column);
+// A field as a decimal number (what follows the digits is ignored); the default when the field is empty,
+// holds no number or one beyond an int.
+int TableCellNumber(const CString& cell, int defaultValue);
+
 // Hands each record's fields to `read`, header first, in the order of the text; stops early when
 // `read` returns false. The fields may be moved from.
 void ForEachTableRecord(const char* text, char fieldSeparator, char recordSeparator,
