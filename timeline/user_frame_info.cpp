@@ -36,6 +36,8 @@ constexpr int kCellsInANarrowRow = 5;
 constexpr int kCellTextMarginX = 3;
 constexpr int kCellTextMarginY = 2;
 constexpr int kCellFrameWidth = 1;
+// Pixels between the separator line above the cells and their first row.
+constexpr int kCellsBelowSeparator = 2;
 // No status name is drawn smaller than this (pixels of character height).
 constexpr int kSmallestCellFont = 9;
 // Deeper frame texts than this are refused rather than parsed.
@@ -161,7 +163,7 @@ SStatusCellLayout CUserFrameInfo::LayOutStatusCells(const RECT& area, int rowTop
     const int neededHeight = textHeight + 2 * kCellTextMarginY;
     SStatusCellLayout layout;
     layout.columns = kCellsInAWideRow;
-    layout.top = rowTop + 2;
+    layout.top = rowTop + kCellsBelowSeparator;
     layout.rowHeight = bottom - 1 - layout.top;
     if (neededWidth > width / kCellsInAWideRow) {
         // Two rows as high as a line needs each, short of the texts above; never lower than one row.
@@ -365,6 +367,6 @@ void CUserFrameInfo::PaintStatusCells(CDC& dc, int rowTop, int freeTop) {
     CPen separator;
     separator.CreatePen(PS_SOLID, 1, kSeparatorColour);
     const ScopedSelect selectedPen(dc, separator);
-    dc.MoveTo(0, layout.top - 2);
-    dc.LineTo(r.right, layout.top - 2);
+    dc.MoveTo(0, layout.top - kCellsBelowSeparator);
+    dc.LineTo(r.right, layout.top - kCellsBelowSeparator);
 }
