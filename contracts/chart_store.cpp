@@ -19,7 +19,7 @@ int64_t SecondOf(const COleDateTime& time) {
 
 std::vector<SChartPoint>::iterator FindSecond(std::vector<SChartPoint>& points, int64_t second) {
     return std::lower_bound(points.begin(), points.end(), second,
-                            [](const SChartPoint& point, int64_t wanted) { return point.second < wanted; });
+                            [](const SChartPoint& point, int64_t wanted) { return point.Second() < wanted; });
 }
 
 // The point of that second to fill in, or null when the second holds a larger value already.
@@ -28,22 +28,42 @@ SChartPoint* PointToStore(SChartSeries& series, const COleDateTime& time, double
     auto& points = series.points;
     // Points mostly arrive in order, often the same second twice in a row: the end is looked at first.
     auto at = points.end();
-    if (!points.empty() && points.back().second >= second) {
-        at = points.back().second == second ? points.end() - 1 : FindSecond(points, second);
+    if (!points.empty() && points.back().Second() >= second) {
+        at = points.back().Second() == second ? points.end() - 1 : FindSecond(points, second);
     }
-    if (at != points.end() && at->second == second) {
+    if (at != points.end() && at->Second() == second) {
         *isNew = false;
         return value > at->value ? &*at : nullptr;
     }
     SChartPoint made;
-    made.second = second;
-    made.seriesTitle = series.title;
-    series.times.push_back(time);
+    made.SetTime(time);
     *isNew = true;
     return &*points.insert(at, made);
 }
 
 }  // namespace
+
+int64_t SChartPoint::Second() const {
+    return SecondOf(Time());
+}
+
+void SChartPoint::SetTime(const COleDateTime& time) {
+    m_time = time.m_dt;
+    m_timeStatus = static_cast<int8_t>(time.m_status);
+}
+
+void SChartPoint::SetEnd(const COleDateTime& end) {
+    m_end = end.m_dt;
+    m_endStatus = static_cast<int8_t>(end.m_status);
+    m_isInterval = true;
+}
+
+COleDateTime SChartPoint::WholeTime(DATE date, int8_t status) {
+    COleDateTime time;
+    time.m_dt = date;
+    time.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
+    return time;
+}
 
 void SChartSeries::Touch() {
     static std::atomic<uint64_t> s_lastRevision{0};
@@ -57,7 +77,7 @@ void SChartSeries::AddSeriesPoint(const COleDateTime& time, double value, int br
     if (point == nullptr) {
         return;
     }
-    point->time = time;
+    point->SetTime(time);
     point->value = value;
     if (isNew) {
         point->breakFlag = breakFlag;
@@ -72,9 +92,8 @@ void SChartSeries::AddSeriesInterval(const COleDateTime& time, const COleDateTim
     if (point == nullptr) {
         return;
     }
-    point->time = time;
-    point->start = time;
-    point->end = end;
+    point->SetTime(time);
+    point->SetEnd(end);
     point->value = value;
     if (isNew) {
         point->breakFlag = breakFlag;
@@ -87,7 +106,7 @@ SChartPoint* SChartSeries::FindPoint(const COleDateTime& time) {
 
 SChartPoint* SChartSeries::FindPointOfSecond(int64_t second) {
     const auto at = FindSecond(points, second);
-    return (at != points.end() && at->second == second) ? &*at : nullptr;
+    return (at != points.end() && at->Second() == second) ? &*at : nullptr;
 }
 
 int64_t SChartSeries::SecondOfTime(const COleDateTime& time) {
@@ -153,7 +172,6 @@ void SChartTab::SetValueSeries(const CString& key, const CString& title, const C
 void SChartTab::ClearPoints() {
     for (auto& entry : series) {
         entry.second.points.clear();
-        entry.second.times.clear();
         entry.second.Touch();
     }
 }

@@ -10,15 +10,32 @@
 // The time-line's black-box store: tabs of series of points, held by value. Not thread-safe by
 // itself: the time-line guards it with its own lock.
 
-// One point of a series. An interval point also has its start and end; a plain point has both null.
+// One point of a series. A day's curves hold a point for nearly every second of a dozen fields, so a point
+// keeps its times as bare dates with their status and gives them back whole. An interval point starts at
+// its time and has an end; a plain point has neither (both the zero date).
 struct SChartPoint {
-    int64_t second = 0;  // the time's whole second, the order of a series' points
-    COleDateTime time;
-    COleDateTime start;
-    COleDateTime end;
+    COleDateTime Time() const { return WholeTime(m_time, m_timeStatus); }
+    COleDateTime Start() const { return m_isInterval ? Time() : COleDateTime(); }
+    COleDateTime End() const { return m_isInterval ? WholeTime(m_end, m_endStatus) : COleDateTime(); }
+    // The whole second the point is kept under, rounded as the time's own calendar parts are.
+    int64_t Second() const;
+
+    void SetTime(const COleDateTime& time);
+    // Makes it an interval point from its time to the end.
+    void SetEnd(const COleDateTime& end);
+
     double value = 0.0;
-    CString seriesTitle;
     int breakFlag = 0;  // 1: no line is drawn from the previous point into this one
+
+  private:
+    static COleDateTime WholeTime(DATE date, int8_t status);
+
+    // The small ones first, where they fill the room after the break flag.
+    int8_t m_timeStatus = COleDateTime::valid;
+    int8_t m_endStatus = COleDateTime::valid;
+    bool m_isInterval = false;
+    DATE m_time = 0.0;
+    DATE m_end = 0.0;
 };
 
 // One curve or row. Points are kept in order of their whole second, one point a second; building a
@@ -33,7 +50,6 @@ struct SChartSeries {
     std::vector<COLORREF> stateColours;  // by state value
     CString key;                         // the black-box field
     std::vector<SChartPoint> points;     // sorted by second
-    std::vector<COleDateTime> times;     // in the order the points were made
     // Changes with every change of the points, to a number no series has had before; a painter keeps
     // what it made of the points while this stays.
     uint64_t revision = 0;

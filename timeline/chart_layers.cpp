@@ -241,16 +241,12 @@ void CChartSwitchLayer::Draw(CDC& dc, SChartTab& tab, int leftMargin, int left, 
             dc.MoveTo(left, y);
             dc.LineTo(right, y);
         }
-        for (const COleDateTime& time : series->times) {
-            const SChartPoint* point = series->FindPoint(time);
-            if (point == nullptr) {
-                continue;
-            }
-            const COLORREF colour = StateColour(*series, point->value);
+        for (const SChartPoint& point : series->points) {
+            const COLORREF colour = StateColour(*series, point.value);
             const int x1 = static_cast<int>(
-                left + leftMargin + WholeSeconds(point->start - m_visibleStart) * m_pixelsPerSecond + 1);
+                left + leftMargin + WholeSeconds(point.Start() - m_visibleStart) * m_pixelsPerSecond + 1);
             const int x2 = static_cast<int>(
-                left + leftMargin + WholeSeconds(point->end - m_visibleStart) * m_pixelsPerSecond + 1);
+                left + leftMargin + WholeSeconds(point.End() - m_visibleStart) * m_pixelsPerSecond + 1);
             const std::array<COLORREF, 2> colours{colour, colour};
             DrawGradientStops(colours, dc, x1, y - rowHeight + 2, x2, y);
         }

@@ -368,10 +368,10 @@ const std::vector<std::vector<POINT>>& CControlPlayer::ThinnedRuns(const SChartT
     // points and one neighbour on each side are drawn.
     const auto& points = series.points;
     auto first = std::partition_point(points.begin(), points.end(), [this](const SChartPoint& point) {
-        return point.time < m_axis.visibleStart;
+        return point.Time() < m_axis.visibleStart;
     });
     auto last = std::partition_point(
-        first, points.end(), [this](const SChartPoint& point) { return point.time <= m_axis.visibleEnd; });
+        first, points.end(), [this](const SChartPoint& point) { return point.Time() <= m_axis.visibleEnd; });
     if (first != points.begin()) {
         --first;
     }
@@ -385,7 +385,7 @@ const std::vector<std::vector<POINT>>& CControlPlayer::ThinnedRuns(const SChartT
         if (point->breakFlag == 1 && !runEmpty) {
             kept.runs.push_back(run.Take());
         }
-        run.Add(PointToXY(point->time, point->value, tab));
+        run.Add(PointToXY(point->Time(), point->value, tab));
         runEmpty = false;
     }
     if (!runEmpty) {
@@ -429,12 +429,8 @@ void CControlPlayer::PaintSensorRows(CDC& dc, SChartTab& tab) {
         }
         const CPen pen(PS_SOLID, 1, series->colour);
         const ScopedSelect selected(dc, pen);
-        for (const COleDateTime& time : series->times) {
-            const SChartPoint* point = series->FindPoint(time);
-            if (point == nullptr) {
-                continue;
-            }
-            const int x = PointToXY(time, point->value, tab).x;
+        for (const SChartPoint& point : series->points) {
+            const int x = PointToXY(point.Time(), point.value, tab).x;
             dc.MoveTo(x, y - 1);
             dc.LineTo(x, y - rowHeight + 2);
         }

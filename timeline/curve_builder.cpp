@@ -66,7 +66,6 @@ CDaySeconds& DaySeconds(const CBlackBoxData& data) {
 void ClearSeries(SChartSeries& series) {
     series.points.clear();
     series.Touch();
-    series.times.clear();
 }
 
 }  // namespace

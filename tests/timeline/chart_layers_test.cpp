@@ -119,11 +119,29 @@ TEST(ChartStore, OneSecondHoldsTheLargerValue) {
     forwards.AddSeriesPoint(late, 5, 0);
     ASSERT_EQ(forwards.points.size(), 1u);
     EXPECT_EQ(forwards.points.begin()->value, 5);
-    EXPECT_EQ(forwards.points.begin()->time, late);
+    EXPECT_EQ(forwards.points.begin()->Time(), late);
     SChartSeries backwards;
     backwards.AddSeriesPoint(late, 5, 0);
     backwards.AddSeriesPoint(early, 3, 0);
-    EXPECT_EQ(backwards.points.begin()->time, late);
+    EXPECT_EQ(backwards.points.begin()->Time(), late);
+}
+
+TEST(ChartStore, APointGivesBackItsTimesWithTheirStatus) {
+    COleDateTime openEnd;
+    openEnd.SetStatus(COleDateTime::null);
+    SChartSeries series;
+    series.AddSeriesInterval(At(10, 0, 0), openEnd, 1, 0);
+    series.AddSeriesPoint(At(10, 0, 5), 2, 1);
+    ASSERT_EQ(series.points.size(), 2u);
+    const SChartPoint& interval = series.points[0];
+    EXPECT_EQ(interval.Start(), At(10, 0, 0));
+    EXPECT_EQ(interval.End().GetStatus(), COleDateTime::null) << "an event without an end keeps none";
+    const SChartPoint& plain = series.points[1];
+    EXPECT_EQ(plain.Time(), At(10, 0, 5));
+    EXPECT_EQ(plain.breakFlag, 1);
+    EXPECT_EQ(plain.Start(), COleDateTime());
+    EXPECT_EQ(plain.End(), COleDateTime());
+    EXPECT_EQ(series.FindPoint(At(10, 0, 5)), &plain);
 }
 
 TEST(ChartStore, SeriesRunInInsertionOrder) {

@@ -61,7 +61,6 @@ TEST_F(CurveData, BuildingAgainAfterMoreDataEqualsOneWholeBuild) {
     whole.key = "speed";
     BuildSeriesPoints(m_data, whole, 1.0);
     EXPECT_EQ(Values(series), Values(whole));
-    EXPECT_EQ(series.times.size(), whole.times.size());
 }
 
 TEST_F(CurveData, StateRunsBecomeIntervals) {
@@ -70,9 +69,8 @@ TEST_F(CurveData, StateRunsBecomeIntervals) {
     series.key = "door";
     BuildStateIntervals(m_data, series);
     std::vector<std::pair<int, int>> spans;
-    for (const COleDateTime& time : series.times) {
-        const SChartPoint* point = series.FindPoint(time);
-        spans.emplace_back(point->start.GetSecond(), point->end.GetSecond());
+    for (const SChartPoint& point : series.points) {
+        spans.emplace_back(point.Start().GetSecond(), point.End().GetSecond());
     }
     EXPECT_EQ(spans, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {10, 10}}))
         << "a 7-second gap splits equal values; the last run of one sample ends where it starts";
@@ -86,7 +84,7 @@ TEST_F(CurveData, StateIntervalsAreNotLengthenedTwice) {
     Store("door", {{2, 1}, {3, 1}});
     BuildStateIntervals(m_data, series);
     ASSERT_EQ(series.points.size(), 1u);
-    EXPECT_EQ(series.points.begin()->end.GetSecond(), 3);
+    EXPECT_EQ(series.points.begin()->End().GetSecond(), 3);
 }
 
 TEST_F(CurveData, AnUnknownFieldGivesNoPoints) {
