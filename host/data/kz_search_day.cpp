@@ -105,14 +105,15 @@ bool ReadRecordings(const CStringSplit& table, std::vector<SKzSearchFile>& recor
     return true;
 }
 
-// A black-box table parsed once: the field of each column and the samples of each row.
+// A black-box table parsed once: the field of each column and the time and samples of each row, the
+// samples of all rows in one block (a day has a row a second).
 struct BlackBoxRows {
-    struct Row {
-        COleDateTime time;
-        std::vector<double> values;  // NaN where the row has no sample
-    };
     std::vector<int> fieldIds;
-    std::vector<Row> rows;
+    std::vector<COleDateTime> times;  // one a row
+    std::vector<double> values;       // fieldIds.size() a row, NaN where the row has no sample
+
+    size_t RowCount() const { return times.size(); }
+    double Value(size_t row, size_t field) const { return values[row * fieldIds.size() + field]; }
 };
 
 // The file's text in the data library's table form. Columns after "Time" are fields, each "name" or
@@ -138,21 +139,22 @@ bool ParseBlackBox(const std::string& text, CBlackBoxData& data, const CString& 
                 return !damaged;
             }
             const CString timeText = dayText.IsEmpty() ? fields.front() : dayText + " " + fields.front();
-            BlackBoxRows::Row row;
-            if (!CFChangeType::ParseDateTime(timeText, row.time)) {
+            COleDateTime time;
+            if (!CFChangeType::ParseDateTime(timeText, time)) {
                 damaged = true;
                 return false;
             }
-            row.values.assign(parsed.fieldIds.size(), std::nan(""));
+            parsed.times.push_back(time);
+            const size_t rowStart = parsed.values.size();
+            parsed.values.resize(rowStart + parsed.fieldIds.size(), std::nan(""));
             for (size_t field = 0; field < parsed.fieldIds.size() && field + 1 < fields.size(); ++field) {
                 const CString& cell = fields[field + 1];
                 char* end = nullptr;
                 const double value = std::strtod(cell.GetString(), &end);
                 if (!cell.IsEmpty() && end != cell.GetString() && *end == '\0') {
-                    row.values[field] = value;
+                    parsed.values[rowStart + field] = value;
                 }
             }
-            parsed.rows.push_back(std::move(row));
             return true;
         });
     return !header && !damaged;
@@ -543,23 +545,23 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     const int first = SecondOfDay(start);
     const int last = SameDay(end, year, month, day) ? SecondOfDay(end) : kBlackBoxSecondsPerDay - 1;
     const BlackBoxRows& rows = state.cachedRows;
-    for (size_t i = 0; i < rows.rows.size(); ++i) {
-        if (i % kRowsBetweenStopChecks == 0 && state.IsStopped(ticket)) {
+    const size_t rowCount = rows.RowCount();
+    for (size_t row = 0; row < rowCount; ++row) {
+        if (row % kRowsBetweenStopChecks == 0 && state.IsStopped(ticket)) {
             return kDownloadInterrupted;
         }
-        const BlackBoxRows::Row& row = rows.rows[i];
-        const int second = SecondOfDay(row.time);
+        const int second = SecondOfDay(rows.times[row]);
         if (second < first || second > last) {
             continue;
         }
         for (size_t field = 0; field < rows.fieldIds.size(); ++field) {
-            if (!std::isnan(row.values[field])) {
-                state.blackBox.SetSample(year, month, day, second, rows.fieldIds[field], row.values[field]);
+            const double value = rows.Value(row, field);
+            if (!std::isnan(value)) {
+                state.blackBox.SetSample(year, month, day, second, rows.fieldIds[field], value);
             }
         }
-        if (listener != nullptr && rows.rows.size() >= kProgressSteps &&
-            i % (rows.rows.size() / kProgressSteps) == 0) {
-            listener->OnAnalyseProgress(static_cast<int>(i * 100 / rows.rows.size()));
+        if (listener != nullptr && rowCount >= kProgressSteps && row % (rowCount / kProgressSteps) == 0) {
+            listener->OnAnalyseProgress(static_cast<int>(row * 100 / rowCount));
         }
     }
     if (listener != nullptr) {
@@ -574,22 +576,23 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     std::string text;
     BlackBoxRows rows;
     if (path == nullptr || !data_files::ReadAll(path, text) ||
-        !ParseBlackBox(text, state.blackBox, CString(), rows) || rows.rows.empty()) {
+        !ParseBlackBox(text, state.blackBox, CString(), rows) || rows.RowCount() == 0) {
         return kDownloadFailed;
     }
-    const COleDateTime& firstTime = rows.rows.front().time;
+    const COleDateTime& firstTime = rows.times.front();
     const int year = firstTime.GetYear();
     const int month = firstTime.GetMonth();
     const int day = firstTime.GetDay();
     state.blackBox.ClearData();
-    for (const BlackBoxRows::Row& row : rows.rows) {
-        if (!SameDay(row.time, year, month, day) || row.time < start || end < row.time) {
+    for (size_t row = 0; row < rows.RowCount(); ++row) {
+        const COleDateTime& time = rows.times[row];
+        if (!SameDay(time, year, month, day) || time < start || end < time) {
             continue;
         }
         for (size_t field = 0; field < rows.fieldIds.size(); ++field) {
-            if (!std::isnan(row.values[field])) {
-                state.blackBox.SetSample(year, month, day, SecondOfDay(row.time), rows.fieldIds[field],
-                                         row.values[field]);
+            const double value = rows.Value(row, field);
+            if (!std::isnan(value)) {
+                state.blackBox.SetSample(year, month, day, SecondOfDay(time), rows.fieldIds[field], value);
             }
         }
     }
