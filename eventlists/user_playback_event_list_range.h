@@ -54,7 +54,6 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
                       const std::map<CString, CString>& inputNames);
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
-    const std::map<HTREEITEM, SRangeItem>& GetItems() const { return m_items; }
 
   private:
     int OnTreeEvent(IThemeEvent* event);

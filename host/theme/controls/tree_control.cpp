@@ -44,15 +44,20 @@ HTREEITEM CThemeTreeCtrl::InsertItem(const char* text, int image, int selectedIm
     HTREEITEM item =
         CTreeCtrl::InsertItem(text != nullptr ? text : "", image, selectedImage,
                               parent != nullptr ? parent : TVI_ROOT, after != nullptr ? after : TVI_LAST);
-    // Each item carries its own handle, so that sorting can hand the sort interface handles.
     if (item != nullptr) {
-        SetItemData(item, reinterpret_cast<DWORD_PTR>(item));
+        SetItemData(item, m_records.size());
+        m_records.push_back({item});
     }
     return item;
 }
 
+const CThemeTreeCtrl::SItemRecord* CThemeTreeCtrl::RecordOf(LPARAM data) const {
+    const auto index = static_cast<size_t>(data);
+    return index < m_records.size() ? &m_records[index] : nullptr;
+}
+
 int CThemeTreeCtrl::DeleteAllItems() {
-    m_colours.clear();
+    m_records.clear();
     return GetSafeHwnd() != nullptr && CTreeCtrl::DeleteAllItems() ? 1 : 0;
 }
 
@@ -65,16 +70,27 @@ int CThemeTreeCtrl::SelectItem(HTREEITEM item) {
 }
 
 void CThemeTreeCtrl::SetItemColor(HTREEITEM item, COLORREF colour) {
-    m_colours[item] = colour;
-    if (GetSafeHwnd() != nullptr) {
+    if (GetSafeHwnd() == nullptr || item == nullptr) {
+        return;
+    }
+    const auto index = static_cast<size_t>(GetItemData(item));
+    if (index < m_records.size() && m_records[index].item == item) {
+        m_records[index].colour = colour;
+        m_records[index].coloured = true;
         Invalidate(FALSE);
     }
 }
 
 int CALLBACK CThemeTreeCtrl::CompareItems(LPARAM first, LPARAM second, LPARAM self) {
-    IThemeSortInterface* sorter = reinterpret_cast<CThemeTreeCtrl*>(self)->m_sorter;
-    const auto a = reinterpret_cast<HTREEITEM>(first);
-    const auto b = reinterpret_cast<HTREEITEM>(second);
+    const auto* tree = reinterpret_cast<CThemeTreeCtrl*>(self);
+    const SItemRecord* firstRecord = tree->RecordOf(first);
+    const SItemRecord* secondRecord = tree->RecordOf(second);
+    if (firstRecord == nullptr || secondRecord == nullptr) {
+        return 0;
+    }
+    IThemeSortInterface* sorter = tree->m_sorter;
+    HTREEITEM a = firstRecord->item;
+    HTREEITEM b = secondRecord->item;
     if (sorter->Compare(a, b) != 0) {
         return 1;
     }
@@ -132,7 +148,7 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
                 return true;
             }
             if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                const auto found = m_colours.find(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
+                const SItemRecord* record = RecordOf(draw->nmcd.lItemlParam);
                 if (::IsWindowEnabled(GetSafeHwnd()) == FALSE) {
                     const bool selected = (draw->nmcd.uItemState & CDIS_SELECTED) != 0;
                     draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
@@ -142,8 +158,8 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
                     // The accent, focused or not: the tree's own grey without focus is light.
                     draw->clrTextBk = dark_theme::kAccentPressed;
                     draw->clrText = dark_theme::kText;
-                } else if (found != m_colours.end()) {
-                    draw->clrText = found->second;
+                } else if (record != nullptr && record->coloured) {
+                    draw->clrText = record->colour;
                 }
                 result = CDRF_DODEFAULT;
                 return true;

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <vector>
 
 #include "host/theme/controls/windowed_control.h"
 #include "platform/theme/mfc_tree_ctrl.h"
@@ -28,6 +28,15 @@ class CThemeTreeCtrl final : public TWindowedControl<CThemeTreeCtrl, CTreeCtrl, 
     void RaiseMouseEvent(int code);
     void SelectItemAtMouse();
 
+    // What the tree keeps of an item beside the tree view: its handle, which sorting hands the sort
+    // interface, and its text colour. An item's data is the index of its record.
+    struct SItemRecord {
+        HTREEITEM item = nullptr;
+        COLORREF colour = 0;
+        bool coloured = false;
+    };
+    const SItemRecord* RecordOf(LPARAM data) const;
+
     IThemeSortInterface* m_sorter = nullptr;
-    std::map<HTREEITEM, COLORREF> m_colours;
+    std::vector<SItemRecord> m_records;
 };
