@@ -78,6 +78,56 @@ TEST_F(ModuleLoad, ExportsOneUndecoratedName) {
     EXPECT_EQ(plain, std::vector<std::string>{"DVRGetLIB"});
 }
 
+// The module's classes in the order a client enumerates them, each with the interface it is found by.
+const std::vector<std::pair<std::string, std::string>> kModuleClasses = {
+    {"CPlaybackClip", "IPlaybackClip"},
+    {"CPlaybackCtrls", "IPlaybackCtrls"},
+    {"CPlaybackCtrlSpeed", "IPlaybackScrollBarSpeed"},
+    {"CPlaybackImageBuffer", "IPlaybackImageBuffer"},
+    {"CPlaybackSaveImage", "IPlaybackSaveImage"},
+    {"CPlaybackScrollBarTime", "IPlaybackScrollBarTime"},
+    {"CKzDlgConfigQrt", "0"},
+    {"CKzDlgLogListFilter", "0"},
+    {"CKzDlgMosaicConfig", "0"},
+    {"CKzDlgMosaicConfigMORVA", "0"},
+    {"CKzPlaybackTimer", "IKzVideoPlayback"},
+    {"KzMosaic", "IThemeButton"},
+    {"KzThemeDlgMosaicMORVA", "IKzMosaicCtrl"},
+    {"CKzVideoPlaybackBlackFile", "IKzVideoPlayback"},
+    {"UserFrameInfo", "IThemeControlFrameInfo"},
+    {"SliderKz", "IThemeButton"},
+    {"UserCanState", "0"},
+    {"UserCapturesetPan", "0"},
+    {"UserMosaicPan", "0"},
+    {"UserPlayBackBar", "IThemeButton"},
+    {"UserPlaybackEventList_Alarm", "IUserPlaybackEventList"},
+    {"UserPlaybackEventList_File", "IUserPlaybackEventList"},
+    {"UserPlaybackEventList_Log", "IUserPlaybackEventList"},
+    {"UserPlaybackEventList_Range", "IUserPlaybackEventList"},
+    {"UserPlaybackEventList_UserExdata", "IThemeButton"},
+    {"UserPlaybackMain", "IKzPlayBackMain"},
+    {"UserPlaybackSpeedPop", "0"},
+};
+
+TEST_F(ModuleLoad, RegistersEveryClassInItsOrderAndEachIsMadeAndDestroyed) {
+    IVOVIZA* module = m_entry();
+    ASSERT_NE(module, nullptr);
+    std::vector<std::pair<std::string, std::string>> registered;
+    for (IDVRClassObject* classObject = module->GetFirstClassObject(); classObject != nullptr;
+         classObject = module->GetNextClassObject()) {
+        registered.emplace_back(classObject->GetClassName(), classObject->GetInterfaceName());
+    }
+    EXPECT_EQ(registered, kModuleClasses);
+    for (const auto& [className, interfaceName] : kModuleClasses) {
+        IDVRClassObject* classObject = module->FindClassObject(className.c_str(), 0);
+        ASSERT_NE(classObject, nullptr) << className;
+        IDVRObject* made = classObject->CreateInstance();
+        ASSERT_NE(made, nullptr) << className;
+        EXPECT_EQ(made->GetClassObject(), classObject) << className;
+        made->Release();
+    }
+}
+
 TEST_F(ModuleLoad, RegistersWithTheManagerWhichFindsOtherModulesClasses) {
     HMODULE managerLibrary = LoadLibraryA("VOVIZA.CORE");
     ASSERT_NE(managerLibrary, nullptr);
