@@ -92,7 +92,7 @@ TEST_F(TimerPlayer, ACloneSharesNoWorker) {
     clone->Release();
     const int ticks = m_target.ticks;
     EXPECT_TRUE(test_support::PumpUntil([&] { return m_target.ticks > ticks; }))
-        << "the original still ticks";
+        << "the player it was cloned from still ticks";
 }
 
 }  // namespace
