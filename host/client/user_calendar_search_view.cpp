@@ -208,7 +208,7 @@ LRESULT CUserCalendarSearchView::WindowProc(UINT message, WPARAM wParam, LPARAM 
     switch (message) {
         case WM_SIZE:
             if (m_calendar != nullptr) {
-                ::MoveWindow(m_calendar, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+                client_look::PlaceWindow(m_calendar, RECT{0, 0, LOWORD(lParam), HIWORD(lParam)});
             }
             return 0;
         case WM_ERASEBKGND: {
