@@ -185,8 +185,8 @@ BOOL CKzDlgDvrPlaybackConfig::OnInitDialog() {
         text.Format("%s %d", ClientText("Sys_Channel", "通道").GetString(), channel + 1);
         const bool chosen =
             std::find(m_config.channels.begin(), m_config.channels.end(), channel) != m_config.channels.end();
-        m_channels.push_back(
-            m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen));
+        m_channels.push_back(m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen,
+                                             kChannelColumns));
     }
     m_wholeDay =
         m_rows.AddCheck(window, kFirstCheckId + kMostChannels, ClientText("Client_WholeDay", "下载全天数据"),

@@ -85,7 +85,9 @@ class CKzDlgDvrPlaybackConfig : public CClientDialog<CKzDlgDvrPlaybackConfig, IK
     void OnOK() override;
 
   private:
-    static constexpr int kMostChannels = 16;
+    // As many channels as the page plays, listed this many a row so that the dialog fits a screen.
+    static constexpr int kMostChannels = 32;
+    static constexpr int kChannelColumns = 4;
     SPlaybackConfig m_config;
     int m_channelCount = 0;
     int m_askBlackBox = 0;
