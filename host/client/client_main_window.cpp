@@ -339,9 +339,9 @@ void CClientMainWindow::Arrange(CRect rect) {
 }
 
 int CClientMainWindow::PageWidthNeeded(int height) const {
-    // As much room as it could want: the page says how wide its rows are.
-    constexpr int kUnbounded = 1 << 20;
-    return m_pageElement != nullptr ? m_pageElement->Measure(CSize(kUnbounded, height)).cx : 0;
+    // Offered no width, the page asks for what its rows of controls need whole; what stretches asks
+    // for nothing.
+    return m_pageElement != nullptr ? m_pageElement->Measure(CSize(0, height)).cx : 0;
 }
 
 void CClientMainWindow::ClosePage() {
