@@ -17,20 +17,26 @@ namespace {
 // Writing the sample set and searching the day take a few seconds under Wine.
 constexpr DWORD kStartTimeoutMs = 60000;
 
+// The client's main window with the real module and its own sample set, shown on the sample bus in an
+// unattended run; the test that starts it ends the unattended run.
+TRefPtr<CClientMainWindow> StartOnTheSampleBus(const char* dataFolder) {
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
+    EXPECT_TRUE(theme_setup::SetLanguage("en"));
+    client_dialog::SetUnattended(true);
+    SClientOptions options;
+    options.device = "DVR-BUS-0815";
+    options.dataFolder = (test_support::MakeTempFolder(dataFolder) + "\\").c_str();
+    auto window = TRefPtr<CClientMainWindow>::Adopt(
+        new CClientMainWindow(options, test_support::ProgramFolder().c_str()));
+    window->Show();
+    return window;
+}
+
 // The whole client with the real module, started on the sample bus as scripts/run starts it: the
 // recorder is chosen in the tree before the page's calendar is asked for its days, so the calendar turns
 // to the bus's last recorded day and marks the bus's days.
 TEST(ClientStart, ChoosesTheRecordersLastDayInTheTreeAndTheCalendar) {
-    const CString folder = test_support::ProgramFolder().c_str();
-    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
-    ASSERT_TRUE(theme_setup::SetLanguage("en"));
-    client_dialog::SetUnattended(true);
-    SClientOptions options;
-    options.device = "DVR-BUS-0815";
-    options.dataFolder = (test_support::MakeTempFolder("client-start") + "\\").c_str();
-
-    const auto window = TRefPtr<CClientMainWindow>::Adopt(new CClientMainWindow(options, folder));
-    window->Show();
+    const auto window = StartOnTheSampleBus("client-start");
     ASSERT_NE(window->GetSafeHwnd(), nullptr) << theme_setup::LastMarkupError();
     const CUserCalendarSearchView& calendar = window->GetCalendarView();
     ASSERT_TRUE(
@@ -72,15 +78,7 @@ void Click(IThemeElement& element, HWND window) {
 // and clear of the parts beside the page; the side pane's switch tells whether the pane shows, also
 // after the lower area was hidden and shown again; Escape leaves full-window mode.
 TEST(ClientStart, TheSmallestScreenReachesEveryControlAndTheSwitchesTellWhatIsShown) {
-    const CString folder = test_support::ProgramFolder().c_str();
-    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
-    ASSERT_TRUE(theme_setup::SetLanguage("en"));
-    client_dialog::SetUnattended(true);
-    SClientOptions options;
-    options.device = "DVR-BUS-0815";
-    options.dataFolder = (test_support::MakeTempFolder("client-small") + "\\").c_str();
-    const auto window = TRefPtr<CClientMainWindow>::Adopt(new CClientMainWindow(options, folder));
-    window->Show();
+    const auto window = StartOnTheSampleBus("client-small");
     const HWND handle = window->GetSafeHwnd();
     ASSERT_NE(handle, nullptr) << theme_setup::LastMarkupError();
     ASSERT_TRUE(test_support::PumpUntil([&] { return window->GetCalendarView().GetShownDay().wYear == 2024; },
