@@ -91,6 +91,8 @@ void CUserPlaybackEventList_Alarm::Reset() {
     EnableElement(FindChild<IThemeElement>(this, "ExportSource"), 0);
     EnableElement(FindChild<IThemeElement>(this, "ExportFilter"), 0);
     m_filter.Clear();
+    m_shown = nullptr;
+    m_all = nullptr;
     SetElementText(m_title, GetThemeText(kTitleKey));
 }
 

@@ -194,6 +194,29 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     EXPECT_EQ(m_requests.marked.size(), 1U);
 }
 
+TEST_F(AlarmList, AfterAnotherSourceIsChosenTheFilterNeverBringsBackTheLastOnesRecords) {
+    UseProgramTheme();
+    CThemeEventButton filter;
+    filter.SetName("Filter");
+    const auto filterAndConfirm = [&] {
+        CFilterDialogOperator person({"Ok"});
+        m_list.OnEvent(&filter);
+        ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
+    };
+    m_list.Clear();
+    filterAndConfirm();
+    EXPECT_EQ(m_element.GetItemCount(), 0);
+    EXPECT_TRUE(m_list.GetShownRecords() == nullptr || m_list.GetShownRecords()->empty());
+    EXPECT_EQ(m_requests.marked, std::vector<int>{}) << "nothing to mark on the time-line";
+
+    std::vector<SSearchEventDataIo> next(1, m_records.front());
+    next.front().m_name = "Horn";
+    m_list.LoadEventData(&next);
+    filterAndConfirm();
+    ASSERT_EQ(m_element.GetItemCount(), 1);
+    EXPECT_EQ(Cell(0, 2), "Horn");
+}
+
 // The program's input table is one file for every language: a text of it that names a key of the
 // language tables shows that key's text, any other text shows as it stands.
 TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
