@@ -53,10 +53,7 @@ CUserPlaybackEventList_Alarm::CUserPlaybackEventList_Alarm() : m_lastPlayTime(Re
 }
 
 CUserPlaybackEventList_Alarm::~CUserPlaybackEventList_Alarm() {
-    // An export's job holds its own copy of the records; the worker only has to end before we go.
-    for (auto& worker : m_exportWorkers) {
-        worker->WaitForEnd();
-    }
+    WaitForExports();
 }
 
 int CUserPlaybackEventList_Alarm::CreateElement(IThemeElement* parent) {

@@ -14,6 +14,7 @@
 class IThemeEleTextBlock;
 class IUserPlaybackEventMsg;
 class IPlaybackData;
+struct SAlarmExportRun;
 
 // The export worker's answer to the alarm list.
 class CThemeEventEventList_Alarm : public IThemeEvent {
@@ -84,9 +85,12 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     void EnableExports();
     static UINT ExportThread(LPVOID job);
     void ReapEndedExports();
+    void WaitForExports();
+    CString FreeExportPath(const COleDateTime& started) const;
 
     CEventListView m_view;
-    std::vector<std::unique_ptr<CWinThread>> m_exportWorkers;
+    // The exports started and not yet seen to end.
+    std::vector<std::shared_ptr<SAlarmExportRun>> m_exports;
     TRefPtr<IKzDlgWait> m_waitDialog;
     CString m_exportFolder;
     COleDateTime m_lastPlayTime;
