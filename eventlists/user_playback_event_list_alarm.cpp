@@ -36,14 +36,12 @@ COleDateTime ResetPlayTime() {
     return COleDateTime(2000, 1, 1, 1, 1, 1);
 }
 
-// The table is one file for every language, so its text may name a key of the language tables, whose
-// text is then shown; any other text is shown as it stands.
+// The code names an input, and the input its text; an input the table does not know shows nothing.
 CString TranslateUserInput(const CString& code) {
     CFIniFile table;
     table.SetPathName(CDataEnvironment::GetData()->GetPathExe() + kInputTableFile);
     const CString input = table.GetDataString("DefaultInput", code, "");
-    const CString text = table.GetDataString("InputString", input, "");
-    return GetThemeText(text, text);
+    return table.GetDataString("InputString", input, "");
 }
 
 }  // namespace

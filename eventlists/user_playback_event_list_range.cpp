@@ -34,10 +34,8 @@ std::map<CString, CString> ReadInputNames() {
     std::vector<CString> keys;
     settings.GetDataSection("DefaultInput", keys);
     std::map<CString, CString> names;
-    // A name may be a key of the language tables, as the file is the same in every language.
     for (const CString& key : keys) {
-        const CString name = settings.GetDataString("DefaultInput", key, "");
-        names[key] = GetThemeText(name, name);
+        names[key] = settings.GetDataString("DefaultInput", key, "");
     }
     return names;
 }

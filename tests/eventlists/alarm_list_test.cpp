@@ -6,6 +6,7 @@
 
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_alarm.h"
+#include "frame/theme_text.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/system_api.h"
@@ -217,9 +218,9 @@ TEST_F(AlarmList, AfterAnotherSourceIsChosenTheFilterNeverBringsBackTheLastOnesR
     EXPECT_EQ(Cell(0, 2), "Horn");
 }
 
-// The program's input table is one file for every language: a text of it that names a key of the
-// language tables shows that key's text, any other text shows as it stands.
-TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
+// The program's input table gives the texts to show, though one may read like a key of the language
+// tables.
+TEST_F(AlarmList, AnInputsInformationIsTheTextTheInputTableGives) {
     CDataEnvironment& environment = *CDataEnvironment::GetData();
     const SDataEnvironmentPaths before{environment.GetPathExe(), environment.GetPathUser(),
                                        environment.GetPathTemp(), environment.GetPathConfigMain()};
@@ -246,7 +247,8 @@ TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
         m_records.push_back(input);
     }
     m_list.LoadEventData(&m_records);
-    EXPECT_EQ(Cell(3, 3, kWideBuffer), "前门打开");
+    ASSERT_EQ(GetThemeText("InputText_FrontDoor"), "前门打开");
+    EXPECT_EQ(Cell(3, 3, kWideBuffer), "InputText_FrontDoor");
     EXPECT_EQ(Cell(4, 3, kWideBuffer), "Horn sounded");
     EXPECT_EQ(Cell(5, 3, kWideBuffer), "") << "an input the table does not know";
     EXPECT_EQ(Cell(0, 3, kWideBuffer), "open") << "another event's information as recorded";

@@ -6,6 +6,7 @@
 #include "eventlists/user_playback_event_list_log.h"
 #include "eventlists/user_playback_event_list_range.h"
 #include "eventlists/user_playback_event_list_user_exdata.h"
+#include "frame/theme_text.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
@@ -126,9 +127,8 @@ TEST_F(SampleDay, EveryListFillsFromTheSearchedDay) {
     EXPECT_FALSE(io.FindStatus("2026-03-02 08:00:02").has_value());
 }
 
-// The user's table of input names is one file for every language: a name that is a key of the language
-// tables shows that key's text in the segment tree, any other name shows as it stands.
-TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheLanguageTextTheUserTableNames) {
+// The user's table gives the input names to show, though one may read like a key of the language tables.
+TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheNameTheUserTableGives) {
     Write(m_root + "bus\\2026-03-02\\events.txt",
           "Time,EndTime,Type,Name,Detail,Input,Text2;\r\n"
           "2026-03-02 08:05:00,,Input alarm,,1,1,;\r\n"
@@ -149,7 +149,8 @@ TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheLanguageTextTheUserTableNames
     const auto& segments = tree.GetSegments();
     ASSERT_FALSE(segments.empty());
     ASSERT_EQ(segments[0].children.size(), 2u);
-    EXPECT_EQ(segments[0].children[0].label, "08:05:00-前门");
+    ASSERT_EQ(GetThemeText("InputName_FrontDoor"), "前门");
+    EXPECT_EQ(segments[0].children[0].label, "08:05:00-InputName_FrontDoor");
     EXPECT_EQ(segments[0].children[1].label, "08:06:00-Horn");
 
     DeleteFileA(userTable.GetString());
