@@ -50,15 +50,21 @@ void CUserPlaybackEventList_File::OnDayLoaded(int, int, int) {
 void CUserPlaybackEventList_File::FillList(CStringSplit* table) {
     CFTestTime stopwatch;
     stopwatch.Start();
+    m_columns.Bind(table);
+    stopwatch.TraceTime("====== 1");
     if (CListCtrl* list = m_view.GetList()) {
         list->SetRedraw(FALSE);
     }
     m_view.DeleteAllRows();
-    m_columns.Fill(table);
+    stopwatch.TraceTime("====== 2");
+    const int rows = table != nullptr ? table->GetRowCount() : 0;
+    m_view.InsertRows(rows);
     if (CListCtrl* list = m_view.GetList()) {
         list->SetRedraw(TRUE);
     }
-    stopwatch.TraceAllTime("CUserPlaybackEventList_File::FillList");
+    CString count;
+    count.Format("========== 个数 %d", rows);
+    stopwatch.TraceAllTime(count);
 }
 
 int CUserPlaybackEventList_File::OnListEvent(IThemeEvent* event) {
