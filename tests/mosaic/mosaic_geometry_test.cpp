@@ -153,9 +153,9 @@ TEST(MosaicGrid, RegionsMarkTheCellsTheyCoverAndRoundTrip) {
     EXPECT_FALSE(grid.IsSet({5, 3}));
     EXPECT_FALSE(grid.IsSet({2, 5}));
     // A region smaller than a cell, off its centre, still takes the cell it lies in.
-    CMosaicGrid small(10, 10);
-    small.MarkRegions({RECT{142, 61, 146, 64}}, CSize(200, 100));
-    EXPECT_TRUE(SameRects(small.ToRegions(CSize(200, 100)), {RECT{140, 60, 160, 70}}));
+    CMosaicGrid withinOneCell(10, 10);
+    withinOneCell.MarkRegions({RECT{142, 61, 146, 64}}, CSize(200, 100));
+    EXPECT_TRUE(SameRects(withinOneCell.ToRegions(CSize(200, 100)), {RECT{140, 60, 160, 70}}));
 }
 
 TEST(MosaicPercent, ConvertsToTheNearestValueEachWay) {
