@@ -72,8 +72,9 @@ int CUserPlaybackEventList_File::OnListEvent(IThemeEvent* event) {
     if (!m_view.ReadRowAction(event, action)) {
         return 0;
     }
-    if (action.code == CThemeEvent_ListCtrl::kDoubleClick && action.row >= 0 &&
-        action.row < m_table.GetRowCount()) {
+    const CStringSplit* shown = m_columns.Source().table;
+    if (action.code == CThemeEvent_ListCtrl::kDoubleClick && shown != nullptr && action.row >= 0 &&
+        action.row < shown->GetRowCount()) {
         const COleDateTime time = m_columns.RowTime(action.row);
         CFSystemApi::Trace("\nKZ_Playback: click Time = %s ", CFChangeType::FAllChangeType(time).GetString());
         if (m_eventMsg != nullptr) {

@@ -15,7 +15,7 @@
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
-#include "tests/support/thread_window_watcher.h"
+#include "tests/eventlists/filter_dialog_operator.h"
 
 namespace {
 
@@ -48,44 +48,6 @@ class CPlayRequests : public IUserPlaybackEventMsg {
     }
     std::vector<COleDateTime> played;
     std::vector<int> marked;  // the number of records of each call
-};
-
-// The operator at the filter dialog: once it is up, clicks the named elements in turn, as a person
-// would. Runs from a timer of the dialog's own modal loop; gives up (ending the loop) after a while.
-class CFilterDialogOperator {
-  public:
-    explicit CFilterDialogOperator(std::vector<const char*> clicks) : m_clicks(std::move(clicks)) {}
-    CFilterDialogOperator(const CFilterDialogOperator&) = delete;
-    CFilterDialogOperator& operator=(const CFilterDialogOperator&) = delete;
-
-    bool GaveUp() const { return m_watcher.GaveUp(); }
-
-    bool clicked = false;
-
-  private:
-    static constexpr ULONGLONG kGiveUpAfterMs = 10000;
-
-    void Act(HWND window) {
-        CThemeWindowBase* dialog = CThemeWindowBase::FromHandle(window);
-        if (clicked || dialog == nullptr || dialog->FindElement("CheckListName") == nullptr) {
-            return;
-        }
-        clicked = true;
-        for (const char* name : m_clicks) {
-            IThemeElement* element = dialog->FindElement(name);
-            if (element == nullptr) {
-                ADD_FAILURE() << "the dialog shows no " << name;
-                continue;
-            }
-            const CRect area = element->GetElementRect();
-            const LPARAM point = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-            PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-            PostMessageA(window, WM_LBUTTONUP, 0, point);
-        }
-    }
-
-    std::vector<const char*> m_clicks;
-    test_support::CThreadWindowWatcher m_watcher{kGiveUpAfterMs, [this](HWND window) { Act(window); }};
 };
 
 // The dialogs read their markup from the theme folder beside the program, as the client's do.
@@ -176,7 +138,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     CThemeEventButton filter;
     filter.SetName("Filter");
     {
-        CFilterDialogOperator person({"Alarm_Door", "Ok"});
+        test_support::CFilterDialogOperator person({"Alarm_Door", "Ok"});
         m_list.OnEvent(&filter);
         ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
         EXPECT_TRUE(person.clicked);
@@ -187,7 +149,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     EXPECT_EQ(m_requests.marked, std::vector<int>{1});
     EXPECT_EQ(m_element.GetItemCount(), 1);
     {
-        CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
+        test_support::CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
         m_list.OnEvent(&filter);
         ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
     }
@@ -200,7 +162,7 @@ TEST_F(AlarmList, AfterAnotherSourceIsChosenTheFilterNeverBringsBackTheLastOnesR
     CThemeEventButton filter;
     filter.SetName("Filter");
     const auto filterAndConfirm = [&] {
-        CFilterDialogOperator person({"Ok"});
+        test_support::CFilterDialogOperator person({"Ok"});
         m_list.OnEvent(&filter);
         ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
     };
