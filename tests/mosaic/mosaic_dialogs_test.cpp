@@ -283,6 +283,13 @@ TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
     window->Release();
 }
 
+BOOL CALLBACK NoteRectangleEditor(HWND child, LPARAM found) {
+    if (dynamic_cast<CKzThemeDlgMosaic*>(CWnd::FromHandlePermanent(child)) != nullptr) {
+        *reinterpret_cast<bool*>(found) = true;
+    }
+    return TRUE;
+}
+
 TEST(MosaicPaneAndDialog, AddMosaicOpensTheRectangleDialogForThePanesChannel) {
     UseTheTheme();
     CScriptedPlayer player;
@@ -297,15 +304,7 @@ TEST(MosaicPaneAndDialog, AddMosaicOpensTheRectangleDialogForThePanesChannel) {
     step.step = [&] {
         HWND window = FindWindowA(nullptr, GetThemeText("Sys_MosaicSetting", "").GetString());
         ASSERT_NE(window, nullptr);
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM found) {
-                if (dynamic_cast<CKzThemeDlgMosaic*>(CWnd::FromHandlePermanent(child)) != nullptr) {
-                    *reinterpret_cast<bool*>(found) = true;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&rectangleEditorShown));
+        EnumChildWindows(window, &NoteRectangleEditor, reinterpret_cast<LPARAM>(&rectangleEditorShown));
         PostMessageA(window, WM_CLOSE, 0, 0);
     };
     PostThemeEvent(new IThemeEvent(), &step);
