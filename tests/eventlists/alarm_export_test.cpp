@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -294,38 +295,33 @@ TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
     }
 }
 
-TEST_F(AlarmExport, AListDestroyedDuringAnExportIsSafe) {
+// A list whose export is still held by the writer when the client closes: the quit ends the wait
+// dialog's loop.
+std::unique_ptr<CUserPlaybackEventList_Alarm> ListClosingDuringAnExport(
+    IPlaybackData* data, std::vector<SSearchEventDataIo>& records) {
     auto list = std::make_unique<CUserPlaybackEventList_Alarm>();
-    list->SetPlaybackData(&m_data);
-    list->LoadEventData(&m_records);
+    list->SetPlaybackData(data);
+    list->LoadEventData(&records);
     g_script.open = false;
-    {
-        COperator person;
-        // The client closes while the writer is still busy: the quit ends the wait dialog's loop.
-        person.whileWaiting = [] { PostQuitMessage(0); };
-        list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-        EXPECT_TRUE(person.waitShown);
-    }
+    COperator person;
+    person.whileWaiting = [] { PostQuitMessage(0); };
+    list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+    EXPECT_TRUE(person.waitShown);
+    return list;
+}
+
+TEST_F(AlarmExport, AListDestroyedDuringAnExportIsSafe) {
+    std::unique_ptr<CUserPlaybackEventList_Alarm> list = ListClosingDuringAnExport(&m_data, m_records);
     // The writer is released only once the list is on its way out.
     test_support::WorkerThread opener([] { g_script.Open(); });
-    list.reset();  // waits for the worker; its answer then finds no target and is dropped
+    list.reset();  // its answer then finds no target and is dropped
     opener.join();
     EXPECT_EQ(g_script.Calls(), 1);
     EXPECT_TRUE(test_support::PumpUntil([] { return true; }));
 }
 
 TEST_F(AlarmExport, ClosingTheListDoesNotWaitForAWriterThatHangs) {
-    auto list = std::make_unique<CUserPlaybackEventList_Alarm>();
-    list->SetPlaybackData(&m_data);
-    list->LoadEventData(&m_records);
-    g_script.open = false;
-    {
-        COperator person;
-        person.whileWaiting = [] { PostQuitMessage(0); };
-        list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-        EXPECT_TRUE(person.waitShown);
-    }
-    list.reset();
+    ListClosingDuringAnExport(&m_data, m_records).reset();
     EXPECT_EQ(g_script.Calls(), 0) << "the list went while the writer still held its call";
     COperator person;
     g_script.Open();

@@ -204,9 +204,9 @@ void RightClick(CUserPlaybackEventList_Range& tree) {
 }
 
 // Items: 1 the segment 08:00-08:20, 2 its event at 08:05:03 without an end, 3 the segment 10:00-10:10.
-class SegmentTreeMenu : public ::testing::Test {
+class SegmentTreeNodes : public ::testing::Test {
   protected:
-    SegmentTreeMenu() {
+    SegmentTreeNodes() {
         tree.SetContent(&control);
         tree.CreateElement(nullptr);
         tree.SetPlaybackData(&page);
@@ -218,14 +218,14 @@ class SegmentTreeMenu : public ::testing::Test {
         tree.AttachEvents(events, {});
         tree.FillTree();
     }
-    ~SegmentTreeMenu() override { tree.DestroyElement(); }
+    ~SegmentTreeNodes() override { tree.DestroyElement(); }
 
     CScriptedTree control;
     CTreePage page;
     CUserPlaybackEventList_Range tree;
 };
 
-TEST_F(SegmentTreeMenu, MenuClipClipsTheNodeTheMenuWasOpenedOnThoughThePlayTimeMovedOn) {
+TEST_F(SegmentTreeNodes, MenuClipClipsTheNodeTheMenuWasOpenedOnThoughThePlayTimeMovedOn) {
     control.selected = 2;  // the tree selects the node under the mouse as the menu opens
     RightClick(tree);
     tree.SetPlayTime(At(10, 5, 0));
@@ -240,20 +240,7 @@ TEST_F(SegmentTreeMenu, MenuClipClipsTheNodeTheMenuWasOpenedOnThoughThePlayTimeM
         << "a command without a menu takes the selected node";
 }
 
-TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
-    CScriptedTree control;
-    CTreePage page;
-    CUserPlaybackEventList_Range tree;
-    tree.SetContent(&control);
-    tree.CreateElement(nullptr);
-    tree.SetPlaybackData(&page);
-    tree.SetEventMsg(&page);
-    CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
-    tree.BuildSegments(&files);
-    std::vector<SSearchEventDataIo> events(1);
-    events[0].m_time = At(8, 5, 3);
-    tree.AttachEvents(events, {});
-    tree.FillTree();
+TEST_F(SegmentTreeNodes, PlaysFollowsAndClipsTheSelectedNode) {
     ASSERT_EQ(control.count, 3);
 
     tree.SetPlayTime(At(10, 5, 0));
@@ -279,7 +266,6 @@ TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
     DoubleClick(tree);
     EXPECT_EQ(page.clipped.size(), 2u) << "nothing selected, nothing clipped";
     EXPECT_EQ(page.played.size(), 1u);
-    tree.DestroyElement();
 }
 
 }  // namespace
