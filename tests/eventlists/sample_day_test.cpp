@@ -137,6 +137,8 @@ TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheNameTheUserTableGives) {
           "2026-03-02 08:05:00,,Input alarm,,1,1,;\r\n"
           "2026-03-02 08:06:00,,Input alarm,,2,1,;\r\n");
     ASSERT_EQ(m_day.search.EventLog_Start(), 1);
+    // The user's folder of whichever environment an earlier test left.
+    ASSERT_NE(CFSystemApi::DirCreate(CDataEnvironment::GetData()->GetPathUser()), 0);
     const CString userTable = CDataEnvironment::GetData()->GetPathUser() + "SearchBlackBox.ini";
     Write(userTable, "[DefaultInput]\r\n1=InputName_FrontDoor\r\n2=Horn\r\n");
     const CString themeFolder = m_root + "theme\\";
