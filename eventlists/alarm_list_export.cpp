@@ -17,6 +17,7 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
+#include "platform/window/thread.h"
 
 namespace {
 

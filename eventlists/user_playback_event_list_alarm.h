@@ -9,7 +9,6 @@
 #include "frame/theme_templates.h"
 #include "platform/client/client_dialogs.h"
 #include "platform/data/kz_search_day.h"
-#include "platform/window/thread.h"
 
 class IThemeEleTextBlock;
 class IUserPlaybackEventMsg;

@@ -7,6 +7,7 @@
 #include "eventlists/user_playback_event_list_range.h"
 #include "eventlists/user_playback_event_list_user_exdata.h"
 #include "frame/theme_text.h"
+#include "host/data/search_source.h"
 #include "host/theme/theme_setup.h"
 #include "frame/model/class_object.h"
 #include "tests/support/markup_window.h"
@@ -63,7 +64,7 @@ class SampleDay : public ::testing::Test {
         device.m_path = m_root + "bus\\";
         CKzDataInfo::GetData()->GetDevices().DeleteData("lists-bus");
         CKzDataInfo::GetData()->GetDevices().AddData(device);
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "lists-bus");
+        SetSearchSource(KzData_Device, "lists-bus");
 
         std::vector<SKzSearchFile> files;
         int channels = 0;
