@@ -81,4 +81,5 @@ void CEventListFilter::Clear() {
     m_checks[kNameChecks].clear();
     m_checks[kTypeChecks].clear();
     m_filtered.clear();
+    m_source = nullptr;
 }

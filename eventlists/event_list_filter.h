@@ -36,7 +36,8 @@ class CEventListFilter {
     const std::vector<CString>* FindNames(const CString& type) const;
     void AddCheck(int map, const CString& key, const CString& text, int value);
     void AddName(const CString& type, const CString& name);
-    // Empties the checks, the names and the filtered records; the source stays.
+    // Empties the checks, the names and the filtered records, and lets go of the source: the records of
+    // a source the list no longer shows may be gone, or be another source's by now.
     void Clear();
 
     const CheckMap& GetChecks(int map) const { return m_checks[map]; }

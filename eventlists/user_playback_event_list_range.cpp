@@ -1,5 +1,7 @@
 #include "eventlists/user_playback_event_list_range.h"
 
+#include <utility>
+
 #include "contracts/kz_play_back_main.h"
 #include "contracts/playback_data.h"
 #include "contracts/user_playback_event_msg.h"
@@ -19,7 +21,6 @@ constexpr const char kTreeName[] = "VideoSegmentTree";
 constexpr COLORREF kSegmentWithEvents = RGB(255, 0, 0);
 constexpr COLORREF kSegmentWithoutEvents = RGB(0, 255, 0);
 constexpr COLORREF kDefaultEventColour = RGB(255, 0, 0);
-constexpr int kRightClick = 1004;
 // A time this close to the date-time class's zero is no time.
 constexpr double kNoTime = 0.0000001;
 
@@ -33,10 +34,8 @@ std::map<CString, CString> ReadInputNames() {
     std::vector<CString> keys;
     settings.GetDataSection("DefaultInput", keys);
     std::map<CString, CString> names;
-    // A name may be a key of the language tables, as the file is the same in every language.
     for (const CString& key : keys) {
-        const CString name = settings.GetDataString("DefaultInput", key, "");
-        names[key] = GetThemeText(name, name);
+        names[key] = settings.GetDataString("DefaultInput", key, "");
     }
     return names;
 }
@@ -79,6 +78,7 @@ void CUserPlaybackEventList_Range::Clear() {
         m_tree->DeleteAllItems();
     }
     m_items.clear();
+    m_menuItem = nullptr;
     m_segments.clear();
 }
 
@@ -137,6 +137,7 @@ void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDa
 
 void CUserPlaybackEventList_Range::FillTree() {
     m_items.clear();
+    m_menuItem = nullptr;
     if (m_tree == nullptr) {
         return;
     }
@@ -186,8 +187,14 @@ void CUserPlaybackEventList_Range::SetPlayTime(COleDateTime time) {
     }
 }
 
-void CUserPlaybackEventList_Range::ClipSelected() {
-    const auto found = m_tree != nullptr ? m_items.find(m_tree->GetSelectedItem()) : m_items.end();
+// The node the operator opened the menu on, though the play time may have selected another since; a
+// command that came without the menu takes the selected node.
+void CUserPlaybackEventList_Range::ClipMenuNode() {
+    HTREEITEM node = std::exchange(m_menuItem, nullptr);
+    if (node == nullptr && m_tree != nullptr) {
+        node = m_tree->GetSelectedItem();
+    }
+    const auto found = m_items.find(node);
     if (found == m_items.end()) {
         return;
     }
@@ -206,7 +213,11 @@ void CUserPlaybackEventList_Range::ClipSelected() {
 
 int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
     const CString name = event->GetName();
-    if (event->IsType("CThemeEventMouse") && event->GetParam1() == kRightClick) {
+    if (event->IsType("CThemeEventMouse") && event->GetParam1() == CThemeEventMouse::kRightClick) {
+        if (name == kTreeName && m_tree != nullptr) {
+            // The tree selects the node under the mouse before it tells of the click.
+            m_menuItem = m_tree->GetSelectedItem();
+        }
         auto* sender = dynamic_cast<IThemeExtObjectHolder*>(FindChild<IThemeElement>(this, name));
         IThemeExtObject* menu = sender != nullptr ? sender->GetExtObject() : nullptr;
         if (menu != nullptr) {
@@ -224,7 +235,7 @@ int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
         return 1;
     }
     if (name == "MenuClip") {
-        ClipSelected();
+        ClipMenuNode();
         return 1;
     }
     return 0;

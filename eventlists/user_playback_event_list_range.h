@@ -57,7 +57,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
 
   private:
     int OnTreeEvent(IThemeEvent* event);
-    void ClipSelected();
+    void ClipMenuNode();
 
     IMFCTreeCtrl* m_tree = nullptr;
     IThemeEleTextBlock* m_title = nullptr;
@@ -66,5 +66,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     CKzSearchDay* m_search = nullptr;
     IPlaybackData* m_data = nullptr;
     std::map<HTREEITEM, SRangeItem> m_items;
+    // The node the context menu was last opened on, until its command comes.
+    HTREEITEM m_menuItem = nullptr;
     std::vector<SSegmentNode> m_segments;
 };

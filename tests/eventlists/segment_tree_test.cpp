@@ -196,21 +196,51 @@ void Clip(CUserPlaybackEventList_Range& tree) {
     tree.OnEvent(&event);
 }
 
+void RightClick(CUserPlaybackEventList_Range& tree) {
+    CThemeEventMouse event;
+    event.SetName("VideoSegmentTree");
+    event.SetParam1(CThemeEventMouse::kRightClick);
+    tree.OnEvent(&event);
+}
+
 // Items: 1 the segment 08:00-08:20, 2 its event at 08:05:03 without an end, 3 the segment 10:00-10:10.
-TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
+class SegmentTreeNodes : public ::testing::Test {
+  protected:
+    SegmentTreeNodes() {
+        tree.SetContent(&control);
+        tree.CreateElement(nullptr);
+        tree.SetPlaybackData(&page);
+        tree.SetEventMsg(&page);
+        CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
+        tree.BuildSegments(&files);
+        std::vector<SSearchEventDataIo> events(1);
+        events[0].m_time = At(8, 5, 3);
+        tree.AttachEvents(events, {});
+        tree.FillTree();
+    }
+    ~SegmentTreeNodes() override { tree.DestroyElement(); }
+
     CScriptedTree control;
     CTreePage page;
     CUserPlaybackEventList_Range tree;
-    tree.SetContent(&control);
-    tree.CreateElement(nullptr);
-    tree.SetPlaybackData(&page);
-    tree.SetEventMsg(&page);
-    CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
-    tree.BuildSegments(&files);
-    std::vector<SSearchEventDataIo> events(1);
-    events[0].m_time = At(8, 5, 3);
-    tree.AttachEvents(events, {});
-    tree.FillTree();
+};
+
+TEST_F(SegmentTreeNodes, MenuClipClipsTheNodeTheMenuWasOpenedOnThoughThePlayTimeMovedOn) {
+    control.selected = 2;  // the tree selects the node under the mouse as the menu opens
+    RightClick(tree);
+    tree.SetPlayTime(At(10, 5, 0));
+    ASSERT_EQ(control.selected, 3);
+    Clip(tree);
+    ASSERT_EQ(page.clipped.size(), 1u);
+    EXPECT_EQ(FormatDateTimeText(page.clipped[0].first), "2026-03-02 08:04:03");
+    EXPECT_EQ(FormatDateTimeText(page.clipped[0].second), "2026-03-02 08:06:03");
+    Clip(tree);
+    ASSERT_EQ(page.clipped.size(), 2u);
+    EXPECT_EQ(FormatDateTimeText(page.clipped[1].first), "2026-03-02 10:00:00")
+        << "a command without a menu takes the selected node";
+}
+
+TEST_F(SegmentTreeNodes, PlaysFollowsAndClipsTheSelectedNode) {
     ASSERT_EQ(control.count, 3);
 
     tree.SetPlayTime(At(10, 5, 0));
@@ -236,7 +266,6 @@ TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
     DoubleClick(tree);
     EXPECT_EQ(page.clipped.size(), 2u) << "nothing selected, nothing clipped";
     EXPECT_EQ(page.played.size(), 1u);
-    tree.DestroyElement();
 }
 
 }  // namespace

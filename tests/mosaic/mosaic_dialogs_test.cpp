@@ -69,12 +69,18 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         m_player.regions = {RECT{20, 30, 50, 40}};
         m_player.state = kMosaicHidden;
         m_player.block = 16;
+        MakeDialog();
+    }
+
+    void MakeDialog() {
         m_window =
             TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(GetParam()));
         ASSERT_TRUE(m_window) << theme_setup::LastMarkupError();
         m_dialog = dynamic_cast<IKzDlgMosaicConfig*>(m_window.Get());
         ASSERT_NE(m_dialog, nullptr);
     }
+
+    bool IsGridDialog() const { return std::string(GetParam()) == "CKzDlgMosaicConfigMORVA"; }
 
     IThemeElement* Window() { return m_window.Get(); }
 
@@ -111,6 +117,32 @@ TEST_P(MosaicDialog, OpeningAndCancellingLeavesTheMaskAsItWas) {
         << theme_setup::LastMarkupError();
     EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is taken without the mask";
     EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
+    EXPECT_EQ(m_player.state, kMosaicHidden);
+    EXPECT_EQ(m_player.block, 16);
+}
+
+TEST_P(MosaicDialog, ABlockSizeThePlayerDoesNotTellIsLeftAloneOnCancelling) {
+    m_player.leavesBlockAlone = true;
+    PostButton(Window(), "Cancel");
+    Show();
+    EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
+    EXPECT_EQ(m_player.state, kMosaicHidden);
+    EXPECT_EQ(m_player.block, 16);
+    EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is still taken without the mask";
+}
+
+TEST_P(MosaicDialog, OpeningAndSavingTenTimesLeavesTheMaskWhereItWas) {
+    // The grid keeps regions on its cells' borders; the rectangles keep any.
+    const std::vector<RECT> mask =
+        IsGridDialog() ? std::vector<RECT>{RECT{20, 30, 50, 40}, RECT{60, 10, 80, 90}}
+                       : std::vector<RECT>{RECT{13, 27, 47, 61}, RECT{1, 2, 99, 98}, RECT{33, 66, 34, 67}};
+    m_player.regions = mask;
+    for (int time = 1; time <= 10; ++time) {
+        MakeDialog();
+        PostButton(Window(), "SaveMosaic");
+        Show();
+        ASSERT_TRUE(SameRects(m_player.regions, mask)) << "after " << time;
+    }
     EXPECT_EQ(m_player.state, kMosaicHidden);
     EXPECT_EQ(m_player.block, 16);
 }
@@ -249,6 +281,44 @@ TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), std::to_string(size).c_str());
     window->Release();
+}
+
+BOOL CALLBACK NoteRectangleEditor(HWND child, LPARAM found) {
+    if (dynamic_cast<CKzThemeDlgMosaic*>(CWnd::FromHandlePermanent(child)) != nullptr) {
+        *reinterpret_cast<bool*>(found) = true;
+    }
+    return TRUE;
+}
+
+TEST(MosaicPaneAndDialog, AddMosaicOpensTheRectangleDialogForThePanesChannel) {
+    UseTheTheme();
+    CScriptedPlayer player;
+    player.regions = {RECT{10, 10, 30, 30}};
+    auto* pane = new CUserMosaicPan();
+    pane->CreateElement(nullptr);
+    pane->SetVideoPlayback(&player);
+    pane->SetChannel(3);
+    bool rectangleEditorShown = false;
+    CScriptStep step;
+    // Runs inside the dialog's modal loop.
+    step.step = [&] {
+        HWND window = FindWindowA(nullptr, GetThemeText("Sys_MosaicSetting", "").GetString());
+        ASSERT_NE(window, nullptr);
+        EnumChildWindows(window, &NoteRectangleEditor, reinterpret_cast<LPARAM>(&rectangleEditorShown));
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    };
+    PostThemeEvent(new IThemeEvent(), &step);
+    CThemeEventButton click;
+    click.SetName("AddMosaic");
+    pane->OnEvent(&click);
+    EXPECT_TRUE(rectangleEditorShown);
+    using Operations = std::vector<std::string>;
+    EXPECT_EQ(player.Operations(), (Operations{"get", "get", "set", "capture", "set"}));
+    for (const test_support::SMaskCall& call : player.calls) {
+        EXPECT_EQ(call.channel, 3) << call.operation;
+    }
+    pane->DestroyElement();
+    pane->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialog,

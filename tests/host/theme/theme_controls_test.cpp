@@ -259,6 +259,7 @@ TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
     control.SetHeaderTextColor(0xE9E9E9);
     control.SetBackgroundRgb(20, 20, 20, 1);
     control.SetHeaderHeight(20);
+    control.SetColumnResizable(1, 0);
     EXPECT_EQ(control.InsertColumn(0, "NetWork", 0, 200, -1), 0);
     EXPECT_EQ(control.InsertColumn(1, "Status", 0, 200, -1), 1);
     for (int row = 0; row < 3; ++row) {
@@ -270,6 +271,16 @@ TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
     EXPECT_EQ(list->GetItemText(2, 1), "Connected");
     EXPECT_EQ(list->CellColour(2, 0), RGB(255, 0, 0));
     EXPECT_EQ(list->CellColour(2, 1), COLORREF{0xE9E9E9});
+    // The header asks the list before the operator drags a divider: a fixed column keeps its width.
+    const auto dragRefused = [&](int column) {
+        NMHEADERA drag{};
+        drag.hdr.hwndFrom = reinterpret_cast<HWND>(list->SendMessage(LVM_GETHEADER, 0, 0));
+        drag.hdr.code = HDN_BEGINTRACKA;
+        drag.iItem = column;
+        return list->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&drag)) != FALSE;
+    };
+    EXPECT_TRUE(dragRefused(1));
+    EXPECT_FALSE(dragRefused(0));
 
     constexpr int kFontTimesFactor = 24;
     RECT cell{};
