@@ -160,10 +160,6 @@ LRESULT CKzDlgMosaic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             CMosaicSnapshot::OnTimer(*this, static_cast<UINT_PTR>(wParam));
             break;
-        case WM_SIZE:
-            // The picture is scaled to the window: a new size is drawn anew, not only where it grew.
-            Refresh();
-            break;
         default:
             break;
     }
