@@ -79,6 +79,7 @@ void CUserPlaybackEventList_Range::Clear() {
         m_tree->DeleteAllItems();
     }
     m_items.clear();
+    m_unopenedSegments.clear();
     m_segments.clear();
 }
 
@@ -135,33 +136,56 @@ void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDa
     }
 }
 
+// A day may hold a hundred thousand events, more than the tree view takes in a reasonable time: a
+// segment gets its first event's item now, which shows it can be opened, and the others when it opens.
 void CUserPlaybackEventList_Range::FillTree() {
     m_items.clear();
+    m_unopenedSegments.clear();
     if (m_tree == nullptr) {
         return;
     }
     m_tree->DeleteAllItems();
-    const COLORREF eventColour = EventColour();
-    for (const SSegmentNode& segment : m_segments) {
+    m_eventColour = EventColour();
+    for (std::size_t index = 0; index < m_segments.size(); ++index) {
+        const SSegmentNode& segment = m_segments[index];
         HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
         if (root == nullptr) {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
         m_tree->SetItemColor(root, segment.children.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
-        bool outOfOrder = false;
-        for (std::size_t i = 0; i < segment.children.size(); ++i) {
-            const SSegmentNode& child = segment.children[i];
-            HTREEITEM item = m_tree->InsertItem(child.label, 0, 0, root, nullptr);
-            if (item != nullptr) {
-                m_items[item] = {SRangeItem::kEvent, child.start, child.end};
-                m_tree->SetItemColor(item, eventColour);
-            }
-            outOfOrder = outOfOrder || (i > 0 && child.start < segment.children[i - 1].start);
+        if (segment.children.empty()) {
+            continue;
         }
-        if (outOfOrder) {
-            m_tree->SortChildren(root);
+        InsertEventItem(root, segment.children.front());
+        if (segment.children.size() > 1) {
+            m_unopenedSegments[root] = index;
         }
+    }
+}
+
+void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, const SSegmentNode& event) {
+    HTREEITEM item = m_tree->InsertItem(event.label, 0, 0, root, nullptr);
+    if (item != nullptr) {
+        m_items[item] = {SRangeItem::kEvent, event.start, event.end};
+        m_tree->SetItemColor(item, m_eventColour);
+    }
+}
+
+void CUserPlaybackEventList_Range::OpenSegment(HTREEITEM root) {
+    const auto unopened = m_unopenedSegments.find(root);
+    if (unopened == m_unopenedSegments.end() || m_tree == nullptr) {
+        return;
+    }
+    const std::vector<SSegmentNode>& events = m_segments[unopened->second].children;
+    m_unopenedSegments.erase(unopened);
+    bool outOfOrder = false;
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        InsertEventItem(root, events[i]);
+        outOfOrder = outOfOrder || events[i].start < events[i - 1].start;
+    }
+    if (outOfOrder) {
+        m_tree->SortChildren(root);
     }
 }
 
@@ -221,6 +245,10 @@ int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
             m_eventMsg != nullptr) {
             m_eventMsg->PlayAt(found->second.start);
         }
+        return 1;
+    }
+    if (event->IsType("CThemeEventTreeExpanding") && name == kTreeName) {
+        OpenSegment(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
         return 1;
     }
     if (name == "MenuClip") {

@@ -52,12 +52,15 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     // Puts each event under the segment that holds it; inputs without a name are named by the map.
     void AttachEvents(const std::vector<SSearchEventDataIo>& events,
                       const std::map<CString, CString>& inputNames);
+    // The segments' items, each with its first event; a segment's other events come when it opens.
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
 
   private:
     int OnTreeEvent(IThemeEvent* event);
     void ClipSelected();
+    void InsertEventItem(HTREEITEM root, const SSegmentNode& event);
+    void OpenSegment(HTREEITEM root);
 
     IMFCTreeCtrl* m_tree = nullptr;
     IThemeEleTextBlock* m_title = nullptr;
@@ -67,4 +70,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     IPlaybackData* m_data = nullptr;
     std::map<HTREEITEM, SRangeItem> m_items;
     std::vector<SSegmentNode> m_segments;
+    // The segments whose events past the first have no items yet, by their item: index in m_segments.
+    std::map<HTREEITEM, std::size_t> m_unopenedSegments;
+    COLORREF m_eventColour = 0;
 };
