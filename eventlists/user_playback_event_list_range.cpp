@@ -81,6 +81,8 @@ void CUserPlaybackEventList_Range::Clear() {
     m_items.clear();
     m_unopenedSegments.clear();
     m_segments.clear();
+    m_events = nullptr;
+    m_inputNames.clear();
 }
 
 void CUserPlaybackEventList_Range::Reset() {
@@ -122,18 +124,23 @@ void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDa
                                                 const std::map<CString, CString>& inputNames) {
     // A second notification for the same day replaces the events instead of adding them again.
     for (SSegmentNode& segment : m_segments) {
-        segment.children.clear();
+        segment.events.clear();
     }
+    m_events = &events;
+    m_inputNames = inputNames;
     int from = 0;
-    for (const SSearchEventDataIo& event : events) {
-        const int segment = FindSegment(m_segments, from, event.m_time);
+    for (std::size_t record = 0; record < events.size(); ++record) {
+        const int segment = FindSegment(m_segments, from, events[record].m_time);
         if (segment == -1) {
             continue;
         }
         from = segment;
-        m_segments[segment].children.push_back(
-            {EventLabel(event, inputNames), event.m_time, event.m_time2, {}});
+        m_segments[segment].events.push_back(static_cast<std::uint32_t>(record));
     }
+}
+
+CString CUserPlaybackEventList_Range::GetEventLabel(std::size_t segment, std::size_t event) const {
+    return EventLabel((*m_events)[m_segments[segment].events[event]], m_inputNames);
 }
 
 // A day may hold a hundred thousand events, more than the tree view takes in a reasonable time: a
@@ -153,21 +160,22 @@ void CUserPlaybackEventList_Range::FillTree() {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
-        m_tree->SetItemColor(root, segment.children.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
-        if (segment.children.empty()) {
+        m_tree->SetItemColor(root, segment.events.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
+        if (segment.events.empty()) {
             continue;
         }
-        InsertEventItem(root, segment.children.front());
-        if (segment.children.size() > 1) {
+        InsertEventItem(root, segment.events.front());
+        if (segment.events.size() > 1) {
             m_unopenedSegments[root] = index;
         }
     }
 }
 
-void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, const SSegmentNode& event) {
-    HTREEITEM item = m_tree->InsertItem(event.label, 0, 0, root, nullptr);
+void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, std::uint32_t record) {
+    const SSearchEventDataIo& event = (*m_events)[record];
+    HTREEITEM item = m_tree->InsertItem(EventLabel(event, m_inputNames), 0, 0, root, nullptr);
     if (item != nullptr) {
-        m_items[item] = {SRangeItem::kEvent, event.start, event.end};
+        m_items[item] = {SRangeItem::kEvent, event.m_time, event.m_time2};
         m_tree->SetItemColor(item, m_eventColour);
     }
 }
@@ -177,12 +185,12 @@ void CUserPlaybackEventList_Range::OpenSegment(HTREEITEM root) {
     if (unopened == m_unopenedSegments.end() || m_tree == nullptr) {
         return;
     }
-    const std::vector<SSegmentNode>& events = m_segments[unopened->second].children;
+    const std::vector<std::uint32_t>& records = m_segments[unopened->second].events;
     m_unopenedSegments.erase(unopened);
     bool outOfOrder = false;
-    for (std::size_t i = 1; i < events.size(); ++i) {
-        InsertEventItem(root, events[i]);
-        outOfOrder = outOfOrder || events[i].start < events[i - 1].start;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        InsertEventItem(root, records[i]);
+        outOfOrder = outOfOrder || (*m_events)[records[i]].m_time < (*m_events)[records[i - 1]].m_time;
     }
     if (outOfOrder) {
         m_tree->SortChildren(root);

@@ -97,8 +97,8 @@ TEST_F(SampleDay, EveryListFillsFromTheSearchedDay) {
     const auto& segments = tree.GetSegments();
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments[0].label, "08:00:00 - 08:20:00");
-    EXPECT_EQ(segments[0].children.size(), 1u);
-    EXPECT_EQ(segments[1].children.size(), 1u) << "the recording past midnight holds its event";
+    EXPECT_EQ(segments[0].events.size(), 1u);
+    EXPECT_EQ(segments[1].events.size(), 1u) << "the recording past midnight holds its event";
 
     CUserPlaybackEventList_Log log;
     log.AddColumn("Time", 60, "Time");
@@ -149,9 +149,9 @@ TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheLanguageTextTheUserTableNames
     tree.OnLogLoaded();
     const auto& segments = tree.GetSegments();
     ASSERT_FALSE(segments.empty());
-    ASSERT_EQ(segments[0].children.size(), 2u);
-    EXPECT_EQ(segments[0].children[0].label, "08:05:00-前门");
-    EXPECT_EQ(segments[0].children[1].label, "08:06:00-Horn");
+    ASSERT_EQ(segments[0].events.size(), 2u);
+    EXPECT_EQ(tree.GetEventLabel(0, 0), "08:05:00-前门");
+    EXPECT_EQ(tree.GetEventLabel(0, 1), "08:06:00-Horn");
 
     DeleteFileA(userTable.GetString());
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());

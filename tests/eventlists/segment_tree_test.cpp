@@ -101,10 +101,10 @@ TEST(SegmentTree, EventsGoUnderTheirSegmentOnceAndPastMidnightToo) {
     const auto& segments = tree.GetSegments();
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments[0].label, "08:00:00 - 08:10:00");
-    ASSERT_EQ(segments[0].children.size(), 1u);
-    EXPECT_EQ(segments[0].children[0].label, "08:05:03-ACC-Y");
+    ASSERT_EQ(segments[0].events.size(), 1u);
+    EXPECT_EQ(tree.GetEventLabel(0, 0), "08:05:03-ACC-Y");
     EXPECT_EQ(segments[1].label, "23:55:00 - 00:05:00");
-    EXPECT_EQ(segments[1].children.size(), 2u);
+    EXPECT_EQ(segments[1].events.size(), 2u);
 }
 
 }  // namespace
@@ -246,6 +246,13 @@ TEST(SegmentTree, ASegmentMakesItsOtherEventsItemsWhenItFirstOpens) {
     tree.FillTree();
     Open(tree, 1);
     EXPECT_EQ(control.count, 5) << "a tree made again opens its segments again";
+
+    // The search object empties its records on the next day's worker.
+    tree.ClearOneDay();
+    events.clear();
+    Open(tree, 1);
+    EXPECT_TRUE(tree.GetSegments().empty());
+    EXPECT_EQ(control.count, 0);
     tree.DestroyElement();
 }
 
