@@ -32,6 +32,7 @@
 #include "platform/data/kz_search_day.h"
 #include "playback/bar/playback_bar.h"
 #include "platform/window/win32.h"
+#include "platform/window/wnd.h"
 
 #include <psapi.h>
 
@@ -217,21 +218,61 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-HWND FindMonthCalendar(HWND window) {
-    HWND found = nullptr;
+// The first child window of a system class, such as "SysMonthCal32", and of that caption when one is
+// given.
+HWND FindChildOfClass(HWND window, const char* className, const char* caption = nullptr) {
+    struct SSearch {
+        const char* className;
+        const char* caption;
+        HWND found;
+    } search{className, caption, nullptr};
     EnumChildWindows(
         window,
         [](HWND child, LPARAM param) -> BOOL {
+            auto* search = reinterpret_cast<SSearch*>(param);
             char name[64] = {};
             GetClassNameA(child, name, sizeof name);
-            if (std::string(name) == "SysMonthCal32") {
-                *reinterpret_cast<HWND*>(param) = child;
+            char text[64] = {};
+            GetWindowTextA(child, text, sizeof text);
+            if (std::string(name) == search->className &&
+                (search->caption == nullptr || std::string(text) == search->caption)) {
+                search->found = child;
                 return FALSE;
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The window as the screen shows it, as a 24-bit bitmap file.
+void SaveWindowPicture(HWND window, const CString& path) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<size_t>(stride) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
+    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    file.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    file.append(pixels.begin(), pixels.end());
+    data_files::WriteAll(path, file);
 }
 
 // The data library's own read and parse of a day's recordings, events and logs, by a search object of
@@ -273,7 +314,7 @@ class CPageBench {
             return false;
         }
         m_page->AddEventList(&m_watcher);
-        m_calendar = FindMonthCalendar(m_window->GetSafeHwnd());
+        m_calendar = FindChildOfClass(m_window->GetSafeHwnd(), "SysMonthCal32");
         return m_calendar != nullptr;
     }
 
@@ -331,6 +372,23 @@ class CPageBench {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         return Median(times);
+    }
+
+    // Picks the day, shows the segment tree with its first segment open and saves the window's picture.
+    bool SaveDayPicture(int day, const CString& path) {
+        if (!ChangeDay(day, false)) {
+            return false;
+        }
+        SendMessageA(FindChildOfClass(m_window->GetSafeHwnd(), "Button", "Segments"), BM_CLICK, 0, 0);
+        auto* treeWindow = dynamic_cast<CWnd*>(m_window->FindElement("VideoSegmentTree"));
+        HWND tree = treeWindow != nullptr ? treeWindow->GetSafeHwnd() : nullptr;
+        const LPARAM first = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, first);
+        RedrawWindow(m_window->GetSafeHwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpPending();
+        SaveWindowPicture(m_window->GetSafeHwnd(), path);
+        return true;
     }
 
     void Close() {
@@ -421,8 +479,10 @@ bool ChangeDays(CPageBench& bench, const SRuns& runs, SDayChangeTimes& times) {
     return true;
 }
 
+// With a Windows folder, instead saves a picture of the client on the heavy day and then on a light day.
 int main(int argc, char** argv) {
-    const SRuns& runs = argc > 1 && std::string(argv[1]) == "--quick" ? kQuickRuns : kFullRuns;
+    const std::string option = argc > 1 ? argv[1] : "";
+    const SRuns& runs = option == "--quick" ? kQuickRuns : kFullRuns;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_TREEVIEW_CLASSES |
                                                        ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
                                                        ICC_LISTVIEW_CLASSES};
@@ -448,6 +508,13 @@ int main(int argc, char** argv) {
     CPageBench bench;
     if (!bench.Start(benchFolder)) {
         return 1;
+    }
+    if (!option.empty() && option != "--quick") {
+        const CString folder = CString(option.c_str()) + "\\";
+        const bool saved = bench.SaveDayPicture(kHeavyDay, folder + "page-heavy-day.bmp") &&
+                           bench.SaveDayPicture(kLightDay, folder + "page-light-day.bmp");
+        bench.Close();
+        return saved ? 0 : 1;
     }
     // The light day plays since the start; the heavy day is loaded whole, black-box data included, and
     // played; then the rounds of day changes, picks in the calendar that load each day's recordings,
