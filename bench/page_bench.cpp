@@ -31,6 +31,7 @@
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "playback/bar/playback_bar.h"
+#include "tests/support/bitmap_file.h"
 #include "platform/window/win32.h"
 #include "platform/window/wnd.h"
 
@@ -245,36 +246,6 @@ HWND FindChildOfClass(HWND window, const char* className, const char* caption = 
     return search.found;
 }
 
-// The window as the screen shows it, as a 24-bit bitmap file.
-void SaveWindowPicture(HWND window, const CString& path) {
-    RECT area{};
-    GetWindowRect(window, &area);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<unsigned char> pixels(static_cast<size_t>(stride) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER header{};
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
-    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
-    file.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    file.append(pixels.begin(), pixels.end());
-    data_files::WriteAll(path, file);
-}
-
 // The data library's own read and parse of a day's recordings, events and logs, by a search object of
 // the bench's on the recorder the page chose, showing nothing: what a change to the day cannot do
 // without.
@@ -387,7 +358,7 @@ class CPageBench {
         RedrawWindow(m_window->GetSafeHwnd(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PumpPending();
-        SaveWindowPicture(m_window->GetSafeHwnd(), path);
+        data_files::WriteAll(path, test_support::WindowPictureBytes(m_window->GetSafeHwnd()));
         return true;
     }
 
