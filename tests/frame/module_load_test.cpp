@@ -243,35 +243,52 @@ TEST_F(ModuleLoad, StaysLoadedOnceTheManagerHoldsItsLibraryObject) {
     EXPECT_EQ(page->GetLIB(), module);
 }
 
-TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
+// Runs a probe of the program's folder in a folder of its own, with the program's libraries and, as the
+// library manager, the given library or none. Returns the probe's exit code.
+DWORD RunProbeAlone(const char* probe, const char* manager) {
     const fs::path bin = ProgramFolder();
-    const fs::path isolated =
-        fs::temp_directory_path() / ("kz-no-manager-" + std::to_string(GetCurrentProcessId()));
+    const fs::path isolated = fs::temp_directory_path() /
+                              (std::string("kz-") + probe + "-" + std::to_string(GetCurrentProcessId()));
     fs::remove_all(isolated);
     fs::create_directories(isolated);
     for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {
         const std::string name = entry.path().filename().string();
-        const bool wanted = entry.path().extension() == ".dll" || name == "module_probe.exe";
-        if (wanted && name != "VOVIZA.CORE") {
+        if (entry.path().extension() == ".dll" || name == probe) {
             fs::copy_file(entry.path(), isolated / name);
         }
     }
-    ASSERT_TRUE(fs::exists(isolated / "module_probe.exe"));
+    if (manager != nullptr) {
+        fs::copy_file(bin / manager, isolated / kLibraryManagerFile);
+    }
+    EXPECT_TRUE(fs::exists(isolated / probe));
 
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    std::string commandLine = "\"" + (isolated / "module_probe.exe").string() + "\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               isolated.string().c_str(), &startup, &process));
-    constexpr DWORD kProbeTimeoutMs = 60000;
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, kProbeTimeoutMs), WAIT_OBJECT_0);
+    std::string commandLine = "\"" + (isolated / probe).string() + "\"";
     DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       isolated.string().c_str(), &startup, &process)) {
+        constexpr DWORD kProbeTimeoutMs = 60000;
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, kProbeTimeoutMs), WAIT_OBJECT_0);
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     fs::remove_all(isolated);
-    EXPECT_EQ(exitCode, 0u) << "the probe's exit code names the check that failed";
+    return exitCode;
+}
+
+TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
+    EXPECT_EQ(RunProbeAlone("module_probe.exe", nullptr), 0u)
+        << "the probe's exit code names the check that failed";
+}
+
+// The client's manager walks its libraries with one cursor for every thread, and creation by class name
+// runs on the export worker while the UI thread does the same: the walks must take turns.
+TEST(ClassesByName, TwoThreadsFindingAtOnceEachReachTheClass) {
+    EXPECT_EQ(RunProbeAlone("class_find_probe.exe", "shared_cursor_manager.dll"), 0u)
+        << "the probe's exit code names the check that failed";
 }
 
 }  // namespace
