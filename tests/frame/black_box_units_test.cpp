@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "platform/data/black_box_data.h"
@@ -75,13 +76,24 @@ const SUnitCase kCases[] = {
      kLastLength},
 };
 
+constexpr EUnitQuantity kQuantities[] = {UnitQuantity_Speed, UnitQuantity_Temp, UnitQuantity_Length};
+
+// The unit targets are the process's: the ones found are given back.
 class BlackBoxUnits : public ::testing::Test {
   protected:
-    void TearDown() override {
-        for (const char* key : kUnitKeys) {
-            CDataEnvironment::GetData()->SetIniDataUser("Unit", key, kNotChosen);
+    void SetUp() override {
+        for (std::size_t i = 0; i < std::size(kQuantities); ++i) {
+            m_targets[i] = CFUnitChange::GetUnitTarget(kQuantities[i]);
         }
     }
+    void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kQuantities); ++i) {
+            CFUnitChange::SetUnitTarget(kQuantities[i], m_targets[i]);
+            CDataEnvironment::GetData()->SetIniDataUser("Unit", kUnitKeys[i], kNotChosen);
+        }
+    }
+
+    int m_targets[std::size(kQuantities)] = {};
 };
 
 TEST_F(BlackBoxUnits, FreshDataSetsTheUnitOfEachQuantityTheUserLeftOpen) {
