@@ -21,7 +21,7 @@ namespace {
 constexpr UINT kRepaintTimer = 1;
 constexpr UINT kRepaintMs = 1000;
 // Two button-downs this close (ms) reach the parent as a double click.
-constexpr LONG kDoubleClickMs = 500;
+constexpr DWORD kDoubleClickMs = 500;
 constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 180;
 constexpr int kLabelLeft = 5;
@@ -195,9 +195,10 @@ RECT CUserFrameInfo::StatusCellRect(const RECT& area, const SStatusCellLayout& l
                 lastRow ? area.bottom - 1 : top + layout.rowHeight - 1};
 }
 
-bool CUserFrameInfo::IsDoubleClick(DWORD now, DWORD last) {
-    // The tick count wraps every 49 days; the difference read as signed stays right across the wrap.
-    return static_cast<LONG>(now - last) <= kDoubleClickMs;
+bool CUserFrameInfo::IsDoubleClick(DWORD now, std::optional<DWORD> last) {
+    // The tick count wraps every 49 days; the unsigned difference stays right across the wrap, and a
+    // click long after the last stays long after at any uptime.
+    return last.has_value() && now - *last <= kDoubleClickMs;
 }
 
 BOOL CUserFrameInfo::CreatePanel(CWnd* parent) {

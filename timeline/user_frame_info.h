@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/window/controls.h"
 #include "platform/window/cstring.h"
 #include "platform/window/gdi_object.h"
@@ -53,8 +55,8 @@ class CUserFrameInfo : public CStatic {
     // A coordinate of decimal degrees as "degrees minutes'seconds\"  hemisphere".
     static CString DegreesText(const CString& coordinate, bool longitude);
     // The status cell's name and whether it is lit, from the status list.
-    // Whether a button-down at now (tick count, ms) follows the last one closely enough.
-    static bool IsDoubleClick(DWORD now, DWORD last);
+    // Whether a button-down at now (tick count, ms) follows the last one, if any, closely enough.
+    static bool IsDoubleClick(DWORD now, std::optional<DWORD> last);
     static void StatusCell(const CString& cells, int index, CString* name, bool* lit);
     // The cells of an area whose single row starts below rowTop, leaving the rows of text above freeTop
     // alone, for names at most widestName wide and lines textHeight high in the panel font (pixels).
@@ -76,5 +78,5 @@ class CUserFrameInfo : public CStatic {
     COLORREF m_litFill = 0x193EAC;
     COLORREF m_invalidText = 0x646464;
     CFont m_font;
-    DWORD m_lastClickTick = 0;
+    std::optional<DWORD> m_lastClickTick;
 };

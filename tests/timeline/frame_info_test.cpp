@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,12 +162,15 @@ TEST(FrameInfo, ALongStatusListIsReadInOneWalk) {
 TEST(FrameInfo, ButtonDownsCloseTogetherAreADoubleClick) {
     struct SCase {
         DWORD now;
-        DWORD last;
+        std::optional<DWORD> last;
         bool doubleClick;
     };
+    // Past 24.8 days of uptime a signed difference of a click long after the last turns negative.
     for (const SCase& c : {SCase{10400, 10000, true}, SCase{10600, 10000, false}, SCase{10500, 10000, true},
-                           SCase{200, 0xFFFFFF00u, true}}) {
-        EXPECT_EQ(CUserFrameInfo::IsDoubleClick(c.now, c.last), c.doubleClick) << c.now << " " << c.last;
+                           SCase{200, 0xFFFFFF00u, true}, SCase{0x90000000u, 0, false},
+                           SCase{0x90000000u, 0x10000000u, false}, SCase{300, std::nullopt, false}}) {
+        EXPECT_EQ(CUserFrameInfo::IsDoubleClick(c.now, c.last), c.doubleClick)
+            << c.now << " " << c.last.value_or(0) << " " << c.last.has_value();
     }
 }
 
