@@ -13,6 +13,9 @@ const char* const kSensorMarginTab = "Sensor";
 
 // Posted to itself when a worker asks for a refresh: re-selecting the tab shows and hides windows.
 constexpr UINT kRefreshMessage = WM_APP + 0x41;
+// Posted to the wrapper's window by a worker's loading call: the loading picture is shown or hidden
+// on the UI thread; wParam is the visibility.
+constexpr UINT kLoadingVisibilityMessage = WM_APP + 0x42;
 // How far outside the visible range a clip mark may lie and still be drawn at its place.
 constexpr int kClipMarkSlackSeconds = 3;
 constexpr UINT_PTR kFlashTimer = 2;

@@ -17,12 +17,6 @@
 namespace {
 
 constexpr int kAxisBottom = 32;
-constexpr int kBusyDots = 8;
-constexpr int kBusyDotRadius = 2;
-constexpr int kBusyInset = 4;
-constexpr COLORREF kBusyDot = 0x646464;
-constexpr COLORREF kBusyLitDot = 0xFFFFFF;
-constexpr double kFullTurn = 6.283185307179586;
 constexpr int kSwitchOff = 1;
 constexpr int kSwitchOn = 2;
 constexpr int kLabelRise = 20;
@@ -248,27 +242,5 @@ CString SwitchStateText(double value) {
             return texts[1];
         default:
             return texts[2];
-    }
-}
-
-void PaintBusyRing(CDC& dc, const RECT& area, int phase) {
-    const int centreX = (area.left + area.right) / 2;
-    const int centreY = (area.top + area.bottom) / 2;
-    const int radius =
-        std::min(area.right - area.left, area.bottom - area.top) / 2 - kBusyDotRadius - kBusyInset;
-    if (radius < kBusyDotRadius) {
-        return;
-    }
-    const int lit = ((phase % kBusyDots) + kBusyDots) % kBusyDots;
-    for (int i = 0; i < kBusyDots; ++i) {
-        const double angle = kFullTurn * i / kBusyDots;
-        const int x = centreX + static_cast<int>(std::lround(radius * std::sin(angle)));
-        const int y = centreY - static_cast<int>(std::lround(radius * std::cos(angle)));
-        const COLORREF colour = i == lit ? kBusyLitDot : kBusyDot;
-        const CPen pen(PS_SOLID, 1, colour);
-        const CBrush brush(colour);
-        const ScopedSelect selectedPen(dc, pen);
-        const ScopedSelect selectedBrush(dc, brush);
-        dc.Ellipse(x - kBusyDotRadius, y - kBusyDotRadius, x + kBusyDotRadius + 1, y + kBusyDotRadius + 1);
     }
 }

@@ -78,9 +78,6 @@ class CThinnedPolyline {
 // "%.<decimals>f %s", with the decimals held to what a label can show.
 CString ValueFormatText(int decimals);
 CString FormatCursorTime(const COleDateTime& time);
-// A ring of dots with one lit, standing for a wait that has no picture of its own; the lit dot is the
-// phase's, so that a caller who advances the phase between paints makes it turn.
-void PaintBusyRing(CDC& dc, const RECT& area, int phase);
 // What a recorder's switch signal means: 1 off, 2 on, any other value no signal, in the client's language.
 CString SwitchStateText(double value);
 // Every text SwitchStateText gives, for measuring the margin they are written in.
