@@ -149,7 +149,7 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
 
 void CControlPlayer::PaintCursorAndMarks(CDC& dc) {
     if (m_dragging) {
-        m_cursorTime = m_axis.XToTime(m_cursorX);
+        m_cursorTime = m_axis.XToTimeWithinDay(m_cursorX);
     }
     if (m_clipMode != 0) {
         if (m_grabbedMark == 0) {

@@ -51,10 +51,15 @@ void CControlPlayer::SetValueScale(double maximum, double minimum) {
     m_valueScale = ValueScaleFor(maximum, minimum);
 }
 
+// The operator chose the tab: the keys that follow are the time-line's.
 void CControlPlayer::SelectTab(CString id, int skipLayout) {
     if (m_hWnd != nullptr) {
         SetFocus();
     }
+    ShowTab(id, skipLayout);
+}
+
+void CControlPlayer::ShowTab(CString id, int skipLayout) {
     int count = 0;
     bool multi = false;
     bool showTrain = false;

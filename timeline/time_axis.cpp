@@ -94,6 +94,10 @@ COleDateTime CTimeAxis::XToTime(double x) const {
     return visibleStart + SecondsToTimeSpan(static_cast<int>((x - leftMargin) * secondsPerPixel + 0.5));
 }
 
+COleDateTime CTimeAxis::XToTimeWithinDay(double x) const {
+    return std::clamp(XToTime(x), dayStart, dayEnd);
+}
+
 int CTimeAxis::AxisSpanSeconds() const {
     return static_cast<int>((axisRight - axisLeft) * secondsPerPixel);
 }

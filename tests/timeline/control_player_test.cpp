@@ -9,6 +9,7 @@
 #include "tests/support/worker_thread.h"
 #include "tests/timeline/support/timeline_window.h"
 #include "timeline/control_player.h"
+#include "timeline/control_player_detail.h"
 
 namespace {
 
@@ -158,6 +159,28 @@ TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
     HandleMessagesUntil([] { return false; }, 50);
     m_timeline.GetVisibleRange(&start, &end);
     EXPECT_EQ(start, stopped) << "released: the scrolling stops";
+}
+
+// The whole day fills the axis, so its right end stands for the second after the day's last.
+TEST_F(TimelineWindow, DraggingPastEitherEdgeKeepsTheTimeWithinTheDay) {
+    struct SEdge {
+        int pastX;
+        COleDateTime expected;
+    };
+    const SEdge edges[] = {{kWidth - 10, At(23, 59, 59)}, {5, At(0, 0, 0)}};
+    for (const SEdge& edge : edges) {
+        m_log = CListenerLog{};
+        m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(500, 100));
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(edge.pastX, 100));
+        PixelAt(10, 10);  // the paint pass takes the cursor's time from its place
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(edge.pastX, 100));
+        m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(edge.pastX, 100));
+        ASSERT_FALSE(m_log.drags.empty());
+        EXPECT_EQ(Text(m_log.drags.back()), Text(edge.expected));
+        ASSERT_EQ(m_log.moves.size(), 1u);
+        EXPECT_EQ(Text(m_log.moves[0]), Text(edge.expected));
+        EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(edge.expected));
+    }
 }
 
 // The pointer itself moves, so that the window hears it leave as it does an operator's mouse.
@@ -343,6 +366,38 @@ TEST_F(TimelineWindow, EveryKindOfTabPaintsWithoutDataOrSeries) {
     m_timeline.AddEventItem("Event", At(10, 0, 0));
     m_timeline.SelectTab("Tab_Event", 0);
     EXPECT_EQ(m_timeline.EventBins().size(), 1u);
+}
+
+// The quarter-hour slots land while the operator types somewhere else: the keys stay where they go.
+TEST_F(TimelineWindow, DataLandingLeavesTheKeyboardFocusWhereTheOperatorHasIt) {
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    m_timeline.AddLineTab("Tab_Speed", &fields, 1);
+    m_timeline.SelectTab("Tab_Speed", 0);
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, kHeight - 20, 100, 20,
+                              m_parent.GetSafeHwnd(), nullptr));
+    edit.SetFocus();
+    ASSERT_EQ(::GetFocus(), edit.GetSafeHwnd());
+    {
+        test_support::WorkerThread scheduler([this] {
+            m_timeline.BeginLoading();
+            m_timeline.EndLoading();
+        });
+    }
+    const HWND timeline = m_timeline.GetSafeHwnd();
+    EXPECT_TRUE(HandleMessagesUntil([timeline] {
+        MSG pending;
+        return PeekMessageA(&pending, timeline, control_player_detail::kRefreshMessage,
+                            control_player_detail::kRefreshMessage, PM_NOREMOVE) == FALSE;
+    }));
+    m_timeline.Refresh();
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+    EXPECT_EQ(m_timeline.CurrentTabId(), "Tab_Speed");
+
+    m_timeline.SelectTab("Tab_Speed", 0);  // as the tab strip does when the operator picks the tab
+    EXPECT_EQ(::GetFocus(), timeline);
+    edit.DestroyWindow();
 }
 
 TEST_F(TimelineWindow, WorkersFillWhileItPaintsAndNoGdiObjectLeaks) {
