@@ -206,11 +206,11 @@ COLORREF StateColour(const SChartSeries& series, double value) {
     if (series.stateColours.empty()) {
         return kNoStateColour;
     }
-    const int index = static_cast<int>(value);
-    if (index < 0 || index >= static_cast<int>(series.stateColours.size())) {
+    // Compared before it is converted: a value outside the ints would convert to nothing defined.
+    if (!(value > -1.0 && value < static_cast<double>(series.stateColours.size()))) {
         return series.stateColours.back();
     }
-    return series.stateColours[index];
+    return series.stateColours[static_cast<size_t>(value)];
 }
 
 std::vector<int> CChartSwitchLayer::DrawnRows(SChartTab& tab) const {

@@ -257,9 +257,10 @@ void CControlPlayer::PaintClipHint(CDC& dc, const RECT& mark, bool leftSide, con
 }
 
 POINT CControlPlayer::PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const {
-    return {static_cast<LONG>(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond +
-                              LeftMargin()),
-            static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
+    // Taken in halves, the height of any finite value over any finite minimum stays finite.
+    const double height = (value / 2 - tab.currentMinimum / 2) * (2 * m_valueScale);
+    return {PixelOf(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond + LeftMargin()),
+            PixelOf(m_rowsRect.bottom - 5 - height)};
 }
 
 void CControlPlayer::CleanMargins(CDC& dc) {
@@ -454,13 +455,10 @@ void CControlPlayer::PaintLegend(CDC& dc) {
     };
     switch (static_cast<EChartTabType>(tab->type)) {
         case EChartTabType::Value: {
-            CString label;
-            label.Format(ValueFormatText(tab->decimals), tab->currentMaximum,
-                         static_cast<const char*>(tab->unit));
-            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.top + 15, label);
-            label.Format(ValueFormatText(tab->decimals), tab->currentMinimum,
-                         static_cast<const char*>(tab->unit));
-            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.bottom - 15, label);
+            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.top + 15,
+                       ValueLabel(tab->currentMaximum, tab->decimals, tab->unit));
+            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.bottom - 15,
+                       ValueLabel(tab->currentMinimum, tab->decimals, tab->unit));
             if (count < 2) {
                 break;
             }
@@ -549,7 +547,7 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         RECT box{};
         COLORREF fill = kReadOutFill;
         if (count == 1) {
-            label.Format(ValueFormatText(tab->decimals), value, static_cast<const char*>(tab->unit));
+            label = ValueLabel(value, tab->decimals, tab->unit);
             if (m_rowsHover) {
                 const ScopedSelect pen(dc, m_gdi->dottedPen);
                 dc.MoveTo(m_rowsRect.left, at.y);
@@ -560,7 +558,7 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
                 box = {panelLeft, m_rowsRect.bottom - 16, m_client.right, m_rowsRect.bottom};
             }
         } else {
-            label.Format(ValueFormatText(series->decimals), value, static_cast<const char*>(series->unit));
+            label = ValueLabel(value, series->decimals, series->unit);
             box = {panelLeft, panelTop + i * (boxHeight + 1), m_client.right,
                    panelTop + i * (boxHeight + 1) + boxHeight};
             fill = series->colour;

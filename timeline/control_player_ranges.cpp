@@ -44,7 +44,8 @@ double CControlPlayer::ValueScaleFor(double maximum, double minimum) const {
     }
     // A range of one value would divide by zero; it is spread as a tab's range is.
     SpreadRange(maximum, minimum);
-    return height / (maximum - minimum);
+    // Halved, the span of two finite values is finite too.
+    return height / 2.0 / (maximum / 2 - minimum / 2);
 }
 
 void CControlPlayer::SetValueScale(double maximum, double minimum) {
@@ -136,9 +137,8 @@ void CControlPlayer::RecomputeMargins() {
                 const bool shared = tab->sameScale != 0;
                 for (const double value : {shared ? tab->currentMaximum : series->maximum,
                                            shared ? tab->currentMinimum : series->minimum}) {
-                    CString label;
-                    label.Format(ValueFormatText(shared ? tab->decimals : series->decimals), value,
-                                 static_cast<const char*>(shared ? tab->unit : series->unit));
+                    const CString label = ValueLabel(value, shared ? tab->decimals : series->decimals,
+                                                     shared ? tab->unit : series->unit);
                     rightWidth = std::max(rightWidth, static_cast<int>(dc.GetTextExtent(label).cx));
                 }
             }

@@ -29,6 +29,11 @@ constexpr COLORREF kRowFrame = 0x323433;
 constexpr std::array<COLORREF, 2> kAlarmColours{0x163397, 0x1C48BF};
 constexpr std::array<COLORREF, 2> kNormalColours{0x118F53, 0x1CBD75};
 constexpr int kMaxLabelDecimals = 9;
+// Beyond this a value is written with an exponent: its fixed digits, up to 309 of them, would push the
+// scale's margin over the whole axis.
+constexpr double kLargestFixedLabel = 1e12;
+constexpr int kLargeLabelDigits = 6;
+constexpr LONG kFarPixel = 1 << 20;
 
 void Tick(CDC& dc, int x, int height) {
     dc.MoveTo(x, kAxisBottom - height);
@@ -218,10 +223,22 @@ void CThinnedPolyline::DrawRun(CDC& dc, const std::vector<POINT>& run) {
     }
 }
 
-CString ValueFormatText(int decimals) {
-    CString format;
-    format.Format("%%.%df %%s", std::clamp(decimals, 0, kMaxLabelDecimals));
-    return format;
+LONG PixelOf(double position) {
+    if (std::isnan(position)) {
+        return -kFarPixel;
+    }
+    return static_cast<LONG>(
+        std::clamp(position, static_cast<double>(-kFarPixel), static_cast<double>(kFarPixel)));
+}
+
+CString ValueLabel(double value, int decimals, const char* unit) {
+    CString label;
+    if (std::fabs(value) < kLargestFixedLabel) {
+        label.Format("%.*f %s", std::clamp(decimals, 0, kMaxLabelDecimals), value, unit);
+    } else {
+        label.Format("%.*g %s", kLargeLabelDigits, value, unit);
+    }
+    return label;
 }
 
 CString FormatCursorTime(const COleDateTime& time) {
@@ -235,12 +252,10 @@ std::array<CString, 3> SwitchStateTexts() {
 
 CString SwitchStateText(double value) {
     const std::array<CString, 3> texts = SwitchStateTexts();
-    switch (static_cast<int>(value)) {
-        case kSwitchOff:
-            return texts[0];
-        case kSwitchOn:
-            return texts[1];
-        default:
-            return texts[2];
+    // Truncated as a double: a value outside the ints would convert to nothing defined.
+    const double whole = std::trunc(value);
+    if (whole == kSwitchOff) {
+        return texts[0];
     }
+    return whole == kSwitchOn ? texts[1] : texts[2];
 }
