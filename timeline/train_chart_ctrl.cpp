@@ -66,6 +66,13 @@ int ToPixel(double offset) {
     return static_cast<int>(std::clamp(offset, -kFarOff, kFarOff));
 }
 
+// A signal value truncated to its code; a value with no int of its own (not a number, or beyond the
+// ints) is code 0, which lights nothing.
+int SignalCode(double value) {
+    constexpr double kBeyondInts = 2147483648.0;
+    return value > -kBeyondInts && value < kBeyondInts ? static_cast<int>(value) : 0;
+}
+
 CString FormatNumber(const CString& format, double value) {
     CString text;
     text.Format(format, value);
@@ -298,7 +305,7 @@ LRESULT CTrainChartCtrl::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) 
             }
             break;
         case kViewMessage:
-            OnViewMessage(reinterpret_cast<const int64_t*>(wparam), reinterpret_cast<const int64_t*>(lparam));
+            OnViewMessage();
             break;
         default:
             break;
@@ -410,18 +417,18 @@ void CTrainChartCtrl::OnCommand(UINT id) {
 }
 
 void CTrainChartCtrl::PostView(int64_t start, int64_t span) {
-    m_pendingView[0] = start;
-    m_pendingView[1] = span;
-    PostMessage(kViewMessage, reinterpret_cast<WPARAM>(&m_pendingView[0]),
-                reinterpret_cast<LPARAM>(&m_pendingView[1]));
+    m_pendingView = SPendingView{start, span};
+    PostMessage(kViewMessage);
 }
 
-void CTrainChartCtrl::OnViewMessage(const int64_t* start, const int64_t* span) {
-    if (start == nullptr || span == nullptr) {
+// The message carries nothing: any program may post it, and only a view this chart posted is taken.
+void CTrainChartCtrl::OnViewMessage() {
+    if (!m_pendingView.has_value()) {
         return;
     }
-    m_viewStart = *start;
-    m_span = *span;
+    m_viewStart = m_pendingView->start;
+    m_span = m_pendingView->span;
+    m_pendingView.reset();
     m_zoomOutButton.EnableWindow(m_span <= kLongestZoomableSpan);
     m_zoomInButton.EnableWindow(m_span > kShortestZoomableSpan);
 }
@@ -684,7 +691,7 @@ void CTrainChartCtrl::DrawSignalBand(CDC& dc, const RECT& band) const {
     int lastX = 0;
     for (auto point = m_signals.upper_bound(m_viewStart); point != m_signals.end() && point->first < end;
          ++point) {
-        const int code = static_cast<int>(point->second);
+        const int code = SignalCode(point->second);
         const int x = TimeToX(point->first, band);
         if (inRun && code != runCode) {
             paintRun(runCode, runLeft, x);

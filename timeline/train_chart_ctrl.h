@@ -2,6 +2,7 @@
 #include <vector>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/theme/en_bitmap.h"
 #include "platform/window/controls.h"
@@ -93,7 +94,7 @@ class CTrainChartCtrl : public CStatic {
     int OnCreate();
     void OnSize(int width, int height);
     void OnCommand(UINT id);
-    void OnViewMessage(const int64_t* start, const int64_t* span);
+    void OnViewMessage();
     void PostView(int64_t start, int64_t span);
     void CopyToClipboard();
     void LoadTrainPicture();
@@ -144,6 +145,10 @@ class CTrainChartCtrl : public CStatic {
 
     int m_legendWidth = 50;
     int m_realTime = 1;
-    // The view a posted view message points at; only this window reads it back.
-    int64_t m_pendingView[2]{0, 0};
+    // The view a scroll or a zoom posted to the chart, until its message comes; the message carries none.
+    struct SPendingView {
+        int64_t start = 0;
+        int64_t span = 0;
+    };
+    std::optional<SPendingView> m_pendingView;
 };

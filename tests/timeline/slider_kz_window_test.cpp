@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "frame/model/ref_ptr.h"
@@ -232,6 +233,50 @@ TEST_F(SliderKzWindow, AWorkersLoadingShowsAndHidesThePictureOnTheUiThread) {
     EXPECT_EQ(picture->threads[1], GetCurrentThreadId());
     EXPECT_EQ(picture->GetVisibility(), VisibilityType::Hidden) << "shown, then hidden, in that order";
     m_slider.SetLoadingImage(nullptr);
+}
+
+// The day search and the quarter-hour scheduler call the time-line while the operator pages its rows and
+// it paints; the thread sanitizer watches every field they share.
+TEST_F(SliderKzWindow, WorkersSetRowsRangesAndLoadingWhileItPaintsAndScrolls) {
+    constexpr int kRounds = 40;
+    CBlackBoxData data;
+    const int speed = data.AddField("speed", BlackBoxUnit_None);
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    m_slider.AddLineTab("Tab_Line", &fields, 1);
+    m_slider.SetBlackBoxData(&data);
+    const TRefPtr<CThreadNotingPicture> picture =
+        TRefPtr<CThreadNotingPicture>::Adopt(new CThreadNotingPicture);
+    m_slider.SetLoadingImage(picture.Get());
+    std::atomic<bool> done{false};
+    test_support::WorkerThread worker([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            m_slider.BeginLoading();
+            data.SetSample(2026, 3, 1, 3600 + round, speed, round);
+            m_slider.UpdateDataRanges();
+            m_slider.SetChannelCount(round % 2 == 0 ? 16 : 4);
+            m_slider.EndLoading();
+        }
+        done = true;
+    });
+    for (int step = 0; !done; ++step) {
+        m_slider.SelectTab(step % 3 == 0 ? "Tab_Line" : "", 1);
+        m_slider.SetRowScrollUp(step % 4 < 2);
+        m_slider.StepRowScroll();
+        m_slider.SetFirstRow(step % 5 + 1);
+        Post(WM_MOUSEWHEEL, MAKEWPARAM(0, step % 2 == 0 ? 120 : -120), 400, 100);
+        PaintAndPrint();
+        PumpMessages();
+    }
+    worker.join();
+    Settle();
+    EXPECT_EQ(m_slider.LoadingState(), 2);
+    EXPECT_EQ(m_slider.VisibleRows(), 4);
+    for (const DWORD thread : picture->threads) {
+        EXPECT_EQ(thread, GetCurrentThreadId());
+    }
+    m_slider.SetLoadingImage(nullptr);
+    m_slider.SetBlackBoxData(nullptr);
 }
 
 TEST_F(SliderKzWindow, ManyPaintsOfEveryKindLeaveNoGdiObject) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/data/black_box_data.h"
 #include "platform/window/dc.h"
 #include "platform/window/gdi_object.h"
 #include "platform/window/wnd.h"
+#include "tests/support/message_pump.h"
 #include "timeline/control_player.h"
 #include "timeline/train_chart_ctrl.h"
 
@@ -104,6 +107,27 @@ TEST(TrainChart, KilometreLabelsAndSignalLooks) {
     }
 }
 
+// A damaged record's signal value that is no number, or beyond every code, lights nothing, as code 0.
+TEST(TrainChart, ASignalValueWithoutACodeLightsNothing) {
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    const auto paintedWith = [](double odd) {
+        CTrainChartCtrl chart;
+        chart.SetView(kNoonMs, 300000);
+        chart.AddSignal(kNoonMs + 10000, 1.0);
+        chart.AddSignal(kNoonMs + 100000, odd);
+        chart.AddSignal(kNoonMs + 200000, 5.0);
+        chart.AddSignal(kNoonMs + 290000, 5.0);
+        return std::pair{CountColour(chart, kGreen), CountColour(chart, kRed)};
+    };
+    const auto unlit = paintedWith(0.0);
+    EXPECT_GT(unlit.first, 0);
+    EXPECT_GT(unlit.second, 0);
+    for (const double odd : {std::nan(""), 1e300, -1e300, 4294967297.0}) {
+        EXPECT_EQ(paintedWith(odd), unlit) << odd;
+    }
+}
+
 TEST(TrainChart, CurvesFollowTheLegendAndAnEmptyViewOrScaleDrawsNoCurve) {
     CTrainChartCtrl chart;
     chart.SetSeriesCount(3);
@@ -144,9 +168,11 @@ TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
     CWnd* zoomIn = chart.GetDlgItem(CTrainChartCtrl::kZoomInId);
     ASSERT_NE(zoomOut, nullptr);
     ASSERT_NE(zoomIn, nullptr);
+    // The "+" button halves the span; the view comes back to the chart as the message it posted.
     const auto view = [&chart](int64_t start, int64_t span) {
-        chart.SendMessage(CTrainChartCtrl::kViewMessage, reinterpret_cast<WPARAM>(&start),
-                          reinterpret_cast<LPARAM>(&span));
+        chart.SetView(start, span * 2);
+        chart.SendMessage(WM_COMMAND, MAKEWPARAM(CTrainChartCtrl::kZoomInId, BN_CLICKED), 0);
+        EXPECT_TRUE(test_support::HandleMessagesUntil([&] { return chart.Span() == span; })) << span;
     };
     view(kNoonMs, 20000000);
     EXPECT_FALSE(zoomOut->IsWindowEnabled());
@@ -156,6 +182,13 @@ TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
     EXPECT_FALSE(zoomIn->IsWindowEnabled());
     view(kNoonMs, 50001);
     EXPECT_TRUE(zoomIn->IsWindowEnabled());
+    EXPECT_EQ(chart.ViewStart(), kNoonMs);
+    EXPECT_EQ(chart.Span(), 50001);
+
+    // Another program may post the same message; what its numbers point at is never read.
+    int64_t foreign[2]{kNoonMs - 1000, 1000};
+    chart.SendMessage(CTrainChartCtrl::kViewMessage, reinterpret_cast<WPARAM>(&foreign[0]),
+                      reinterpret_cast<LPARAM>(&foreign[1]));
     EXPECT_EQ(chart.ViewStart(), kNoonMs);
     EXPECT_EQ(chart.Span(), 50001);
 
