@@ -198,7 +198,6 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void CleanMargins(CDC& dc);
     void PaintLegend(CDC& dc);
     void PaintReadOut(CDC& dc);
-    void PaintStateReadOut(CDC& dc, SChartTab& tab);
     void PaintZoomOrLoading(CDC& dc);
     POINT PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const;
     // A zoomed-out curve's thinned runs, made again only when its points or the picture's scale change.

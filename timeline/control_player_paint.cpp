@@ -40,9 +40,6 @@ constexpr int kMarginCleanTop = 48;
 constexpr int kTabTop = 50;
 constexpr int kRunBreakSeconds = 8;
 // A state read-out box: dark, as the margins are, with light text.
-constexpr COLORREF kStateReadOutFill = 0x2A2A2A;
-constexpr COLORREF kStateReadOutText = 0xE6E6E6;
-constexpr int kStateBoxHalfHeight = 8;
 
 const char* const kSensorTab = "Tab_Sensor";
 
@@ -285,15 +282,11 @@ void CControlPlayer::PaintTabArea(CDC& dc) {
         return;
     }
     SetValueScale(tab->currentMaximum, tab->currentMinimum);
-    // Every state tab is drawn as switch rows; a curve of on and off values would tell nothing.
-    if (m_currentTab == kSwitchTab || tab->type == static_cast<int>(EChartTabType::State)) {
+    if (m_currentTab == kSwitchTab) {
         m_switchLayer.SetView(m_axis.visibleStart, m_axis.secondsPerPixel, m_axis.pixelsPerSecond);
         m_switchLayer.Draw(dc, *tab, LeftMargin(), m_client.left, m_client.top + kTabTop, m_client.right - 30,
                            m_rowsRect.bottom);
         CleanMargins(dc);
-        return;
-    }
-    if (tab->type != static_cast<int>(EChartTabType::Value)) {
         return;
     }
     PaintValueCurves(dc, *tab);
@@ -523,10 +516,6 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         m_cursorTime < m_axis.visibleStart) {
         return;
     }
-    if (tab->type == static_cast<int>(EChartTabType::State)) {
-        PaintStateReadOut(dc, *tab);
-        return;
-    }
     const int count = static_cast<int>(tab->seriesOrder.size());
     if (count == 0) {
         return;
@@ -576,37 +565,6 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         dc.DrawText(label, &text, DT_VCENTER | DT_SINGLELINE);
         const CBrush frame(kWhite);
         dc.FrameRect(&box, &frame);
-    }
-}
-
-// Beside each switch row, what the recorder's value at the cursor means, framed in the colour its bar
-// has, so that the colours of the rows read as words.
-void CControlPlayer::PaintStateReadOut(CDC& dc, SChartTab& tab) {
-    const std::vector<int> rows = m_switchLayer.DrawnRows(tab);
-    if (rows.empty()) {
-        return;
-    }
-    const int top = m_client.top + kTabTop;
-    const int rowHeight = (m_rowsRect.bottom - top) / static_cast<int>(rows.size());
-    const int panelLeft = m_client.right - RightMargin() + 2;
-    const ScopedSelect font(dc, m_gdi->labelFont);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const SChartSeries* series = tab.SeriesAt(rows[k]);
-        double value = 0;
-        if (m_blackBox->GetDataByTime(m_cursorTime, m_blackBox->GetIdByName(series->key), value) == 0) {
-            continue;
-        }
-        const int rowBottom = top + static_cast<int>(k + 1) * rowHeight;
-        const int middle = rowBottom - rowHeight / 2;
-        RECT box{panelLeft, std::max(middle - kStateBoxHalfHeight, rowBottom - rowHeight + 2), m_client.right,
-                 std::min(middle + kStateBoxHalfHeight, rowBottom)};
-        const COLORREF colour = StateColour(*series, value);
-        dc.FillSolidRect(&box, kStateReadOutFill);
-        const CBrush frame(colour);
-        dc.FrameRect(&box, &frame);
-        dc.SetTextColor(kStateReadOutText);
-        RECT text{box.left + 1, box.top, box.right - 1, box.bottom};
-        dc.DrawText(SwitchStateText(value), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

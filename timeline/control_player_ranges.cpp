@@ -20,8 +20,6 @@ int s_rightMargin = 30;
 
 constexpr int kMarginBase = 30;
 constexpr int kMarginPadding = 4;
-// A state read-out box's frame and space around its text.
-constexpr int kStateTextPadding = 6;
 constexpr double kNoMaximum = -10000.0;
 constexpr double kNoMinimum = 10000.0;
 constexpr int kValueAreaPadding = 28;
@@ -140,12 +138,6 @@ void CControlPlayer::RecomputeMargins() {
                     const CString label = ValueLabel(value, shared ? tab->decimals : series->decimals,
                                                      shared ? tab->unit : series->unit);
                     rightWidth = std::max(rightWidth, static_cast<int>(dc.GetTextExtent(label).cx));
-                }
-            }
-            if (tab->type == static_cast<int>(EChartTabType::State) && m_currentTab != kSwitchTab) {
-                for (const CString& text : SwitchStateTexts()) {
-                    rightWidth =
-                        std::max(rightWidth, static_cast<int>(dc.GetTextExtent(text).cx) + kStateTextPadding);
                 }
             }
         }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "frame/gradient.h"
-#include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/window/scoped_select.h"
 #include "timeline/axis_labels.h"
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr int kAxisBottom = 32;
-constexpr int kSwitchOff = 1;
-constexpr int kSwitchOn = 2;
 constexpr int kLabelRise = 20;
 constexpr int kMajorTick = 10;
 constexpr int kMinorTick = 5;
@@ -243,19 +240,4 @@ CString ValueLabel(double value, int decimals, const char* unit) {
 
 CString FormatCursorTime(const COleDateTime& time) {
     return CFChangeType::FAllChangeType(time);
-}
-
-std::array<CString, 3> SwitchStateTexts() {
-    return {GetThemeText("Timeline_SwitchOff", "关"), GetThemeText("Timeline_SwitchOn", "开"),
-            GetThemeText("Timeline_SwitchNoSignal", "无信号")};
-}
-
-CString SwitchStateText(double value) {
-    const std::array<CString, 3> texts = SwitchStateTexts();
-    // Truncated as a double: a value outside the ints would convert to nothing defined.
-    const double whole = std::trunc(value);
-    if (whole == kSwitchOff) {
-        return texts[0];
-    }
-    return whole == kSwitchOn ? texts[1] : texts[2];
 }

@@ -82,7 +82,3 @@ CString ValueLabel(double value, int decimals, const char* unit);
 // integers' range, or not a number, would be undefined.
 LONG PixelOf(double position);
 CString FormatCursorTime(const COleDateTime& time);
-// What a recorder's switch signal means: 1 off, 2 on, any other value no signal, in the client's language.
-CString SwitchStateText(double value);
-// Every text SwitchStateText gives, for measuring the margin they are written in.
-std::array<CString, 3> SwitchStateTexts();

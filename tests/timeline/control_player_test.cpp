@@ -355,8 +355,8 @@ TEST_F(TimelineWindow, AnExtremeSampleLeavesTheAxisTheOtherCurvesAndTheReadOutSo
     m_timeline.SetBlackBoxData(nullptr);
 }
 
-// Switches of a recorder: 1 off, 2 on, anything else no signal.
-TEST_F(TimelineWindow, AStateTabDrawsARowPerSwitchBesideItsTitleAndReadsItsValueOut) {
+// Switches of a recorder, each bar in the colour of its state: 0 no signal, 1 off, 2 on.
+TEST_F(TimelineWindow, SwitchRowsShareTheAreaByTheRowListAndOnlyTheSwitchTabHasThem) {
     constexpr COLORREF kNoSignal = 0x464646;
     constexpr COLORREF kOff = 0x787878;
     constexpr COLORREF kOn = 0x5AC800;
@@ -371,24 +371,33 @@ TEST_F(TimelineWindow, AStateTabDrawsARowPerSwitchBesideItsTitleAndReadsItsValue
     }
     std::vector<SStateName> names{{"On", "canOn"}, {"Off", "canOff"}, {"Silent", "canSilent"}};
     std::vector<int> colours{static_cast<int>(kNoSignal), static_cast<int>(kOff), static_cast<int>(kOn)};
+    m_timeline.AddStateTab("Tab_SwitchInfo", &names, &colours);
     m_timeline.AddStateTab("Tab_CanSwitch", &names, &colours);
     m_timeline.SetBlackBoxData(&data);
     m_timeline.UpdateDataRanges();
     m_timeline.SetCurrentTime(At(10, 30, 0));
-    m_timeline.SelectTab("Tab_CanSwitch", 0);
-
-    // The legend's rows split the area under the axis equally among the three titles; so do the bars.
-    const int top = 50;
-    const int rowHeight = (kHeight - top) / 3;
     const int x = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 15, 0)));
-    const int readOutLeft = kWidth - CControlPlayer::RightMargin() + 2;
+    const auto middleOfRow = [](int row, int rows) {
+        const int top = 50;
+        const int height = (kHeight - top) / rows;
+        return top + row * height + height / 2;
+    };
+
+    // The row list names eight rows at first, whatever the tab holds.
+    m_timeline.SelectTab("Tab_SwitchInfo", 0);
     const COLORREF expected[] = {kOn, kOff, kNoSignal};
     for (int row = 0; row < 3; ++row) {
-        const int middle = top + row * rowHeight + rowHeight / 2;
-        EXPECT_EQ(PixelAt(x, middle), expected[row]) << "row " << row;
-        EXPECT_EQ(PixelAt(readOutLeft, middle), expected[row])
-            << "the read-out is framed in its row's colour";
-        EXPECT_EQ(PixelAt(readOutLeft + 1, middle), 0x2A2A2Au) << "a dark box, not a white one";
+        EXPECT_EQ(PixelAt(x, middleOfRow(row, 8)), expected[row]) << "row " << row;
+    }
+    EXPECT_NE(PixelAt(x, middleOfRow(3, 8)), kNoSignal) << "a row-list entry without a series stays empty";
+    std::vector<int> rowList{2, 0};
+    m_timeline.SetSwitchItems(&rowList);
+    EXPECT_EQ(PixelAt(x, middleOfRow(0, 2)), kNoSignal);
+    EXPECT_EQ(PixelAt(x, middleOfRow(1, 2)), kOn);
+
+    m_timeline.SelectTab("Tab_CanSwitch", 0);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NE(PixelAt(x, middleOfRow(row, 2)), expected[row * 2]) << "another state tab has no bars";
     }
     m_timeline.SetBlackBoxData(nullptr);
 }
