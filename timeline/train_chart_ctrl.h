@@ -30,7 +30,7 @@ class CTrainChartCtrl : public CStatic {
     static constexpr int kFirstLegendId = 1128;
     // Posted to the parent with the real-time box's state; received, it sets the real-time flag.
     static constexpr UINT kRealTimeMessage = 1124;
-    // Carries a new view start and span, by pointer to two 64-bit values.
+    // Posted to itself by a scroll or a zoom; the view it stands for is kept in the chart, not carried.
     static constexpr UINT kViewMessage = 1125;
     static constexpr UINT kZoomOutId = 1124;
     static constexpr UINT kZoomInId = 1125;

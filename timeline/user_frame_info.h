@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/window/controls.h"
 #include "platform/window/cstring.h"
@@ -22,6 +23,14 @@ struct SFrameInfo {
     CString vehicleId;
     CString mcuVersion;
     CString fwVersion;
+};
+
+// One line of the panel: the language key of its label and the value written after it, in the invalid
+// colour when the frame reported no such value.
+struct SFrameInfoRow {
+    const char* key;
+    CString value;
+    bool invalid;
 };
 
 // Where the ten status cells stand: in one row along the panel's bottom, or in two rows of five when a
@@ -47,6 +56,8 @@ class CUserFrameInfo : public CStatic {
     void ParseInfo(const char* text);
     void ClearInfo() { m_info = SFrameInfo(); }
     const SFrameInfo& Info() const { return m_info; }
+    // The lines the panel writes, top to bottom, from the record.
+    std::vector<SFrameInfoRow> InfoRows() const;
 
     // Creates the panel's window in the parent; its timer repaints it every second.
     BOOL CreatePanel(CWnd* parent);

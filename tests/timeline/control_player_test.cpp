@@ -19,43 +19,12 @@ using timeline_test::CListenerLog;
 using timeline_test::CPaintedPicture;
 using timeline_test::kHeight;
 using timeline_test::kWidth;
+using timeline_test::Point;
 using timeline_test::Text;
+using timeline_test::TimelineWindow;
 
 // Enough to overlap many paint passes, few enough for the thread sanitizer's pace.
 constexpr int kWorkerItems = 300;
-constexpr COLORREF kNormalBarTop = 0x118F53;
-
-LPARAM Point(int x, int y) {
-    return MAKELPARAM(x, y);
-}
-
-// A time-line on a window of its own, on the test day.
-class TimelineWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_parent.CreateEx(0, nullptr, "time-line test", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                          nullptr);
-        ASSERT_TRUE(m_timeline.Create(&m_parent));
-        m_timeline.MoveWindow(0, 0, kWidth, kHeight);
-        m_timeline.SetDayRange(At(0, 0, 0), At(23, 59, 59));
-        m_timeline.SetListener(&m_log);
-        m_timeline.SetCurrentTime(At(0, 0, 0));
-        m_timeline.SelectTab("", 1);
-    }
-    void TearDown() override {
-        m_timeline.DestroyWindow();
-        m_parent.DestroyWindow();
-    }
-    COLORREF PixelAt(int x, int y) { return CPaintedPicture(m_timeline).Pixel(x, y); }
-
-    int CountColour(COLORREF colour, int fromX, int toX) {
-        return CPaintedPicture(m_timeline).Count(colour, fromX, toX);
-    }
-
-    CWnd m_parent;
-    CControlPlayer m_timeline;
-    CListenerLog m_log;
-};
 
 TEST_F(TimelineWindow, RecordsFillTheirRowAndTheSummaryRow) {
     m_timeline.SetChannelCount(7);
@@ -80,7 +49,6 @@ TEST_F(TimelineWindow, PaintsARecordingInItsRow) {
     const COLORREF inside = PixelAt(350, rowTop + 3);
     EXPECT_EQ(GetGValue(inside) > GetRValue(inside), true) << std::hex << inside;
     EXPECT_NE(PixelAt(600, rowTop + 3), inside) << "no recording after noon";
-    (void)kNormalBarTop;
 }
 
 TEST_F(TimelineWindow, ClearingChannelsReportsTheWholeDay) {
@@ -181,6 +149,90 @@ TEST_F(TimelineWindow, DraggingPastEitherEdgeKeepsTheTimeWithinTheDay) {
         EXPECT_EQ(Text(m_log.moves[0]), Text(edge.expected));
         EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(edge.expected));
     }
+}
+
+// A minute on 900 pixels; the play cursor may run up to two seconds past the view before it follows.
+TEST_F(TimelineWindow, TheViewFollowsTheCursorOnlyOnceItIsTwoSecondsOut) {
+    m_timeline.SetZoomLevel(8);
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    COleDateTime start;
+    COleDateTime end;
+    m_timeline.GetVisibleRange(&start, &end);
+    const COleDateTime viewEnd = end;
+    m_log.ranges.clear();
+    m_timeline.SetCurrentTime(viewEnd + SecondsToTimeSpan(1));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(10, 0, 0))) << "a second past the view: it stays";
+    EXPECT_TRUE(m_log.ranges.empty());
+    m_timeline.SetCurrentTime(viewEnd + SecondsToTimeSpan(2));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(10, 0, 2)));
+    ASSERT_FALSE(m_log.ranges.empty());
+    EXPECT_EQ(Text(m_log.ranges.back().first), Text(At(10, 0, 2)));
+    m_timeline.SetCurrentTime(At(9, 59, 0));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(9, 59, 0))) << "before the view: it goes back to the cursor";
+}
+
+TEST_F(TimelineWindow, CentringTheCursorIsHeldWithinTheDay) {
+    m_timeline.SetZoomLevel(8);
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    m_timeline.SetCurrentTime(At(10, 0, 10));
+    m_timeline.CenterCurrentTime();
+    COleDateTime start;
+    COleDateTime end;
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(9, 59, 40)));
+    EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(At(10, 0, 10)));
+    m_timeline.SetCurrentTime(At(0, 0, 10));
+    m_timeline.CenterCurrentTime();
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(0, 0, 0)));
+    EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(At(0, 0, 10))) << "the cursor keeps its time";
+}
+
+// The marks stand 2 seconds either side of the cursor, on the top edge of the rows, 15 pixels a second.
+TEST_F(TimelineWindow, DraggingAClipMarkReportsThatMarkAndItsNewTime) {
+    struct SDrag {
+        int mark;
+        int toSecond;
+    };
+    for (const SDrag& drag : {SDrag{1, 40}, SDrag{0, 20}}) {
+        m_log = CListenerLog{};
+        m_timeline.SetZoomLevel(8);
+        m_timeline.SetCurrentTime(At(10, 0, 30));
+        m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+        m_timeline.SetClipMode(1);
+        PixelAt(10, 10);  // the paint pass places the marks
+        const int markTop = 32;
+        const int to = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 0, drag.toSecond)) + 0.5);
+        m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(m_timeline.ClipMarkX(drag.mark), markTop));
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(to, markTop));
+        PixelAt(10, 10);
+        m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(to, markTop));
+        ASSERT_EQ(m_log.clipChanges.size(), 1u) << "mark " << drag.mark;
+        EXPECT_EQ(m_log.clipChanges[0].first, drag.mark);
+        EXPECT_EQ(Text(m_log.clipChanges[0].second), Text(At(10, 0, drag.toSecond)));
+        m_timeline.SetClipMode(0);
+    }
+}
+
+// Ten channels show eight rows at a time: paging stops with the last rows in sight, and at the first.
+TEST_F(TimelineWindow, RowPagingStopsAtBothEnds) {
+    m_timeline.SetChannelCount(10);
+    ASSERT_EQ(m_timeline.VisibleRows(), 8);
+    m_timeline.SetRowScrollUp(false);
+    for (int step = 0; step < 40; ++step) {
+        m_timeline.StepRowScroll();
+    }
+    EXPECT_EQ(m_timeline.FirstVisibleRow(), 25);
+    m_timeline.SetRowScrollUp(true);
+    for (int step = 0; step < 40; ++step) {
+        m_timeline.StepRowScroll();
+    }
+    EXPECT_EQ(m_timeline.FirstVisibleRow(), 1);
+    EXPECT_EQ(m_timeline.SetFirstRow(40), 32);
+    EXPECT_EQ(m_timeline.SetFirstRow(0), 32) << "a row below the first changes nothing";
 }
 
 // The pointer itself moves, so that the window hears it leave as it does an operator's mouse.

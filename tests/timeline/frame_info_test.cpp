@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/unit_change.h"
 #include "platform/window/wnd.h"
 #include "timeline/theme_control_frame_info.h"
 #include "timeline/user_frame_info.h"
@@ -172,6 +173,41 @@ TEST(FrameInfo, ButtonDownsCloseTogetherAreADoubleClick) {
         EXPECT_EQ(CUserFrameInfo::IsDoubleClick(c.now, c.last), c.doubleClick)
             << c.now << " " << c.last.value_or(0) << " " << c.last.has_value();
     }
+}
+
+// The lines the panel writes for a frame: the units the frame names choose the conversion, the position
+// reads longitude first, a measured acceleration is in g, and what the frame reports invalid is greyed.
+TEST(FrameInfo, ItsLinesTakeTheFramesUnitsPositionOrderAndValidity) {
+    CUserFrameInfo panel;
+    panel.ParseInfo(kFullFrame);
+    const auto line = [&panel](const char* key) {
+        for (const SFrameInfoRow& row : panel.InfoRows()) {
+            if (CString(row.key) == key) {
+                return row;
+            }
+        }
+        return SFrameInfoRow{key, "missing", true};
+    };
+    EXPECT_EQ(line("Sys_Acc").value, "X: 0.10 Y: -0.20 Z: 0.98 (g)");
+    EXPECT_FALSE(line("Sys_Acc").invalid);
+    EXPECT_EQ(line("Sys_Gps").value, "LON:122 30'0.00\"  W   LAT:37 15'0.00\"  N");
+    EXPECT_FALSE(line("Sys_Gps").invalid);
+    EXPECT_EQ(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(40.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Vol").value, "24.1V");
+
+    panel.ParseInfo(R"({"PARAM": {"ACCEL": "INVALID", "GPSX": "INVALID", "SPEED": "36:MPH",
+                                 "SYSTEM TEMP": "104F"}})");
+    EXPECT_EQ(line("Sys_Acc").value, "INVALID");
+    EXPECT_TRUE(line("Sys_Acc").invalid);
+    EXPECT_EQ(line("Sys_Gps").value, "INVALID");
+    EXPECT_TRUE(line("Sys_Gps").invalid);
+    EXPECT_EQ(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 1, -1));
+    EXPECT_NE(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(104.0, 2, 1, -1));
+    EXPECT_NE(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(104.0, 2, 0, -1));
+    panel.ParseInfo(R"({"PARAM": {"SYSTEM TEMP": "40K"}})");
+    EXPECT_EQ(line("Sys_Temp").value, "");
 }
 
 // A parent that notes the mouse messages its panel hands on.
