@@ -6,7 +6,7 @@
 namespace control_player_detail {
 
 const char* const kTrainTab = "Tab_Train";
-// Switch rows without a read-out; other state tabs have one.
+// The one tab drawn as switch rows, and without a read-out.
 const char* const kSwitchTab = "Tab_SwitchInfo";
 // The id the margins' sensor mask applies to.
 const char* const kSensorMarginTab = "Sensor";

@@ -39,7 +39,6 @@ constexpr int kLoadingImageWidth = 35;
 constexpr int kMarginCleanTop = 48;
 constexpr int kTabTop = 50;
 constexpr int kRunBreakSeconds = 8;
-// A state read-out box: dark, as the margins are, with light text.
 
 const char* const kSensorTab = "Tab_Sensor";
 

@@ -8,6 +8,7 @@
 #include "platform/theme/theme_resource_mgr.h"
 #include "platform/window/scoped_select.h"
 #include "platform/window/win32.h"
+#include "timeline/timeline_painters.h"
 
 namespace {
 
@@ -58,12 +59,6 @@ void VerticalGradient(CDC& dc, int left, int top, int right, int bottom, COLORRE
 COLORREF FadeGrey(COLORREF colour) {
     const int grey = (GetRValue(colour) + kGreyStep) % 256;
     return RGB(grey, grey, grey);
-}
-
-// A pixel offset from a real number; far-off points land just outside any window instead of overflowing.
-int ToPixel(double offset) {
-    constexpr double kFarOff = 1e6;
-    return static_cast<int>(std::clamp(offset, -kFarOff, kFarOff));
 }
 
 // A signal value truncated to its code; a value with no int of its own (not a number, or beyond the
@@ -482,7 +477,7 @@ std::vector<int> LabelledDivisions(int divisions, int plotWidth, int labelWidth,
 
 int CTrainChartCtrl::TimeToX(int64_t time, const RECT& area) const {
     const double width = area.right - area.left;
-    return area.left + ToPixel(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
+    return area.left + PixelOf(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
 }
 
 void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
@@ -624,7 +619,7 @@ void CTrainChartCtrl::DrawSeries(CDC& dc, int series, const RECT& area, double m
         const POINT current{
             TimeToX(point->first, area),
             area.bottom -
-                ToPixel((point->second * m_valueScale + m_valueOffset - wholeMinimum) * height / wholeRange)};
+                PixelOf((point->second * m_valueScale + m_valueOffset - wholeMinimum) * height / wholeRange)};
         if (havePrevious && previousTime != 0 && (current.x != previous.x || current.y != previous.y)) {
             dc.MoveTo(previous);
             dc.LineTo(current);
@@ -643,7 +638,7 @@ void CTrainChartCtrl::DrawMarker(CDC& dc, const RECT& plot, const RECT& upper) c
     const int x = TimeToX(m_currentTime, plot);
     const double height = upper.bottom - upper.top;
     const int y =
-        upper.bottom - ToPixel((m_currentValue * m_valueScale + m_valueOffset - std::trunc(m_upperMinimum)) *
+        upper.bottom - PixelOf((m_currentValue * m_valueScale + m_valueOffset - std::trunc(m_upperMinimum)) *
                                height / range);
     if (x < plot.left || x >= plot.right || y < plot.top || y >= plot.bottom) {
         return;
