@@ -239,6 +239,7 @@ TEST_F(SliderKzWindow, AWorkersLoadingShowsAndHidesThePictureOnTheUiThread) {
 // it paints; the thread sanitizer watches every field they share.
 TEST_F(SliderKzWindow, WorkersSetRowsRangesAndLoadingWhileItPaintsAndScrolls) {
     constexpr int kRounds = 40;
+    constexpr int kPagesAPaint = 20;
     CBlackBoxData data;
     const int speed = data.AddField("speed", BlackBoxUnit_None);
     std::vector<SChartField> fields(1);
@@ -261,9 +262,12 @@ TEST_F(SliderKzWindow, WorkersSetRowsRangesAndLoadingWhileItPaintsAndScrolls) {
     });
     for (int step = 0; !done; ++step) {
         m_slider.SelectTab(step % 3 == 0 ? "Tab_Line" : "", 1);
-        m_slider.SetRowScrollUp(step % 4 < 2);
-        m_slider.StepRowScroll();
-        m_slider.SetFirstRow(step % 5 + 1);
+        // Paging takes no lock of the time-line's, so it meets the worker's row settings head on.
+        for (int page = 0; page < kPagesAPaint; ++page) {
+            m_slider.SetRowScrollUp(page % 4 < 2);
+            m_slider.StepRowScroll();
+            m_slider.SetFirstRow(page % 5 + 1);
+        }
         Post(WM_MOUSEWHEEL, MAKEWPARAM(0, step % 2 == 0 ? 120 : -120), 400, 100);
         PaintAndPrint();
         PumpMessages();
