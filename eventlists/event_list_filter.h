@@ -28,6 +28,7 @@ class CEventListFilter {
     // Rebuilds everything from the records, every key ticked. The records stay the caller's.
     void Init(std::vector<SSearchEventDataIo>* records);
     // The records whose name check is not 0 (unknown names pass), in source order; null before Init.
+    // While no name is unticked, that is the source itself.
     std::vector<SSearchEventDataIo>* Filter();
     int GetCheck(const CString& key, int map) const;
     void SetCheck(int map, const CString& key, int value);
@@ -43,6 +44,7 @@ class CEventListFilter {
     const CheckMap& GetChecks(int map) const { return m_checks[map]; }
 
   private:
+    bool PassesEveryName() const;
     void SetCheckIfPresent(int map, const CString& key, int value);
 
     std::array<CheckMap, 2> m_checks;

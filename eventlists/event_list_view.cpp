@@ -38,7 +38,9 @@ int CEventListView::AddColumn(const char* header, int width) {
 void CEventListView::SetRowCount(int count) {
     if (CListCtrl* list = GetList()) {
         list->SetItemCountEx(count, LVSICF_NOSCROLL);
-        list->RedrawItems(0, std::max(count - 1, 0));
+        // The rows in view may show other records now; redrawing each of a long list's rows would take
+        // seconds.
+        list->Invalidate(FALSE);
     }
 }
 

@@ -91,6 +91,12 @@ void CUserPlaybackEventList_Alarm::Reset() {
     SetElementText(m_title, GetThemeText(kTitleKey));
 }
 
+void CUserPlaybackEventList_Alarm::ClearOneDay() {
+    Reset();
+    m_shown = nullptr;
+    m_all = nullptr;
+}
+
 void CUserPlaybackEventList_Alarm::LoadEventData(std::vector<SSearchEventDataIo>* records) {
     Reset();
     m_all = records;

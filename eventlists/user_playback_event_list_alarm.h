@@ -52,6 +52,9 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     IThemeElement* GetElement() override { return this; }
     void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
     void Clear() override { Reset(); }
+    // The search object empties the day's records on its worker when the next day's search starts: the
+    // list lets go of them before.
+    void ClearOneDay() override;
     void SetEventMsg(IUserPlaybackEventMsg* msg) override { m_eventMsg = msg; }
     void OnLogLoaded() override;
     void SetPlayTime(COleDateTime time) override;

@@ -79,7 +79,10 @@ void CUserPlaybackEventList_Range::Clear() {
     }
     m_items.clear();
     m_menuItem = nullptr;
+    m_unopenedSegments.clear();
     m_segments.clear();
+    m_events = nullptr;
+    m_inputNames.clear();
 }
 
 void CUserPlaybackEventList_Range::Reset() {
@@ -121,48 +124,77 @@ void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDa
                                                 const std::map<CString, CString>& inputNames) {
     // A second notification for the same day replaces the events instead of adding them again.
     for (SSegmentNode& segment : m_segments) {
-        segment.children.clear();
+        segment.events.clear();
     }
+    m_events = &events;
+    m_inputNames = inputNames;
     int from = 0;
-    for (const SSearchEventDataIo& event : events) {
-        const int segment = FindSegment(m_segments, from, event.m_time);
+    for (std::size_t record = 0; record < events.size(); ++record) {
+        const int segment = FindSegment(m_segments, from, events[record].m_time);
         if (segment == -1) {
             continue;
         }
         from = segment;
-        m_segments[segment].children.push_back(
-            {EventLabel(event, inputNames), event.m_time, event.m_time2, {}});
+        m_segments[segment].events.push_back(static_cast<std::uint32_t>(record));
     }
 }
 
+CString CUserPlaybackEventList_Range::GetEventLabel(std::size_t segment, std::size_t event) const {
+    return EventLabel((*m_events)[m_segments[segment].events[event]], m_inputNames);
+}
+
+// A day may hold a hundred thousand events, more than the tree view takes in a reasonable time: a
+// segment gets its first event's item now, which shows it can be opened, and the others when it opens.
 void CUserPlaybackEventList_Range::FillTree() {
     m_items.clear();
     m_menuItem = nullptr;
+    m_unopenedSegments.clear();
     if (m_tree == nullptr) {
         return;
     }
     m_tree->DeleteAllItems();
-    const COLORREF eventColour = EventColour();
-    for (const SSegmentNode& segment : m_segments) {
+    m_eventColour = EventColour();
+    for (std::size_t index = 0; index < m_segments.size(); ++index) {
+        const SSegmentNode& segment = m_segments[index];
         HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
         if (root == nullptr) {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
-        m_tree->SetItemColor(root, segment.children.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
-        bool outOfOrder = false;
-        for (std::size_t i = 0; i < segment.children.size(); ++i) {
-            const SSegmentNode& child = segment.children[i];
-            HTREEITEM item = m_tree->InsertItem(child.label, 0, 0, root, nullptr);
-            if (item != nullptr) {
-                m_items[item] = {SRangeItem::kEvent, child.start, child.end};
-                m_tree->SetItemColor(item, eventColour);
-            }
-            outOfOrder = outOfOrder || (i > 0 && child.start < segment.children[i - 1].start);
+        m_tree->SetItemColor(root, segment.events.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
+        if (segment.events.empty()) {
+            continue;
         }
-        if (outOfOrder) {
-            m_tree->SortChildren(root);
+        InsertEventItem(root, segment.events.front());
+        if (segment.events.size() > 1) {
+            m_unopenedSegments[root] = index;
         }
+    }
+}
+
+void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, std::uint32_t record) {
+    const SSearchEventDataIo& event = (*m_events)[record];
+    HTREEITEM item = m_tree->InsertItem(EventLabel(event, m_inputNames), 0, 0, root, nullptr);
+    if (item != nullptr) {
+        m_items[item] = {SRangeItem::kEvent, event.m_time, event.m_time2};
+        m_tree->SetItemColor(item, m_eventColour);
+    }
+}
+
+void CUserPlaybackEventList_Range::OpenSegment(HTREEITEM root) {
+    const auto unopened = m_unopenedSegments.find(root);
+    if (unopened == m_unopenedSegments.end() || m_tree == nullptr) {
+        return;
+    }
+    const std::vector<std::uint32_t>& records = m_segments[unopened->second].events;
+    m_unopenedSegments.erase(unopened);
+    bool outOfOrder = false;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        InsertEventItem(root, records[i]);
+        outOfOrder = outOfOrder || (*m_events)[records[i]].m_time < (*m_events)[records[i - 1]].m_time;
+    }
+    if (outOfOrder) {
+        m_tree->SortChildren(root);
     }
 }
 
@@ -232,6 +264,10 @@ int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
             m_eventMsg != nullptr) {
             m_eventMsg->PlayAt(found->second.start);
         }
+        return 1;
+    }
+    if (event->IsType("CThemeEventTreeExpanding") && name == kTreeName) {
+        OpenSegment(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
         return 1;
     }
     if (name == "MenuClip") {

@@ -131,6 +131,19 @@ TEST_F(AlarmList, DoubleClickPlaysFromTheRowAndIgnoresRowsThatAreGone) {
     EXPECT_EQ(m_element.GetListCtrl()->GetItemCount(), 0);
 }
 
+// The search object empties its records on the next day's worker: the list must hold none of them by
+// then, and shows no row of the day it left.
+TEST_F(AlarmList, LeavingTheDayLetsGoOfItsRecords) {
+    m_list.ClearOneDay();
+    m_records.clear();
+    m_records.shrink_to_fit();
+    EXPECT_EQ(m_element.GetListCtrl()->GetItemCount(), 0);
+    EXPECT_EQ(m_list.GetShownRecords(), nullptr);
+    EXPECT_EQ(Cell(0, 1), "");
+    m_list.SetPlayTime(At(25));
+    EXPECT_EQ(m_element.SelectedRow(), -1);
+}
+
 TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     UseProgramTheme();
     m_records[1].m_name = "Fire";

@@ -101,8 +101,8 @@ TEST_F(SampleDay, EveryListFillsFromTheSearchedDay) {
     const auto& segments = tree.GetSegments();
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments[0].label, "08:00:00 - 08:20:00");
-    EXPECT_EQ(segments[0].children.size(), 1u);
-    EXPECT_EQ(segments[1].children.size(), 1u) << "the recording past midnight holds its event";
+    EXPECT_EQ(segments[0].events.size(), 1u);
+    EXPECT_EQ(segments[1].events.size(), 1u) << "the recording past midnight holds its event";
 
     CUserPlaybackEventList_Log log;
     log.AddColumn("Time", 60, "Time");
@@ -154,10 +154,10 @@ TEST_F(SampleDay, AnInputsNameInTheSegmentTreeIsTheNameTheUserTableGives) {
     tree.OnLogLoaded();
     const auto& segments = tree.GetSegments();
     ASSERT_FALSE(segments.empty());
-    ASSERT_EQ(segments[0].children.size(), 2u);
+    ASSERT_EQ(segments[0].events.size(), 2u);
     ASSERT_EQ(GetThemeText("InputName_FrontDoor"), "前门");
-    EXPECT_EQ(segments[0].children[0].label, "08:05:00-InputName_FrontDoor");
-    EXPECT_EQ(segments[0].children[1].label, "08:06:00-Horn");
+    EXPECT_EQ(tree.GetEventLabel(0, 0), "08:05:00-InputName_FrontDoor");
+    EXPECT_EQ(tree.GetEventLabel(0, 1), "08:06:00-Horn");
 
     DeleteFileA(userTable.GetString());
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());

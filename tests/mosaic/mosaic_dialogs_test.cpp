@@ -395,29 +395,7 @@ namespace {
 
 // Writes what the screen shows of a window to a 24-bit bitmap file.
 bool SaveWindowPicture(HWND window, const std::string& path) {
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = test_support::kBitmapBitsPerPixel;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<unsigned char> rows(static_cast<std::size_t>(test_support::BitmapRowBytes(width)) * height);
-    GetDIBits(memory, bitmap, 0, height, rows.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return test_support::WriteTextFile(path, test_support::BitmapFileBytes(width, height, rows));
+    return test_support::WriteTextFile(path, test_support::WindowPictureBytes(window));
 }
 
 class MosaicDialogPicture : public MosaicDialog {};

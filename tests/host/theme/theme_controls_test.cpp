@@ -31,6 +31,9 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
         }
         events.push_back({event->GetEventType().GetString(), event->GetName().GetString(), event->GetParam1(),
                           event->GetParam2()});
+        if (event->IsType("CThemeEventTreeExpanding")) {
+            opened.push_back(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
+        }
         if (event->IsType("Event_CUserRadioButtonList_Item")) {
             chosenKey = static_cast<Event_CUserRadioButtonList_Item*>(event)->GetItemKey().GetString();
         }
@@ -53,6 +56,7 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
     };
     std::vector<SSeen> events;
     std::string chosenKey;
+    std::vector<HTREEITEM> opened;
 };
 
 // Opens a window from markup text; the test releases it.
@@ -159,6 +163,10 @@ TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
         texts.push_back(tree->GetItemText(item).GetString());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"10:10", "10:20", "10:30"}));
+    // An item about to open says so, whoever opens it; closing says nothing.
+    tree->SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    tree->SendMessage(TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
+    EXPECT_EQ(window->opened, std::vector<HTREEITEM>{root});
     EXPECT_EQ(control.SelectItem(root), 1);
     EXPECT_EQ(control.GetSelectedItem(), root);
     EXPECT_EQ(control.DeleteAllItems(), 1);
