@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/theme_text.h"
+#include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "playback/clip/playback_clip.h"
@@ -119,12 +121,15 @@ TEST_F(ClipController, ClipModeMarksFiveMinutesEitherSideOfTheCursorWithinItsDay
 // Whatever ends a clip, the bar hears of it once, and the operator is told unless they cancelled.
 TEST_F(ClipController, EveryClipEndsExactlyOnce) {
     using R = playback_test::SProgressReport;
+    CString done = GetThemeText("PlaybackMain_80", "F录像剪辑成功。\n %s");
+    done.Replace("%s", m_root + "out\\");
+    const std::string failed = GetThemeText("Sys_ClipFaild").GetString();
     const struct {
         const char* what;
         std::vector<R> reports;
         int unknownStatus;
         bool cancel;
-        int messages;
+        std::vector<std::string> messages;
     } cases[] = {
         {"finished after 100 %",
          {{EClipStatus::Running, 200, 50},
@@ -132,11 +137,19 @@ TEST_F(ClipController, EveryClipEndsExactlyOnce) {
           {EClipStatus::Finished, 200, 200}},
          0,
          false,
-         1},
-        {"failed with no total", {{EClipStatus::Running, 0, 0}, {EClipStatus::Failed, 0, 0}}, 0, false, 1},
-        {"disk full", {{EClipStatus::Running, 10, 5}, {EClipStatus::DiskFull, 10, 5}}, 0, false, 1},
-        {"an unknown status", {}, 7, false, 1},
-        {"cancelled", {{EClipStatus::Running, 10, 5}}, 0, true, 0},
+         {done.GetString()}},
+        {"failed with no total",
+         {{EClipStatus::Running, 0, 0}, {EClipStatus::Failed, 0, 0}},
+         0,
+         false,
+         {failed}},
+        {"disk full",
+         {{EClipStatus::Running, 10, 5}, {EClipStatus::DiskFull, 10, 5}},
+         0,
+         false,
+         {GetThemeText("Sys_WrongDiskFull").GetString()}},
+        {"an unknown status", {}, 7, false, {failed}},
+        {"cancelled", {{EClipStatus::Running, 10, 5}}, 0, true, {}},
     };
     for (const auto& c : cases) {
         m_engine.reports.assign(c.reports.begin(), c.reports.end());
@@ -156,7 +169,7 @@ TEST_F(ClipController, EveryClipEndsExactlyOnce) {
             m_clip.OnTimer();
         }
         EXPECT_EQ(m_ends.ends, 1) << c.what;
-        EXPECT_EQ(answerer.Count(), c.messages) << c.what;
+        EXPECT_EQ(answerer.Texts(), c.messages) << c.what;
         EXPECT_EQ(m_clip.IsConfigOpen(), 0) << c.what;
     }
     EXPECT_EQ(m_engine.polls, 3 + 2 + 2 + 1 + 1);
@@ -175,7 +188,9 @@ TEST_F(ClipController, TheEngineCutsTheChosenChannelsOrAllOfThemAndARefusalIsSai
     EXPECT_EQ(m_engine.clips[1].channelMask, 0b1111);
     EXPECT_EQ(m_engine.clips[0].start, At(8, 0, 5));
     EXPECT_EQ(m_engine.clips[0].folder, m_root + "out\\");
-    EXPECT_EQ(answerer.Count(), 2);
+    const std::string refused = GetThemeText("Sys_OperationFaild").GetString();
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>(2, refused));
+    EXPECT_EQ(answerer.Captions(), std::vector<std::string>(2, GetThemeText("Sys_Clip").GetString()));
     EXPECT_EQ(m_clip.OnTimer(), 0);
     EXPECT_EQ(m_ends.ends, 0);
     // A standard clip's folder becomes a recording folder, once.
@@ -219,7 +234,7 @@ TEST_F(ClipController, WithoutTheRightNothingIsCut) {
     SClipConfig config = StandardClip();
     m_clip.StartClip(&config);
     EXPECT_TRUE(m_engine.clips.empty());
-    EXPECT_EQ(answerer.Count(), 1);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_NoPermission").GetString()});
     EXPECT_EQ(m_clip.IsConfigOpen(), 0);
     CKzDataInfo::GetData()->SetUserAdmin(1);
 }
@@ -234,6 +249,58 @@ TEST_F(ClipController, AnAbandonedFolderChoiceClearsTheBusyFlag) {
     EXPECT_TRUE(m_engine.clips.empty());
     EXPECT_EQ(m_clip.IsConfigOpen(), 0);
     EXPECT_GE(answerer.Count(), 2);  // the message, then the folder choice
+}
+
+// Windows takes these for the folder being played: the clip is not cut into it.
+TEST_F(ClipController, AFolderIsComparedWithTheSourceAsWindowsComparesFolders) {
+    m_clip.SetText(m_root + "out\\day\\");
+    const CString sameFolders[] = {m_root + "OUT\\Day", m_root + "out\\day\\..\\day\\", m_root + "Out\\"};
+    for (const CString& folder : sameFolders) {
+        CMessageAnswerer answerer(false);
+        SClipConfig config = StandardClip();
+        config.folder = folder;
+        EXPECT_EQ(m_clip.StartClip(&config), 0) << folder.GetString();
+        EXPECT_TRUE(m_engine.clips.empty()) << folder.GetString();
+        ASSERT_GE(answerer.Count(), 1);
+        EXPECT_EQ(answerer.Texts().front().find(GetThemeText("PlaybackMain_21").GetString()), 0U);
+    }
+}
+
+TEST_F(ClipController, TheEnginesQuestionsAreTheOperatorsToAnswer) {
+    for (bool yes : {true, false}) {
+        CMessageAnswerer answerer(yes);
+        EXPECT_EQ(m_clip.OnAskOverwrite(), yes ? 1 : 0);
+        EXPECT_EQ(m_clip.OnAskContinue(), yes ? 1 : 0);
+        EXPECT_EQ(answerer.Texts(),
+                  (std::vector<std::string>{
+                      GetThemeText("PlaybackMain_1", "发现相同文件，是否覆盖？").GetString(),
+                      GetThemeText("PlaybackMain_2", "目录存在问题，是否继续？").GetString()}));
+        EXPECT_EQ(answerer.Captions(), std::vector<std::string>(2, GetThemeText("Sys_Clip").GetString()));
+    }
+}
+
+TEST_F(ClipController, EveryStartedClipIsLoggedWithItsRange) {
+    CKzDataInfo::GetData()->EnableOperationLog(1);
+    SClipConfig config = StandardClip();
+    m_clip.StartClip(&config);
+    m_clip.OnCancel("");
+    const auto entries = CKzDataInfo::GetData()->GetOperationLog()->GetEntries();
+    CKzDataInfo::GetData()->EnableOperationLog(0);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().operation, "DvrClip");
+    EXPECT_EQ(entries.back().device, "B");
+    EXPECT_EQ(entries.back().detail,
+              CFChangeType::FAllChangeType(At(8, 0, 5)) + "  " + CFChangeType::FAllChangeType(At(8, 10)));
+}
+
+// A clip asked for from a list row needs the client's dialog; without it the operator is told.
+TEST_F(ClipController, AListRowsClipWithoutTheClientsDialogIsReportedAsFailed) {
+    CMessageAnswerer answerer;
+    m_clip.ShowClipConfig(At(8, 0), At(8, 10), {0});
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_OperationFaild").GetString()});
+    EXPECT_EQ(answerer.Captions(), std::vector<std::string>{GetThemeText("Sys_Clip").GetString()});
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
 }
 
 // With no folder anywhere, the operator is asked for one; a clip is never cut to the root of the drive.
