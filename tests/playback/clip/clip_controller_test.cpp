@@ -3,20 +3,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "frame/model/class_object.h"
 #include "frame/theme_text.h"
+#include "host/client/client_dialogs.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
+#include "platform/data/system_api.h"
 #include "playback/clip/playback_clip.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
 #include "tests/playback/support/scripted_engine.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/thread_window_watcher.h"
 
 namespace {
+
+// The client's clip configuration dialog, as the client registers it.
+IDVRClassObjectImp<CKzDlgClipConfig> g_clipDialog("CKzDlgClipConfig", "IKzDlgClipConfig");
 
 using playback_test::CMessageAnswerer;
 using playback_test::CScriptedEngine;
@@ -293,14 +301,82 @@ TEST_F(ClipController, EveryStartedClipIsLoggedWithItsRange) {
               CFChangeType::FAllChangeType(At(8, 0, 5)) + "  " + CFChangeType::FAllChangeType(At(8, 10)));
 }
 
-// A clip asked for from a list row needs the client's dialog; without it the operator is told.
-TEST_F(ClipController, AListRowsClipWithoutTheClientsDialogIsReportedAsFailed) {
-    CMessageAnswerer answerer;
-    m_clip.ShowClipConfig(At(8, 0), At(8, 10), {0});
-    EXPECT_TRUE(m_engine.clips.empty());
-    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_OperationFaild").GetString()});
-    EXPECT_EQ(answerer.Captions(), std::vector<std::string>{GetThemeText("Sys_Clip").GetString()});
+// Stands for the operator at the client's clip dialog: notes its title and the folder it offers, then
+// confirms it (with a folder typed in, unless none is given) or cancels it.
+class CClipDialogHand {
+  public:
+    CClipDialogHand(bool confirm, CString folder = "") : m_confirm(confirm), m_folder(std::move(folder)) {}
+    std::vector<std::string> titles;
+    std::vector<std::string> offeredFolders;
+
+  private:
+    static constexpr int kFolderEditId = 100;
+
+    void Answer(HWND window) {
+        HWND folderEdit = GetDlgItem(window, kFolderEditId);
+        if (folderEdit == nullptr || !m_answered.insert(window).second) {
+            return;
+        }
+        char text[MAX_PATH] = {};
+        GetWindowTextA(window, text, sizeof text);
+        titles.push_back(text);
+        GetWindowTextA(folderEdit, text, sizeof text);
+        offeredFolders.push_back(text);
+        if (!m_folder.IsEmpty()) {
+            SetWindowTextA(folderEdit, m_folder);
+        }
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(m_confirm ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    }
+
+    bool m_confirm;
+    CString m_folder;
+    std::set<HWND> m_answered;
+    test_support::CThreadWindowWatcher m_watcher{10000, [this](HWND window) { Answer(window); }};
+};
+
+// "ClipOk" cuts the range of the time-line's marks, in order, into the folder the operator chose.
+TEST_F(ClipController, ExportCutsTheTimeLinesMarksThroughTheClientsDialog) {
+    m_slider.SetClipMark(0, At(9, 10));
+    m_slider.SetClipMark(1, At(9, 2));
+    {
+        CClipDialogHand hand(true, m_root + "export");
+        EXPECT_EQ(m_clip.Export(), 1);
+        EXPECT_EQ(hand.titles, std::vector<std::string>{GetThemeText("Sys_Export").GetString()});
+    }
+    ASSERT_EQ(m_engine.clips.size(), 1U);
+    EXPECT_EQ(m_engine.clips[0].start, At(9, 2));
+    EXPECT_EQ(m_engine.clips[0].end, At(9, 10));
+    EXPECT_EQ(m_engine.clips[0].folder, m_root + "export\\");
     EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    m_clip.OnCancel("");
+
+    CClipDialogHand cancelling(false);
+    EXPECT_EQ(m_clip.Export(), 0);
+    EXPECT_EQ(cancelling.titles.size(), 1U);
+    EXPECT_EQ(m_engine.clips.size(), 1U);
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+}
+
+// A list row's clip offers the default recording folder without the output subfolder, and cuts into the
+// subfolder, made for it, below the folder confirmed.
+TEST_F(ClipController, AListRowsClipGoesToTheOutputSubfolderOfTheChosenFolder) {
+    CDataEnvironment::GetData()->SetIniDataUser("Playback", "DirStandard", "standard");
+    CDataFileDvrGroup& folders = CKzDataInfo::GetData()->GetFileDvrGroups();
+    folders.AddData(m_root + "records\\standard\\", 9);
+    SDataFileDvrGroup* recordings = folders.FindPath(m_root + "records\\standard\\");
+    ASSERT_NE(recordings, nullptr);
+    recordings->m_isDefault = 1;
+    CClipDialogHand hand(true);
+    m_clip.ShowClipConfig(At(8, 0), At(8, 10), {1});
+    recordings->m_isDefault = 0;
+    CDataEnvironment::GetData()->SetIniDataUser("Playback", "DirStandard", "");
+    EXPECT_EQ(hand.offeredFolders, std::vector<std::string>{(m_root + "records\\").GetString()});
+    ASSERT_EQ(m_engine.clips.size(), 1U);
+    EXPECT_EQ(m_engine.clips[0].folder, m_root + "records\\standard\\");
+    EXPECT_EQ(m_engine.clips[0].channelMask, 0b10);
+    EXPECT_NE(CFSystemApi::DirExists(m_root + "records\\standard\\"), 0);
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
+    m_clip.OnCancel("");
 }
 
 // With no folder anywhere, the operator is asked for one; a clip is never cut to the root of the drive.
