@@ -119,6 +119,16 @@ class ClipDelivery : public ::testing::Test {
         return answerer.Texts();
     }
 
+    // A clip of 08:05 to 08:25 with one kind of output into a folder below the root.
+    SClipConfig Clip(int SClipConfig::*output, const char* folder) const {
+        SClipConfig config;
+        config.*output = 1;
+        config.start = At(8, 5);
+        config.end = At(8, 25);
+        config.folder = m_root + folder;
+        return config;
+    }
+
     // Holds the named sibling programs before their work while the hold lives.
     class CToolHold {
       public:
@@ -279,22 +289,14 @@ TEST_F(ClipDelivery, TwoAviClipsInARowEachGiveAllTheirFilesInTheirOwnFolders) {
 // end the clip that came after it.
 TEST_F(ClipDelivery, ACancelledPackageLeavesNoPackageAndEndsNoLaterClip) {
     CToolHold hold(m_root, "Wrapo");
-    SClipConfig package;
-    package.packageOutput = 1;
-    package.start = At(8, 5);
-    package.end = At(8, 25);
-    package.folder = m_root + "cancelled\\";
+    SClipConfig package = Clip(&SClipConfig::packageOutput, "cancelled\\");
     CMessageAnswerer answerer;
     m_clip.StartClip(&package);
     ASSERT_TRUE(ToolRuns("cancelled\\", "Wrapo.log"));
     m_clip.OnCancel("");
     EXPECT_EQ(m_bar.ends, 1);
 
-    SClipConfig standard;
-    standard.standardOutput = 1;
-    standard.start = At(8, 5);
-    standard.end = At(8, 25);
-    standard.folder = m_root + "after\\";
+    SClipConfig standard = Clip(&SClipConfig::standardOutput, "after\\");
     m_clip.StartClip(&standard);
     hold.Release();
     ASSERT_TRUE(test_support::PumpUntil([&] { return m_bar.ends > 1; }, 20000));
@@ -308,11 +310,7 @@ TEST_F(ClipDelivery, ACancelledPackageLeavesNoPackageAndEndsNoLaterClip) {
 
 TEST_F(ClipDelivery, AConversionThatFailsOrCannotStartIsReported) {
     SetEnvironmentVariableA("KZ_SIBLING_FAIL", "YwFileChange");
-    SClipConfig avi;
-    avi.aviOutput = 1;
-    avi.start = At(8, 5);
-    avi.end = At(8, 25);
-    avi.folder = m_root + "not-converted\\";
+    SClipConfig avi = Clip(&SClipConfig::aviOutput, "not-converted\\");
     {
         CMessageAnswerer answerer;
         m_clip.StartClip(&avi);
@@ -359,11 +357,7 @@ TEST_F(ClipDelivery, TheControllerMayGoWhilePackaging) {
     clip->Init(&m_engine, &m_bar, &m_bar, &m_slider);
     clip->SetClip(At(8, 5), At(8, 25), "Bus", 2, At(8, 0), At(8, 30));
     m_bar.clip = clip.get();
-    SClipConfig package;
-    package.packageOutput = 1;
-    package.start = At(8, 5);
-    package.end = At(8, 25);
-    package.folder = m_root + "gone\\";
+    SClipConfig package = Clip(&SClipConfig::packageOutput, "gone\\");
     clip->StartClip(&package);
     m_bar.clip = nullptr;  // the test drives the poll itself
     ASSERT_TRUE(test_support::PumpUntil([&] {

@@ -46,6 +46,17 @@ SKzSearchFile Recording(int channel, int hour, const std::string& path) {
     return file;
 }
 
+// Opened by class name as its opener does, over four channels of the files, and shown.
+TRefPtr<IThemeControl> OpenDialog(std::vector<SKzSearchFile>& files) {
+    TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
+        CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+    if (auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get())) {
+        dialog->SetRecordedFiles(&files, 4);
+        dialog->Show();
+    }
+    return window;
+}
+
 // The dialog opened by class name over the program folder's markup and the real segment library.
 TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
@@ -64,12 +75,9 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     const std::string log = ProgramFolder() + "Reelgate.log";
     const std::string logBefore = test_support::ReadTextFile(log);
 
-    const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
-        CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+    const TRefPtr<IThemeControl> window = OpenDialog(files);
     auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get());
     ASSERT_NE(dialog, nullptr) << theme_setup::LastMarkupError();
-    dialog->SetRecordedFiles(&files, 4);
-    dialog->Show();
     auto* channels = dynamic_cast<IUserRadioButtonList*>(dialog->FindElement("UserRadioButtonList"));
     auto* segments = dynamic_cast<IUserCheckButtonList*>(dialog->FindElement("UserCheckButtonList"));
     auto* address = dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Ip"));
@@ -122,12 +130,9 @@ TEST(SegmentDialog, UsesOnlyTheLibraryOfTheProgramFolder) {
     std::vector<SKzSearchFile> files{Recording(0, 8, recording)};
     const std::string log = folder + "Reelgate.log";
     {
-        const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
-            CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+        const TRefPtr<IThemeControl> window = OpenDialog(files);
         auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get());
         ASSERT_NE(dialog, nullptr) << theme_setup::LastMarkupError();
-        dialog->SetRecordedFiles(&files, 4);
-        dialog->Show();
         dynamic_cast<IUserCheckButtonList*>(dialog->FindElement("UserCheckButtonList"))
             ->SetItemCheck("Data_0", 1);
         dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Ip"))->SetEditText("127.0.0.1");
