@@ -35,22 +35,28 @@ std::unique_ptr<CClipToolRun> CClipToolRun::Start(const CString& program, const 
     if (process == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<CClipToolRun> run(new CClipToolRun(process, clipNumber));
-    run->m_worker = std::thread(&CClipToolRun::Wait, run.get(), CString(threadName), element);
+    std::unique_ptr<CClipToolRun> run(new CClipToolRun(process, threadName, element, clipNumber));
+    run->m_worker = std::make_unique<COwnedThread>(&CClipToolRun::Wait, run.get());
+    if (!run->m_worker->Start()) {
+        // Nobody could wait for it, and no clip may be told that it worked.
+        run->m_worker.reset();
+        TerminateProcess(process, 1);
+        return nullptr;
+    }
     return run;
 }
 
-CClipToolRun::CClipToolRun(HANDLE process, int clipNumber)
+CClipToolRun::CClipToolRun(HANDLE process, const char* threadName, IThemeElement* element, int clipNumber)
     : m_process(process),
       m_stopWaiting(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+      m_threadName(threadName),
+      m_element(element),
       m_clipNumber(clipNumber) {}
 
 CClipToolRun::~CClipToolRun() {
     m_tellEnd = false;
     SetEvent(m_stopWaiting);
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
+    m_worker.reset();
     CloseHandle(m_stopWaiting);
     CloseHandle(m_process);
 }
@@ -60,24 +66,23 @@ void CClipToolRun::Cancel() {
     SetEvent(m_stopWaiting);
 }
 
-void CClipToolRun::Wait(CString threadName, IThemeElement* element) {
-    try {
-        const HANDLE waited[] = {m_process, m_stopWaiting};
-        const DWORD woken = WaitForMultipleObjects(2, waited, FALSE, INFINITE);
-        DWORD exitCode = 1;
-        if (woken == WAIT_OBJECT_0) {
-            GetExitCodeProcess(m_process, &exitCode);
-        } else if (m_cancelled) {
-            // Cancelled: the program goes before its end is told, so nothing it leaves is still written.
-            TerminateProcess(m_process, 1);
-            WaitForSingleObject(m_process, kEndedWaitMs);
-        }
-        if (m_tellEnd && element != nullptr) {
-            const int result = exitCode == 0 ? kThreadSucceeded : kThreadFailed;
-            PostThreadEnd(
-                result, threadName, element,
-                ThreadEventData::Borrow(reinterpret_cast<void*>(static_cast<intptr_t>(m_clipNumber))));
-        }
-    } catch (...) {
+UINT CClipToolRun::Wait(LPVOID self) {
+    auto& run = *static_cast<CClipToolRun*>(self);
+    const HANDLE waited[] = {run.m_process, run.m_stopWaiting};
+    const DWORD woken = WaitForMultipleObjects(2, waited, FALSE, INFINITE);
+    DWORD exitCode = 1;
+    if (woken == WAIT_OBJECT_0) {
+        GetExitCodeProcess(run.m_process, &exitCode);
+    } else if (run.m_cancelled) {
+        // Cancelled: the program goes before its end is told, so nothing it leaves is still written.
+        TerminateProcess(run.m_process, 1);
+        WaitForSingleObject(run.m_process, kEndedWaitMs);
     }
+    if (run.m_tellEnd && run.m_element != nullptr) {
+        const int result = exitCode == 0 ? kThreadSucceeded : kThreadFailed;
+        PostThreadEnd(
+            result, run.m_threadName, run.m_element,
+            ThreadEventData::Borrow(reinterpret_cast<void*>(static_cast<intptr_t>(run.m_clipNumber))));
+    }
+    return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <atomic>
 #include <memory>
-#include <thread>
 
+#include "frame/owned_thread.h"
 #include "platform/window/cstring.h"
 #include "platform/window/win32.h"
 
@@ -31,14 +31,16 @@ class CClipToolRun {
     int ClipNumber() const { return m_clipNumber; }
 
   private:
-    CClipToolRun(HANDLE process, int clipNumber);
-    void Wait(CString threadName, IThemeElement* element);
+    CClipToolRun(HANDLE process, const char* threadName, IThemeElement* element, int clipNumber);
+    static UINT Wait(LPVOID self);
 
     HANDLE m_process;
     // Set to stop the wait: by Cancel, or by the destructor.
     HANDLE m_stopWaiting;
+    const CString m_threadName;
+    IThemeElement* const m_element;
     const int m_clipNumber;
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_tellEnd{true};
-    std::thread m_worker;
+    std::unique_ptr<COwnedThread> m_worker;
 };
