@@ -36,10 +36,9 @@ std::unique_ptr<CClipToolRun> CClipToolRun::Start(const CString& program, const 
         return nullptr;
     }
     std::unique_ptr<CClipToolRun> run(new CClipToolRun(process, threadName, element, clipNumber));
-    run->m_worker = std::make_unique<COwnedThread>(&CClipToolRun::Wait, run.get());
-    if (!run->m_worker->Start()) {
+    run->m_worker = BeginOwnedThread(&CClipToolRun::Wait, run.get());
+    if (run->m_worker == nullptr) {
         // Nobody could wait for it, and no clip may be told that it worked.
-        run->m_worker.reset();
         TerminateProcess(process, 1);
         return nullptr;
     }
