@@ -197,8 +197,8 @@ bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& r
 }
 
 bool CThreadPlaybackMain::WaitForLog(ESearchingState (IPlaybackSearch::*state)()) {
+    // Asked before the first pause: a search may be done by the time it has started.
     for (;;) {
-        Sleep(kLogPollMs);
         const ESearchingState now = (m_search->*state)();
         if (now == Searching_Done) {
             return true;
@@ -206,6 +206,7 @@ bool CThreadPlaybackMain::WaitForLog(ESearchingState (IPlaybackSearch::*state)()
         if (now == Searching_Failed || m_stop.load() != 0) {
             return false;
         }
+        Sleep(kLogPollMs);
     }
 }
 
