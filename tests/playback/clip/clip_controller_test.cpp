@@ -14,6 +14,7 @@
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
+#include "playback/clip/clip_texts.h"
 #include "playback/clip/playback_clip.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/recording_slider.h"
@@ -270,7 +271,9 @@ TEST_F(ClipController, AFolderIsComparedWithTheSourceAsWindowsComparesFolders) {
         EXPECT_EQ(m_clip.StartClip(&config), 0) << folder.GetString();
         EXPECT_TRUE(m_engine.clips.empty()) << folder.GetString();
         ASSERT_GE(answerer.Count(), 1);
-        EXPECT_EQ(answerer.Texts().front().find(GetThemeText("PlaybackMain_21").GetString()), 0U);
+        EXPECT_EQ(
+            answerer.Texts().front(),
+            InsertTextValue(GetThemeText("PlaybackMain_21"), CFSystemApi::DirNameFormat(folder)).GetString());
     }
 }
 
