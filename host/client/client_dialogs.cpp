@@ -66,8 +66,8 @@ void CKzDlgProgressSource::OnCancel() {
 
 BOOL CKzDlgSaveImage::OnInitDialog() {
     SetTitle(ClientText("Sys_Screenshot", "抓图").GetString());
-    m_rows.AddText(GetSafeHwnd(), m_message, 2);
-    m_rows.AddText(GetSafeHwnd(), m_path, 2);
+    m_messageText = m_rows.AddText(GetSafeHwnd(), m_message, 2);
+    m_pathText = m_rows.AddText(GetSafeHwnd(), m_path, 2);
     m_rows.AddButton(GetSafeHwnd(), client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
     return TRUE;
@@ -76,6 +76,11 @@ BOOL CKzDlgSaveImage::OnInitDialog() {
 void CKzDlgSaveImage::ShowResult(CString message, CString path) {
     m_message = message;
     m_path = path;
+    // The window is made once: from the second snapshot on, its texts are replaced here.
+    if (m_messageText != nullptr) {
+        SetWindowTextA(m_messageText, message);
+        SetWindowTextA(m_pathText, path);
+    }
     RunModal();
     Close();
 }

@@ -46,6 +46,8 @@ class CKzDlgSaveImage : public CClientDialog<CKzDlgSaveImage, IKzDlgSaveImage> {
     IThemeElement* m_root = nullptr;
     CString m_message;
     CString m_path;
+    HWND m_messageText = nullptr;
+    HWND m_pathText = nullptr;
 };
 
 // "CKzDlgClipConfig": the clip's range, folder and outputs, confirmed by the operator.

@@ -109,6 +109,7 @@ int Run(const std::string& parameters) {
         NotifyWindow(request, log, written, failed ? kConversionFailed : kConversionSucceeded);
         return failed ? kToolExitFailed : kToolExitDone;
     };
+    WaitWhileHeld(kToolName);
     if (IsMadeToFail(kToolName)) {
         return finish(0, true, std::string("told to fail by ") + kSiblingFailVariable);
     }
