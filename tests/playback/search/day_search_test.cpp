@@ -118,16 +118,19 @@ TEST_F(DaySearch, AFailedFileSearchEndsTheDayWithoutLogs) {
 }
 
 TEST_F(DaySearch, SensorEventsGoToTheSensorTabByTheirDetailLessOne) {
-    m_search.SetEvents(
-        {Event("传感器事件", "3"), Event("SensorEvent", "9"), Event("SensorEvent", "x"), Event("报警", "1")});
+    m_search.SetEvents({Event("传感器事件", "3"), Event("SensorEvent", "9"), Event("SensorEvent", "x"),
+                        Event("报警", "1"), Event("SensorEvent", "-2147483648"),
+                        Event("SensorEvent", "-99999999999"), Event("SensorEvent", "99999999999")});
     SearchWithMinimum(1);
     ASSERT_TRUE(PumpUntilEnded(kThreadInitLog));
 
-    EXPECT_EQ(m_slider.Events().size(), 4u);
+    EXPECT_EQ(m_slider.Events().size(), 7u);
     const auto sensors = m_slider.SensorEvents();
-    ASSERT_EQ(sensors.size(), 2u);
+    ASSERT_EQ(sensors.size(), 4u);
     EXPECT_EQ(sensors[0].key, "2");
     EXPECT_EQ(sensors[1].key, "-1") << "a detail without digits";
+    EXPECT_EQ(sensors[2].key, "-2147483649") << "the lowest int, less one";
+    EXPECT_EQ(sensors[3].key, "-2147483649") << "below the range of an int";
     EXPECT_EQ(sensors[0].tab, "Tab_Sensor");
     EXPECT_EQ(m_slider.Refreshes(), 0) << "the worker leaves the time-line's layout to the UI thread";
 }
