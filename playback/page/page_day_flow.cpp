@@ -68,10 +68,12 @@ void CUserPlayBackMain::ClearData() {
     OutputDebugStringA("\nKz_Playback: CUserPlayBackMain::ClearData");
     m_device = SPlaybackDevice{};
     m_dayStarted = false;
+    m_blackBoxStopped = false;
     if (m_calendar != nullptr) {
         m_calendar->Clear();
     }
     ClearOneDay();
+    m_thread.SetSource(nullptr);
     ForEachFollower([](IUserPlaybackEventList* follower) { follower->Clear(); });
 }
 
@@ -200,6 +202,7 @@ void CUserPlayBackMain::OnCalendarNotify() {
 void CUserPlayBackMain::SetDay(int year, int month, int day) {
     ClearOneDay();
     m_dayStarted = false;
+    m_blackBoxStopped = false;
     m_day = COleDateTime(year, month, day, 0, 0, 0);
     m_lastPlayTime = m_day;
     if (m_sourceKind != ESourceKind::None) {
@@ -298,7 +301,7 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
                 ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Search"));
             }
         } else {
-            const auto block = event.TakeData<SDayListBlock>();
+            const auto block = event.TakePassedData<SDayListBlock>();
             if (block == nullptr || block->days.empty()) {
                 ShowMessageBox(GetThemeText("Sys_NoData"));
             } else {
@@ -410,9 +413,10 @@ int CUserPlayBackMain::StartDayPlayback() {
     }
     m_thread.SetDownloadMode(config.downloadMode);
     m_thread.SetBlackBoxEnabled(config.downloadBlackBox);
-    if (m_thread.GetBlackBoxReady() == 0) {
+    if (m_thread.GetBlackBoxReady() == 0 || m_blackBoxStopped) {
         m_thread.StartBlackFile();
     }
+    m_blackBoxStopped = false;
     m_device.channels = config.channels;
     m_dayStarted = true;
     if (!m_device.channels.empty() && m_bar != nullptr) {

@@ -59,6 +59,9 @@ CUserPlayBackMain::CUserPlayBackMain()
 
 CUserPlayBackMain::~CUserPlayBackMain() {
     EndWorkersAndTimer();
+    if (m_messageSubject != nullptr) {
+        m_messageSubject->DelObject(static_cast<IKzNetDeviceObserver*>(this));
+    }
     if (m_data != nullptr) {
         m_data->GetSubject().DelObject(this);
     }
@@ -143,8 +146,9 @@ void CUserPlayBackMain::Arrange(CRect rect) {
 
 int CUserPlayBackMain::Init(IKzClientHost* host, IKzTreeHost* treeHost) {
     if (host != nullptr) {
-        if (CFMessageSubject* subject = host->GetMessageSubject()) {
-            subject->AddObject(static_cast<IKzNetDeviceObserver*>(this));
+        m_messageSubject = host->GetMessageSubject();
+        if (m_messageSubject != nullptr) {
+            m_messageSubject->AddObject(static_cast<IKzNetDeviceObserver*>(this));
         }
         m_data = host->GetDataInfo();
     }
@@ -291,7 +295,7 @@ int CUserPlayBackMain::OnNetDeviceChange(CString /*device*/) {
 }
 
 int CUserPlayBackMain::DataChangeBefore(EKzDataType type, EKzDataCmdType /*command*/, CString key) {
-    if (static_cast<int>(type) == static_cast<int>(m_sourceKind) && key == m_device.id) {
+    if (static_cast<int>(type) == m_device.dataType && key == m_device.id) {
         ClearData();
     }
     return 1;

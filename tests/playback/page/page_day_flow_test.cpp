@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "contracts/thread_events.h"
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/client_host.h"
 #include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
 #include "host/data/stand_in_settings.h"
@@ -11,6 +14,8 @@
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
+#include "platform/theme/theme_controls.h"
+#include "contracts/kz_video_playback.h"
 #include "timeline/control_player.h"
 #include "playback/bar/playback_bar_events.h"
 #include "playback/page/user_play_back_main.h"
@@ -96,6 +101,31 @@ class CCountingTree : public IKzDataTree {
     int secondRefreshes = 0;
 };
 
+// The client's object that hands the page its shared data and its network-device messages.
+class CClientHostStandIn : public IKzClientHost {
+  public:
+    CKzDataInfo* GetDataInfo() override { return CKzDataInfo::GetData(); }
+    void ReservedA() override {}
+    void ReservedB() override {}
+    CFMessageSubject* GetMessageSubject() override { return &messages; }
+    CFMessageSubject messages;
+};
+
+// A page that goes leaves the client's message subject, whose message window would otherwise deliver
+// the next device message to freed memory.
+TEST(PlaybackPageLife, APageThatGoesLeavesTheClientsMessageSubject) {
+    playback_test::CProgramMarkup markup;
+    CClientHostStandIn host;
+    {
+        CUserPlayBackMain page;
+        page.CreateElement(nullptr);
+        page.Init(&host, nullptr);
+        ASSERT_EQ(host.messages.GetObjects().size(), 1u);
+        page.DestroyElement();
+    }
+    EXPECT_TRUE(host.messages.GetObjects().empty());
+}
+
 // The page's markup from the program folder, with the real bar and time-line, over a recorder folder
 // read by the real data library, whose downloads the stand-in settings make hold or fail.
 class PlaybackPage : public ::testing::Test {
@@ -143,7 +173,7 @@ class PlaybackPage : public ::testing::Test {
                  "Channel,Start,End,Type,Size;\r\n"
                  "0,2024-05-06 08:00:00,2024-05-06 09:00:00,0,1024;\r\n"
                  "2,2024-05-06 09:00:00,2024-05-06 10:00:00,0,1024;\r\n",
-                 "Time,speed:1;\r\n08:00:00,40;\r\n14:20:00,50;\r\n",
+                 "Time,speed:1,canFrontDoor;\r\n08:00:00,40,2;\r\n14:20:00,50,1;\r\n",
                  "Time,Type,Name;\r\n2024-05-06 08:30:00,Alarm,Door;\r\n");
         WriteDay("2024-05-07", "Channel,Start,End;\r\n1,2024-05-07 08:00:00,2024-05-07 09:00:00;\r\n",
                  "Time,speed:1;\r\n08:00:00,30;\r\n");
@@ -180,6 +210,10 @@ class PlaybackPage : public ::testing::Test {
         SetDataStandInSettings(settings);
     }
     CBlackFileAutoTime& Scheduler() { return m_page.GetThreadObject().GetScheduler(); }
+    void TellPlayTime(const char* time) { m_page.OnPlayMessage(0, CString("playtime;") + time); }
+    IThemeControlButton* CanSwitch(const char* signal) {
+        return dynamic_cast<IThemeControlButton*>(m_page.FindElement(CString("State_") + signal));
+    }
 
     playback_test::CProgramMarkup m_markup;
     CString m_root;
@@ -349,6 +383,34 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
     EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "closing the page stopped the whole-day download";
 }
 
+// Stop ends the day's download and takes its data from the CAN-bus panel; the next Play fetches the day
+// again, and its end gives the panel the data back.
+TEST_F(PlaybackPage, PlayAfterStopFetchesTheDaysDataAgain) {
+    HoldDownloads();
+    ChooseRecorder();
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    PickDay(6);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return GetHeldDataDownloadCount() >= 1; }));
+    m_page.PlayStateChange(static_cast<int>(EPlayState::Playing), static_cast<int>(EPlayState::Stopped));
+    EXPECT_FALSE(Scheduler().IsRunning());
+    SetDataStandInSettings({});
+    ReleaseHeldDataDownloads();
+
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return m_page.GetThreadObject().GetBlackBoxReady() == 1 && !Scheduler().IsRunning();
+    })) << "Play after Stop fetched the day's data again";
+    PumpMessages();  // the end of the download, which the scheduler posted before it ended
+    ASSERT_NE(CanSwitch("canFrontDoor"), nullptr);
+    for (const auto& [time, doorOpen] :
+         {std::pair{"2024-05-06 08:00:00", 1}, std::pair{"2024-05-06 14:20:00", 0}}) {
+        TellPlayTime(time);
+        EXPECT_TRUE(CanSwitch("canFrontDoor")->GetIsEnabled()) << time;
+        EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), doorOpen) << time;
+    }
+}
+
 // The search's worker is stopped and joined with the page; what it posted is dropped unread.
 TEST_F(PlaybackPage, ClosingThePageDuringADaySearchIsClean) {
     ChooseRecorder();
@@ -445,6 +507,51 @@ TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     ChooseRecorder();
     PickDay(6);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+}
+
+// An archive counts its own channels, also after a recorder of many; and deleting the chosen recorder
+// in the device tree clears the page.
+TEST_F(PlaybackPage, AnArchiveAfterALargeRecorderHasItsOwnChannelCount) {
+    SDataDeviceInfo large;
+    large.m_key = "page-coach";
+    large.m_name = "Page coach";
+    large.m_channelCount = 16;
+    large.m_path = m_root + "bus\\";
+    CKzDataInfo::GetData()->GetDevices().AddData(large);
+    m_page.OnMenuCommand(0, 0, KzData_Device, "page-coach", "Dvr_SearchMainCode");
+    PickDay(6);
+    EXPECT_EQ(m_page.GetDeviceInfo()->channelCount, 16);
+
+    ASSERT_TRUE(zip_archive::Write(
+        m_root + "days.zip",
+        {{"2024-05-06/files.txt", "Channel,Start,End;\r\n0,2024-05-06 08:00:00,2024-05-06 09:00:00;\r\n"}}));
+    const int days = m_list.Count("day");
+    ASSERT_EQ(m_page.OpenFile(m_root + "days.zip"), 1);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") > days; }));
+    EXPECT_EQ(m_page.GetDeviceInfo()->channelCount, 4) << "one channel, shown in the first step";
+
+    m_page.OnMenuCommand(0, 0, KzData_Device, "page-coach", "Dvr_SearchMainCode");
+    PickDay(6);
+    const int clears = m_list.Count("clear");
+    m_page.DataChangeBefore(KzData_Device, KzDataCmd_Delete, "page-coach");
+    EXPECT_EQ(m_list.Count("clear"), clears + 1) << "the deleted recorder's page was cleared";
+    EXPECT_STREQ(m_page.GetDeviceInfo()->name, "");
+    CKzDataInfo::GetData()->GetDevices().DeleteData("page-coach");
+}
+
+// The client tells the end of its own day search with the event's plain SetData, the one way a client
+// module has; the page reads the day list, frees it, and says so only when it is empty.
+TEST_F(PlaybackPage, TheClientsDayListIsReadFromItsPlainData) {
+    for (const size_t days : {1u, 0u}) {
+        auto* block = new SDayListBlock;  // the page frees it
+        block->days.resize(days);
+        Event_Thread_End end(kThreadSearchMain, kThreadSucceeded);
+        end.SetData(block);
+        CMessageAnswerer answerer;
+        m_page.OnEvent(&end);
+        EXPECT_EQ(answerer.Count(), days == 0 ? 1 : 0) << days << " days";
+        EXPECT_EQ(end.GetData(), nullptr) << "the page took the list";
+    }
 }
 
 // Half a second after each activation the device tree is refreshed once more, and only once.
