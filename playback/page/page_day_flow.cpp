@@ -78,8 +78,13 @@ void CUserPlayBackMain::ClearData() {
 }
 
 void CUserPlayBackMain::ClearOneDay() {
-    ForEachFollower([](IUserPlaybackEventList* follower) { follower->ClearOneDay(); });
+    // The workers first: a log search that ends meanwhile must find its day already left.
     m_thread.Stop();
+    if (m_canPanel != nullptr) {
+        m_canPanel->SetBlackBoxData(nullptr);
+        m_canPanel->ClearStates();
+    }
+    ForEachFollower([](IUserPlaybackEventList* follower) { follower->ClearOneDay(); });
     // The day left behind drops its pending events, the end that would close its wait among them (a
     // source chosen while the day's search ran). The next day's search opens a wait of its own.
     CloseWaitDlg();

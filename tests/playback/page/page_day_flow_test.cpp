@@ -71,7 +71,7 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     void SetZoom(double value) override { zoom = value; }
     void ClearMarks() override {}
     void ClearTrack() override { ++trackClears; }
-    void ClearObjects() override {}
+    void ClearObjects() override { ++objectClears; }
     void SetTrack(int, CString, SGpsTrackSegment*) override {}
     void SetNoTrack(CString) override {}
     void MoveToTime(CString, COleDateTime) override {}
@@ -79,6 +79,7 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     std::vector<IKzMapObserver*> observers;
     double zoom = 0;
     int trackClears = 0;
+    int objectClears = 0;
 };
 
 // The client's device tree: it counts the refreshes the page asks of it.
@@ -409,6 +410,26 @@ TEST_F(PlaybackPage, PlayAfterStopFetchesTheDaysDataAgain) {
         EXPECT_TRUE(CanSwitch("canFrontDoor")->GetIsEnabled()) << time;
         EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), doorOpen) << time;
     }
+}
+
+// Until the next day's data arrives, neither the CAN-bus panel nor the map shows anything of the day left.
+TEST_F(PlaybackPage, ADayChangeClearsTheCanPanelAndTheMapOfTheDayLeft) {
+    CMapRecord map;
+    m_page.SetMapMain(&map);
+    ChooseRecorder();
+    PickDay(6);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    PumpMessages();
+    TellPlayTime("2024-05-06 08:00:00");
+    ASSERT_NE(CanSwitch("canFrontDoor"), nullptr);
+    ASSERT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), 1);
+    const int objectClears = map.objectClears;
+
+    PickDay(7);
+    EXPECT_FALSE(CanSwitch("canFrontDoor")->GetIsEnabled()) << "no state shown";
+    EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), 0);
+    EXPECT_GT(map.objectClears, objectClears) << "the day's marker left with it";
 }
 
 // The search's worker is stopped and joined with the page; what it posted is dropped unread.
