@@ -344,6 +344,13 @@ TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
     EXPECT_GE(map.trackClears, 1) << "the track list was told of the day";
 }
 
+// The zoom label shows the markup's text until the operator first zooms.
+TEST_F(PlaybackPage, TheZoomLabelKeepsItsMarkupTextUntilAZoom) {
+    auto* label = dynamic_cast<IThemeEleTextBlock*>(m_page.FindElement("playbar_ZoomSize"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), " ");
+}
+
 TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
