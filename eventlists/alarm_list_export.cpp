@@ -97,7 +97,7 @@ UINT CUserPlaybackEventList_Alarm::ExportThread(LPVOID parameter) {
 
 void CUserPlaybackEventList_Alarm::ReapEndedExports() {
     std::erase_if(m_exportWorkers,
-                  [](const std::unique_ptr<CWinThread>& worker) { return worker->WaitForEnd(0); });
+                  [](const std::unique_ptr<COwnedThread>& worker) { return worker->WaitForEnd(0); });
 }
 
 int CUserPlaybackEventList_Alarm::ExportExcel(int mode) {
@@ -125,7 +125,7 @@ int CUserPlaybackEventList_Alarm::ExportExcel(int mode) {
         CastCreated<IKzDlgWait>(CThemeManager::GetThemeManger()->InstanceThemeWindow(kWaitDialogClass));
 
     SExportJob* handedOver = job.release();
-    std::unique_ptr<CWinThread> worker =
+    std::unique_ptr<COwnedThread> worker =
         BeginOwnedThread(&CUserPlaybackEventList_Alarm::ExportThread, handedOver);
     if (worker == nullptr) {
         delete handedOver;  // the worker never ran, so the job is still ours

@@ -1,5 +1,6 @@
 #include "eventlists/file_table.h"
 
+#include "eventlists/table_text.h"
 #include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 
@@ -16,12 +17,11 @@ CString FileSizeText(int bytes) {
 }
 
 void BuildFileTable(const std::vector<SKzSearchFile>& files, CStringSplit& table) {
-    table.ClearAll();
-    table.Init(kFileTableHeader);
+    CTableText text(kFileTableHeader);
     const CString alarm = GetThemeText("Sys_Alarm");
     const CString normal = GetThemeText("Sys_Normal");
     for (const SKzSearchFile& file : files) {
-        table.AddRecord({
+        text.AddRecord({
             file.m_start.Format("%Y-%m-%d %H:%M:%S"),
             CFChangeType::FAllChangeTypeTime(file.m_start) + " - " +
                 CFChangeType::FAllChangeTypeTime(file.m_end),
@@ -30,4 +30,6 @@ void BuildFileTable(const std::vector<SKzSearchFile>& files, CStringSplit& table
             FileSizeText(file.m_size),
         });
     }
+    table.ClearAll();
+    table.Init(text.GetText());
 }

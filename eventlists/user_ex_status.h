@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 
 #include "platform/data/black_box_data.h"
@@ -8,6 +9,11 @@
 inline constexpr int kUserInputCount = kUserExInputs;
 inline constexpr int kUserOutputCount = kUserExOutputs;
 inline constexpr int kNetworkModuleCount = 9;
+
+// The records of the day folder's status file "iostatus.txt", keyed by their time as
+// "YYYY-MM-DD HH:MM:SS", added to the table. Non-zero when the file was read, also when it is missing (no
+// records); 0 when it is there but damaged.
+int ReadUserExStatus(const char* dayFolder, std::map<CString, SUserExStatus>& table);
 
 // The status of a second from the day's black-box data, for a source without status records: the
 // recorder's switches are the first inputs, and voltage, speed and engine speed fill their rows; a value

@@ -9,7 +9,7 @@
 #include "frame/theme_templates.h"
 #include "platform/client/client_dialogs.h"
 #include "platform/data/kz_search_day.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 class IThemeEleTextBlock;
 class IUserPlaybackEventMsg;
@@ -86,7 +86,7 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     void ReapEndedExports();
 
     CEventListView m_view;
-    std::vector<std::unique_ptr<CWinThread>> m_exportWorkers;
+    std::vector<std::unique_ptr<COwnedThread>> m_exportWorkers;
     TRefPtr<IKzDlgWait> m_waitDialog;
     CString m_exportFolder;
     COleDateTime m_lastPlayTime;

@@ -3,6 +3,7 @@
 #include "contracts/playback_data.h"
 #include "eventlists/device_log_rows.h"
 #include "eventlists/kz_dlg_log_list_filter.h"
+#include "eventlists/table_text.h"
 #include "frame/element_helpers.h"
 #include "frame/theme_text.h"
 #include "platform/theme/theme_controls.h"
@@ -80,12 +81,13 @@ void CUserPlaybackEventList_Log::AddRecord(const CString& time, const CString& t
 
 void CUserPlaybackEventList_Log::ShowRecords(const std::vector<SSearchEventDataIo>& records) {
     m_view.DeleteAllRows();
-    m_table.ClearAll();
-    m_table.Init(kDisplayHeader);
-    // Through the table's own writer, so that a separator in a recorder's text stays inside its field.
+    // Quoted as the table reads them, so that a separator in a recorder's text stays inside its field.
+    CTableText text(kDisplayHeader);
     for (const SSearchEventDataIo& record : records) {
-        m_table.AddRecord({record.m_detail, record.m_type, record.m_name});
+        text.AddRecord({record.m_detail, record.m_type, record.m_name});
     }
+    m_table.ClearAll();
+    m_table.Init(text.GetText());
     FillList(&m_table);
 }
 

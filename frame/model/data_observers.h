@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/model/kz_data_types.h"
+#include "frame/model/registered_walk.h"
 #include "platform/window/cstring.h"
 #include "platform/window/export.h"
 
@@ -35,24 +36,22 @@ class KZ_SHARED_API CKzDataInfoSubject {
         return 0;
     }
 
-    // The first observer that answers 0 ends the round and vetoes the change.
+    // The first observer that answers 0 ends the round and vetoes the change. An observer that removes
+    // itself, or is removed, while it is told makes no other miss the round.
     int DataChangeBefore(EKzDataType type, EKzDataCmdType command, CString text) {
-        const size_t count = m_observers.size();
-        for (size_t i = 0; i < count && i < m_observers.size(); ++i) {
-            if (m_observers[i] != nullptr && m_observers[i]->DataChangeBefore(type, command, text) == 0) {
-                return 0;
-            }
-        }
-        return 1;
+        return ForEachRegistered(m_observers,
+                                 [&](CKzDataInfoObserver* observer) {
+                                     return observer->DataChangeBefore(type, command, text) != 0;
+                                 })
+                   ? 1
+                   : 0;
     }
 
     int DataChange(EKzDataType type, EKzDataCmdType command, CString text) {
-        const size_t count = m_observers.size();
-        for (size_t i = 0; i < count && i < m_observers.size(); ++i) {
-            if (m_observers[i] != nullptr) {
-                m_observers[i]->DataChange(type, command, text);
-            }
-        }
+        ForEachRegistered(m_observers, [&](CKzDataInfoObserver* observer) {
+            observer->DataChange(type, command, text);
+            return true;
+        });
         return 1;
     }
 

@@ -4,6 +4,7 @@
 
 #include "frame/model/dvr_interface.h"
 #include "frame/model/dvr_object.h"
+#include "frame/model/registered_walk.h"
 #include "frame/model/theme_markup.h"
 #include "frame/model/theme_types.h"
 #include "platform/window/cstring.h"
@@ -110,7 +111,11 @@ struct PropertyValueTraits<I*> {
 template <class T>
 class IDVRPropertyImp : public IDVRProperty {
   public:
+    // Values pass as they are, so an observer of another value type is refused.
     void AddObserver(IDVRProperty* observer) override {
+        if (observer == nullptr || !HoldsValuesLike(*observer)) {
+            return;
+        }
         m_observers.push_back(observer);
         T current{};
         GetValue(&current);
@@ -130,11 +135,12 @@ class IDVRPropertyImp : public IDVRProperty {
         }
     }
 
-    // Walks the live list by index, so that an observer removed by an earlier one is never called.
+    // An observer that removes itself, or is removed, while it is told makes no other miss the value.
     void NotifyObservers(const void* value) override {
-        for (std::size_t i = 0; i < m_observers.size(); ++i) {
-            m_observers[i]->SetValue(value);
-        }
+        ForEachRegistered(m_observers, [value](IDVRProperty* observer) {
+            observer->SetValue(value);
+            return true;
+        });
     }
 
     int IsObjectProperty() override { return std::is_pointer_v<T> ? 1 : 0; }

@@ -12,6 +12,14 @@ std::mutex& LibraryWalkMutex() {
     return mutex;
 }
 
+// The manager keeps the library object for good and cannot be told to drop it: once it holds it, this
+// module stays loaded, so that a later find by class name never runs into unloaded code.
+void KeepModuleLoaded() {
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCSTR>(&KeepModuleLoaded), &self);
+}
+
 }  // namespace
 
 IVOVIZA* GetLIBInstance() {
@@ -20,6 +28,7 @@ IVOVIZA* GetLIBInstance() {
         if (created != nullptr) {
             if (IVOVIZAMgr* manager = GetLIBMgr()) {
                 manager->AddLIB(created);
+                KeepModuleLoaded();
             }
         }
         return created;

@@ -74,7 +74,7 @@ class IDVRPropertyHostImp : public Interface {
     void BindProperty(const char* name, IDVRPropertyHost* other, const char* otherName) override {
         IDVRProperty* source = FindProperty(name);
         IDVRProperty* target = other != nullptr ? other->FindProperty(otherName) : nullptr;
-        if (source != nullptr && target != nullptr && source->HoldsValuesLike(*target)) {
+        if (source != nullptr && target != nullptr) {
             source->AddObserver(target);
         }
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/model/registered_walk.h"
 #include "frame/model/theme_resources.h"
 #include "frame/model/theme_visual.h"
 
@@ -189,11 +190,12 @@ class IThemeElement : public virtual IThemeElementFramework, public virtual IThe
 template <class Element>
 class IThemeEventSenderImp : public virtual Element {
   public:
-    // Walks the live list by index, so that a handler removed by an earlier one is never called.
+    // A handler that removes itself, or is removed, while the event is fired makes no other miss it.
     int FireEvent(IThemeEvent* event) override {
-        for (std::size_t i = 0; i < m_handlers.size(); ++i) {
-            m_handlers[i]->OnEvent(event);
-        }
+        ForEachRegistered(m_handlers, [event](IThemeEventHander* handler) {
+            handler->OnEvent(event);
+            return true;
+        });
         return 1;
     }
 

@@ -222,14 +222,11 @@ CString CClientMainWindow::PageMissingText() const {
     return ClientText("Client_PageMissing", "回放页面不可用") + "\n\n" + m_module.GetError();
 }
 
-void CClientMainWindow::OnSelectItem(CString nodeName, int nodeType) {
-    // Told after the page, which has made the node its search source by now.
-    if (m_page == nullptr) {
-        if (!m_ownSearch) {
-            m_ownSearch = std::make_unique<CKzSearchDay>();
-            m_calendar.SetSearchDay(m_ownSearch.get());
-        }
-        CKzDataInfo::GetData()->SetSearchSource(nodeType, nodeName);
+void CClientMainWindow::OnSelectItem(CString nodeName, int /*nodeType*/) {
+    // The tree has made the node the search source before it told anyone.
+    if (m_page == nullptr && !m_ownSearch) {
+        m_ownSearch = std::make_unique<CKzSearchDay>();
+        m_calendar.SetSearchDay(m_ownSearch.get());
     }
     m_calendar.RefreshDays();
     if (const SDataDeviceInfo* device = CKzDataInfo::GetData()->GetDevices().GetData(nodeName)) {

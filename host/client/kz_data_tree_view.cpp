@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/client/client_look.h"
+#include "host/data/search_source.h"
 #include "platform/data/kz_data_info.h"
 
 namespace {
@@ -188,6 +189,8 @@ void CKzDataTreeView::OnSelectionChanged() {
     }
     // Copied: an observer may reload the tree while it is told.
     const SNode picked = *node;
+    // The data library's searches follow the chosen node, as the client's tree makes them do.
+    SetSearchSource(picked.type, picked.key);
     const std::vector<IKzDataTree_Observer*> observers = m_observers;
     for (IKzDataTree_Observer* observer : observers) {
         observer->OnSelectItem(picked.key, picked.type);
@@ -204,6 +207,7 @@ void CKzDataTreeView::RunMenuItemOn(const SNode* node, int index) {
     }
     const SNode picked = *node;
     const CString command = m_menuItems[static_cast<size_t>(index)].command;
+    SetSearchSource(picked.type, picked.key);
     const std::vector<IKzDataTree_Observer*> observers = m_observers;
     for (IKzDataTree_Observer* observer : observers) {
         observer->OnMenuCommand(index, 0, picked.type, picked.key, command);

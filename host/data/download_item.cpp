@@ -11,7 +11,7 @@
 #include "platform/data/ini_file.h"
 #include "platform/data/string_split.h"
 #include "platform/data/system_api.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ struct CKzDownloadItem::Queue {
     size_t next = 0;       // the first job not yet taken by the worker
     bool working = false;  // a worker runs
     uint64_t stops = 0;    // counts Stop calls; a job compares it with the count at its start
-    std::unique_ptr<CWinThread> worker;
+    std::unique_ptr<COwnedThread> worker;
 
     ~Queue() {
         {

@@ -7,6 +7,7 @@
 
 #include "host/data/event_type_texts.h"
 #include "host/data/file_text.h"
+#include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/table_records.h"
 #include "host/data/zip_archive.h"
@@ -267,12 +268,12 @@ struct CKzSearchDay::State {
     CString cachedPath;
     BlackBoxRows cachedRows;
 
-    CString SourcePath() const { return CKzDataInfo::GetData()->GetSearchSourcePath(); }
+    CString SourcePath() const { return GetSearchSourcePath(); }
     bool SourceIsFile() const {
         int type = KzData_None;
         CString key;
-        CKzDataInfo::GetData()->GetSearchSource(type, key);
-        return type == CKzDataInfo::KzData_FileSingle;
+        GetSearchSource(type, key);
+        return type == kSearchSourceFile;
     }
     CString DayFolder(int y, int m, int d) const {
         const CString source = SourcePath();
@@ -685,7 +686,7 @@ int CKzSearchDay::SearchOpenFile(const char* path, SSearchFileRes* result) {
     result->m_year = files.front().m_start.GetYear();
     result->m_month = files.front().m_start.GetMonth();
     result->m_day = files.front().m_start.GetDay();
-    CKzDataInfo::GetData()->SetSearchSource(CKzDataInfo::KzData_FileSingle, fullPath);
+    SetSearchSource(kSearchSourceFile, fullPath);
     return 1;
 }
 
@@ -706,7 +707,7 @@ int CKzSearchDay::SearchOpenFileZip(const char* path, CString& folder) {
         return 0;
     }
     folder = RecordingsRootOf(target);
-    CKzDataInfo::GetData()->SetSearchSource(KzData_None, folder);
+    SetSearchSource(KzData_None, folder);
     return 1;
 }
 

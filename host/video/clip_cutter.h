@@ -15,7 +15,7 @@
 #include "platform/data/kz_search_day.h"
 #include "platform/window/cstring.h"
 #include "platform/window/ole_date_time.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 struct SClipJob {
     CString folder;  // the device's folder below the chosen one, ending with a backslash
@@ -53,7 +53,7 @@ class CClipCutter {
     bool WaitStep(int ms);
 
     SClipJob m_job;  // written by the UI thread only while no worker runs
-    std::unique_ptr<CWinThread> m_worker;
+    std::unique_ptr<COwnedThread> m_worker;
     std::atomic<EClipStatus> m_status{EClipStatus::Failed};
     std::atomic<int> m_total{0};
     std::atomic<int> m_done{0};

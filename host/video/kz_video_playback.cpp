@@ -4,6 +4,7 @@
 
 #include "contracts/kz_video_playback_observer.h"
 #include "frame/device_folder_name.h"
+#include "host/data/search_source.h"
 #include "host/video/frame_info_text.h"
 #include "host/video/video_stage.h"
 #include "host/video/video_stand_in_settings.h"
@@ -162,7 +163,7 @@ bool CKzVideoPlayback::SourceExists() const {
     if (m_sourceKind == ESourceKind::Local) {
         return !m_source.IsEmpty() && (CFSystemApi::DirExists(m_source) || CFSystemApi::FileExists(m_source));
     }
-    const CString folder = CKzDataInfo::GetData()->GetSearchSourcePath();
+    const CString folder = GetSearchSourcePath();
     return !folder.IsEmpty() && (CFSystemApi::DirExists(folder) || CFSystemApi::FileExists(folder));
 }
 
@@ -556,7 +557,7 @@ CString CKzVideoPlayback::SourceFolder() const {
     if (m_sourceKind == ESourceKind::Local && CFSystemApi::DirExists(m_source)) {
         return CFSystemApi::DirUp(CFSystemApi::DirNameFormat(m_source));  // the source is a day folder
     }
-    return CKzDataInfo::GetData()->GetSearchSourcePath();
+    return GetSearchSourcePath();
 }
 
 int CKzVideoPlayback::StartClip(CString folder, COleDateTime start, COleDateTime end, int option) {

@@ -20,7 +20,7 @@
 #include "host/video/play_clock.h"
 #include "host/video/playable_ranges.h"
 #include "platform/data/kz_search_day.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 class CVideoStage;
 
@@ -142,7 +142,7 @@ class CKzVideoPlayback : public IKzVideoPlayback, public CDVRObject<CKzVideoPlay
     int m_lastReportedSecond = -1;
 
     // Fills the search object's black-box data of the loaded day; the UI thread reads it meanwhile.
-    std::unique_ptr<CWinThread> m_blackBoxWorker;
+    std::unique_ptr<COwnedThread> m_blackBoxWorker;
     COleDateTime m_blackBoxStart;
     COleDateTime m_blackBoxEnd;
 

@@ -76,14 +76,8 @@ bool CWinThread::WaitForEnd(DWORD timeout_ms) {
     return m_endChanged.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return m_ended; });
 }
 
-UINT CWinThread::GetExitCodeValue() const {
+void CWinThread::MarkEnded() {
     const std::lock_guard lock(m_endLock);
-    return m_exitCode;
-}
-
-void CWinThread::MarkEnded(UINT exit_code) {
-    const std::lock_guard lock(m_endLock);
-    m_exitCode = exit_code;
     m_ended = true;
     m_endChanged.notify_all();
 }
@@ -109,7 +103,7 @@ DWORD WINAPI CWinThread::Entry(LPVOID self) {
     if (thread->m_bAutoDelete) {
         delete thread;
     } else {
-        thread->MarkEnded(exit_code);
+        thread->MarkEnded();
     }
     return exit_code;
 }
@@ -126,16 +120,4 @@ CWinThread* AfxBeginThread(AFX_THREADPROC procedure, LPVOID parameter, int prior
         running->ResumeThread();
     }
     return running;
-}
-
-std::unique_ptr<CWinThread> BeginOwnedThread(AFX_THREADPROC procedure, LPVOID parameter, int priority,
-                                             UINT stack_size) {
-    auto thread = std::make_unique<CWinThread>(procedure, parameter);
-    thread->m_bAutoDelete = FALSE;
-    if (!thread->CreateThread(CREATE_SUSPENDED, stack_size)) {
-        return nullptr;
-    }
-    thread->SetThreadPriority(priority);
-    thread->ResumeThread();
-    return thread;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shared data: the client's tables, their change subject, the signed-in user's rights and the
-// operation log. One per process, used on the UI thread; workers only read the search source.
+// operation log. One per process, used on the UI thread.
 
 #include <memory>
 #include <mutex>
@@ -84,16 +84,6 @@ class KZ_DATA_API CKzDataInfo {
     CKzOperationLog* GetOperationLog() { return m_log.get(); }
     void EnableOperationLog(int enable);
 
-    // What the search objects search: set when the device tree selects a node (a recorder, vehicle or
-    // recording-folder item by key), or when a recording file (KzData_FileSingle, its path) or an unpacked
-    // archive (KzData_None, its folder) is opened. Safe from any thread.
-    void SetSearchSource(int dataType, CString key);
-    void GetSearchSource(int& dataType, CString& key) const;
-    // The folder of the recordings of the current search source, or empty. For a single file, the file.
-    CString GetSearchSourcePath() const;
-
-    static constexpr int KzData_FileSingle = -1;
-
   private:
     CKzDataInfo() = default;
 
@@ -111,9 +101,4 @@ class KZ_DATA_API CKzDataInfo {
     CKzDataInfoSubject m_subject;
     std::unique_ptr<CKzOperationLog> m_log;
     int m_userAdmin = 0;
-
-    mutable std::mutex m_sourceLock;
-    int m_sourceType = KzData_None;
-    CString m_sourceKey;
-    CString m_sourcePath;
 };

@@ -1,12 +1,10 @@
 #pragma once
 // The vehicle's extra inputs and outputs and its network modules, second by second, as the I/O status
-// list shows them. The stand-in library keeps them in a day folder's "iostatus.txt".
+// list shows them.
 
 #include <cstdint>
-#include <map>
 
 #include "platform/window/cstring.h"
-#include "platform/window/export.h"
 
 inline constexpr int kUserExInputs = 24;
 inline constexpr int kUserExOutputs = 32;
@@ -26,8 +24,3 @@ struct SUserExStatus {
     int32_t outputValues[kUserExOutputs] = {};  // amperes, shown while the load is normal
     uint16_t moduleBits = 0;                    // bit i: network module i is connected
 };
-
-// The records of the day folder's status file, keyed by their time as "YYYY-MM-DD HH:MM:SS", added to
-// the table. Non-zero when the file was read, also when it is missing (no records); 0 when it is there
-// but damaged.
-KZ_DATA_API int ReadUserExStatus(const char* dayFolder, std::map<CString, SUserExStatus>& table);

@@ -10,7 +10,7 @@
 #include "platform/client/clip_config.h"
 #include "platform/window/cstring.h"
 #include "platform/window/ole_date_time.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 class CThemeDispatcherTimer;
 class IThemeControl;
@@ -161,5 +161,5 @@ class CPlaybackClip : public IPlaybackClip,
     // The client's progress dialog while a clip runs; the window holds the reference.
     TRefPtr<IThemeControl> m_progressWindow;
     IKzDlgProgress* m_progressDialog = nullptr;
-    std::unique_ptr<CWinThread> m_packaging;
+    std::unique_ptr<COwnedThread> m_packaging;
 };

@@ -43,6 +43,23 @@ CDataEnvironment& Environment() {
     return *CDataEnvironment::GetData();
 }
 
+// The folder of a recorder's or a recording-folder item's recordings, or empty.
+CString NodeStoreFolder(const CString& key, int nodeType) {
+    SDataRecord* record = CKzDataInfo::GetData()->GetData(key, static_cast<EKzDataType>(nodeType));
+    if (record == nullptr) {
+        return "";
+    }
+    switch (nodeType) {
+        case KzData_Device:
+            return static_cast<const SDataDeviceInfo*>(record)->m_path;
+        case KzData_FileDvrItem:
+        case KzData_FileDvrItemEx:
+            return static_cast<const SDataFileDvrGroupItem*>(record)->m_path;
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 // The packaging worker's parameters; the worker owns them once it runs.
@@ -342,12 +359,13 @@ void CPlaybackClip::FinishPackage(int result) {
     CFSystemApi::OpenFile(m_outputFolder);
 }
 
-// A recorder's source text is empty: its store is the search source, whose day folder holds the range.
+// A recorder's source text is empty: its store is the chosen node's folder in the shared data, whose day
+// folder holds the range.
 CString CPlaybackClip::RecorderDayFolder() const {
     if (!m_sourceText.IsEmpty()) {
         return m_sourceText;
     }
-    const CString store = CKzDataInfo::GetData()->GetSearchSourcePath();
+    const CString store = NodeStoreFolder(m_deviceId, m_nodeType);
     return store.IsEmpty() ? store : CFSystemApi::DirNameFormat(store) + ClipDateText(m_clipStart) + "\\";
 }
 

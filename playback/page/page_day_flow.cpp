@@ -175,7 +175,6 @@ void CUserPlayBackMain::Search(ESourceKind kind) {
     CopyFixedText(m_device.name, name);
     if (m_data != nullptr) {
         m_thread.SetSource(m_data->GetData(m_device.id, static_cast<EKzDataType>(m_device.dataType)));
-        m_data->SetSearchSource(m_device.dataType, m_device.id);
     }
     ShowPane(0);
     m_fileSource = 0;

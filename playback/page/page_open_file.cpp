@@ -158,7 +158,7 @@ int CUserPlayBackMain::StartOpenFileGps(CString path) {
 bool CUserPlayBackMain::StartOpener(AFX_THREADPROC worker, const CString& path) {
     auto block =
         std::make_unique<SOpenFileBlock>(SOpenFileBlock{this, m_search, m_slider, std::string(path)});
-    std::unique_ptr<CWinThread> thread = BeginOwnedThread(worker, block.get());
+    std::unique_ptr<COwnedThread> thread = BeginOwnedThread(worker, block.get());
     if (thread == nullptr) {
         return false;
     }

@@ -96,7 +96,7 @@ void CKzPlaybackTimer::RequestStop() {
 
 void CKzPlaybackTimer::JoinWorker() {
     if (m_worker != nullptr) {
-        WaitForSingleObject(m_worker->m_hThread, INFINITE);
+        m_worker->WaitForEnd();
         m_worker.reset();
     }
 }

@@ -7,7 +7,7 @@
 #include "contracts/kz_video_playback.h"
 #include "contracts/timer_player_feed.h"
 #include "frame/model/dvr_object.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 class IThemeElement;
 
@@ -82,7 +82,7 @@ class CKzPlaybackTimer : public IKzVideoPlayback,
     std::condition_variable m_wake;
     std::atomic<int> m_intervalMs{kFirstInterval};
     int m_speed = 1;
-    std::unique_ptr<CWinThread> m_worker;
+    std::unique_ptr<COwnedThread> m_worker;
     EPlayState m_state = EPlayState::Closed;
     COleDateTime m_currentTime{0.0};
     // Borrowed from the creator.

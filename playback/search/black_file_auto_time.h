@@ -5,7 +5,7 @@
 
 #include "playback/search/owned_workers.h"
 #include "platform/window/ole_date_time.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 
 class CBlackFileDownloadMsg;
 class IKzCtrlSlider;
@@ -79,6 +79,6 @@ class CBlackFileAutoTime {
     CBlackFileDownloadMsg* m_downloadEnd = nullptr;
 
     std::shared_ptr<SRun> m_run;
-    std::unique_ptr<CWinThread> m_worker;
+    std::unique_ptr<COwnedThread> m_worker;
     COwnedWorkers m_lingering;
 };

@@ -6,7 +6,7 @@
 #include "platform/data/black_file_download_msg.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/window/cstring.h"
-#include "platform/window/thread.h"
+#include "frame/owned_thread.h"
 #include "playback/search/black_file_auto_time.h"
 #include "playback/search/owned_workers.h"
 
@@ -116,7 +116,7 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     // Asks the day search's log polling and the whole-day download to give up.
     std::atomic<int> m_stop{0};
 
-    std::unique_ptr<CWinThread> m_worker;     // the last day search or whole-day download
+    std::unique_ptr<COwnedThread> m_worker;   // the last day search or whole-day download
     std::shared_ptr<SWorkerRun> m_workerRun;  // and its run
     COwnedWorkers m_lingering;
     // Day searches abandoned while they ran: the next day search waits for them.

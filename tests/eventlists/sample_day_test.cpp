@@ -6,6 +6,7 @@
 #include "eventlists/user_playback_event_list_log.h"
 #include "eventlists/user_playback_event_list_range.h"
 #include "eventlists/user_playback_event_list_user_exdata.h"
+#include "host/data/search_source.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
@@ -59,7 +60,7 @@ class SampleDay : public ::testing::Test {
         device.m_path = m_root + "bus\\";
         CKzDataInfo::GetData()->GetDevices().DeleteData("lists-bus");
         CKzDataInfo::GetData()->GetDevices().AddData(device);
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "lists-bus");
+        SetSearchSource(KzData_Device, "lists-bus");
 
         std::vector<SKzSearchFile> files;
         int channels = 0;

@@ -159,6 +159,31 @@ TEST_F(ModuleLoad, RegistersWithTheManagerWhichFindsOtherModulesClasses) {
     created->Release();
 }
 
+// The manager keeps the library object and cannot drop it, so the module stays loaded once registered:
+// freed by the client as often as it likes, a find by class name through the manager still reaches it.
+TEST_F(ModuleLoad, StaysLoadedOnceTheManagerHoldsItsLibraryObject) {
+    IVOVIZA* module = m_entry();
+    ASSERT_NE(module, nullptr);
+    HMODULE managerLibrary = LoadLibraryA("VOVIZA.CORE");
+    ASSERT_NE(managerLibrary, nullptr);
+    auto managerEntry = EntryOf<DVRGetLIBMgrEntry>(managerLibrary, "DVRGetLIBMgr");
+    ASSERT_NE(managerEntry, nullptr);
+    // More than every load of this process, each test's own included.
+    constexpr int kFrees = 64;
+    for (int i = 0; i < kFrees; ++i) {
+        FreeLibrary(m_module);
+    }
+    ASSERT_EQ(GetModuleHandleA("Kz_Playback.dll"), m_module);
+    IVOVIZAMgr* manager = managerEntry();
+    IDVRClassObject* page = nullptr;
+    for (IVOVIZA* library = manager->GetFirstLIB(); library != nullptr && page == nullptr;
+         library = manager->GetNextLIB()) {
+        page = library->FindClassObject("UserPlaybackMain", 0);
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetLIB(), module);
+}
+
 TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
     const fs::path bin = ProgramFolder();
     const fs::path isolated =

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "frame/model/data_observers.h"
@@ -161,6 +162,41 @@ TEST(DataInfoSubject, TheFirstVetoEndsTheRoundAndRemovalTakesEveryEntry) {
     subject.DelObject(&vetoing);
     EXPECT_EQ(subject.DataChangeBefore(KzData_Device, KzDataCmd_Refresh, "k"), 1);
     EXPECT_EQ(later.before, 1);
+}
+
+// An observer that leaves its subject the first time it is told, before or after.
+struct LeavingObserver : RecordingObserver {
+    CKzDataInfoSubject* subject = nullptr;
+    int DataChange(EKzDataType type, EKzDataCmdType command, CString text) override {
+        Leave();
+        return RecordingObserver::DataChange(type, command, text);
+    }
+    int DataChangeBefore(EKzDataType type, EKzDataCmdType command, CString text) override {
+        Leave();
+        return RecordingObserver::DataChangeBefore(type, command, text);
+    }
+    void Leave() {
+        if (subject != nullptr) {
+            std::exchange(subject, nullptr)->DelObject(this);
+        }
+    }
+};
+
+TEST(DataInfoSubject, AnObserverThatLeavesWhileToldMakesNoOtherMissTheRound) {
+    for (const bool before : {true, false}) {
+        CKzDataInfoSubject subject;
+        LeavingObserver leaving;
+        RecordingObserver next;
+        subject.AddObject(&leaving);
+        subject.AddObject(&next);
+        leaving.subject = &subject;
+        if (before) {
+            EXPECT_EQ(subject.DataChangeBefore(KzData_Device, KzDataCmd_Refresh, "k"), 1);
+        } else {
+            subject.DataChange(KzData_Device, KzDataCmd_Refresh, "k");
+        }
+        EXPECT_EQ(next.before + next.after, 1) << (before ? "before" : "after");
+    }
 }
 
 TEST(MessageSubject, RefusesANullObserver) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/model/property_host.h"
@@ -98,6 +99,46 @@ TEST(Property, ObserversReceiveTheCurrentValueAtOnceAndEveryLaterOne) {
     owner.m_width.DelObserver(nullptr);
     owner.SetWidth(5);
     EXPECT_EQ(second.seen.back(), 4);
+}
+
+// An observer that leaves its property the first time it is told.
+class CLeavingWatcher : public CWidthWatcher {
+  public:
+    int SetSeen(int value) override {
+        if (leaving != nullptr) {
+            std::exchange(leaving, nullptr)->DelObserver(&m_seen);
+        }
+        return CWidthWatcher::SetSeen(value);
+    }
+    IDVRProperty* leaving = nullptr;
+};
+
+TEST(Property, AnObserverThatLeavesWhileToldMakesNoOtherMissTheValue) {
+    CSampleOwner owner;
+    CLeavingWatcher leaving;
+    CWidthWatcher next;
+    owner.m_width.AddObserver(&leaving.m_seen);
+    owner.m_width.AddObserver(&next.m_seen);
+    leaving.leaving = &owner.m_width;
+    owner.SetWidth(8);
+    EXPECT_EQ(next.seen.back(), 8);
+    owner.SetWidth(9);
+    EXPECT_EQ(leaving.seen.back(), 8);
+    EXPECT_EQ(next.seen.back(), 9);
+}
+
+TEST(PropertyHost, TakesOnlyObserversOfThePropertysOwnValueType) {
+    CSampleOwner owner;
+    CWidthWatcher watcher;
+    owner.SetWidth(9);
+    owner.AddPropertyObserver("Tag", &watcher.m_seen);
+    owner.m_opacity.AddObserver(&watcher.m_seen);
+    owner.SetTag("text");
+    owner.SetOpacity(2.0);
+    EXPECT_TRUE(watcher.seen.empty());
+
+    owner.AddPropertyObserver("Width", &watcher.m_seen);
+    EXPECT_EQ(watcher.seen, std::vector<int>{9});
 }
 
 TEST(PropertyHost, BindsOnlyKnownPropertiesOfTheSameValueType) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/client/user_calendar_search_view.h"
+#include "host/data/search_source.h"
 #include "platform/data/kz_data_info.h"
 #include "tests/support/temp_files.h"
 
@@ -52,7 +53,7 @@ class ClientCalendar : public ::testing::Test {
         device.m_path = recorder.c_str();
         CKzDataInfo::GetData()->GetDevices().DeleteData(device.m_key);
         CKzDataInfo::GetData()->GetDevices().AddData(device);
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, device.m_key);
+        SetSearchSource(KzData_Device, device.m_key);
 
         ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "calendar test", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300,
                                       nullptr, nullptr));
@@ -61,7 +62,7 @@ class ClientCalendar : public ::testing::Test {
         m_calendar.AddObserver(&m_observer);
     }
     void TearDown() override {
-        CKzDataInfo::GetData()->SetSearchSource(KzData_None, "");
+        SetSearchSource(KzData_None, "");
         CKzDataInfo::GetData()->GetDevices().DeleteData("calendar-bus");
     }
 

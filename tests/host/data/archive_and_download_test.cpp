@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/data/file_text.h"
+#include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
@@ -46,7 +47,7 @@ TEST_F(Archives, AnArchiveOfDaysBecomesTheSearchSource) {
     CString folder;
     ASSERT_EQ(m_search.SearchOpenFileZip(m_root + "days.zip", folder), 1);
     EXPECT_EQ(folder, CDataEnvironment::GetData()->GetPathTemp() + "Archives\\days\\");
-    EXPECT_EQ(CKzDataInfo::GetData()->GetSearchSourcePath(), folder);
+    EXPECT_EQ(GetSearchSourcePath(), folder);
     ASSERT_EQ(m_search.SearchDay(-1, -1)->size(), 2u);
     EXPECT_EQ(m_search.GetCodeType(), 4);
 

@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 
+#include "eventlists/user_ex_status.h"
 #include "host/data/file_text.h"
 #include "host/data/sample/sample_data.h"
+#include "host/data/search_source.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
-#include "platform/data/user_ex_status.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(SampleData, RecordersHaveThreeDaysWithGapsAlarmsEventsAndLogs) {
     EXPECT_NE(CKzDataInfo::GetData()->GetChannels().GetData(CString("DVR-TRN-2206-CH4")), nullptr);
 
     for (const char* device : {kSampleBusDevice, kSampleTrainDevice}) {
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, device);
+        SetSearchSource(KzData_Device, device);
         const std::vector<SKzSearchDay> days = *m_search.SearchDay(-1, -1);
         ASSERT_EQ(days.size(), 3u) << device;
         std::set<std::string> inputs;
@@ -150,7 +151,7 @@ TEST_F(SampleData, BlackBoxCarriesEveryFieldOfItsVehicleAndSpeedsMatchTheDistanc
          {"rpm"}},
     };
     for (const Case& c : cases) {
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, c.device);
+        SetSearchSource(KzData_Device, c.device);
         ASSERT_EQ(m_search.NewStartThread(COleDateTime(c.year, c.month, c.day, 0, 0, 0),
                                           COleDateTime(c.year, c.month, c.day, 23, 59, 59), 0),
                   kDownloadDone);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 #include <vector>
+#include "host/data/search_source.h"
 #include "tests/support/worker_thread.h"
 
 #include "host/data/event_type_texts.h"
@@ -40,7 +41,7 @@ class SearchDay : public ::testing::Test {
         device.m_path = m_root + "bus\\";
         CKzDataInfo::GetData()->GetDevices().DeleteData("bus");
         CKzDataInfo::GetData()->GetDevices().AddData(device);
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "bus");
+        SetSearchSource(KzData_Device, "bus");
         SetDataStandInSettings({});
     }
     void TearDown() override { SetDataStandInSettings({}); }
@@ -104,7 +105,7 @@ TEST_F(SearchDay, ADayWithoutRecordingsIsFoundEmptyAndADamagedListFails) {
     EXPECT_EQ(m_search.EventLog_Start(), 0);
     EXPECT_EQ(m_search.EventLog_GetPos(), Searching_Failed);
 
-    CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "unknown");
+    SetSearchSource(KzData_Device, "unknown");
     EXPECT_EQ(m_search.SearchFile(files, count, 2024, 5, 6), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/data/file_text.h"
+#include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/video/kz_video_playback.h"
 #include "host/video/video_stand_in_settings.h"
@@ -66,7 +67,7 @@ class VideoEngine : public ::testing::Test {
               "08:00:00,113.5,22.5,90,12,0.1,-0.2,1,24.1,1;\r\n"
               "08:00:01,113.51,22.51,91,13,0.1,-0.2,1,24.1,0;\r\n"
               "08:00:02,113.52,22.52,92,14,0.1,-0.2,1,24.1,0;\r\n");
-        CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "bus\\");
+        SetSearchSource(KzData_None, m_root + "bus\\");
         SetDataStandInSettings({});
         SetVideoStandInSettings({0, 0, 0});
         m_engine.AddObserver(&m_observer);
@@ -195,11 +196,11 @@ TEST_F(VideoEngine, ReportsASourceThatCannotBeOpened) {
     EXPECT_TRUE(m_observer.states.empty());
 
     // A recorder that cannot be reached reports a disconnect; a reconnect once it is back opens it.
-    CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "gone\\");
+    SetSearchSource(KzData_None, m_root + "gone\\");
     EXPECT_EQ(m_engine.OpenNetDevice("Bus", 0, ""), 0);
     EXPECT_EQ(m_observer.errors.back(), std::make_pair(static_cast<int>(EPlayErrorKind::Disconnected), 0));
     EXPECT_EQ(m_engine.Reconnect(), 0);
-    CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "bus\\");
+    SetSearchSource(KzData_None, m_root + "bus\\");
     EXPECT_EQ(m_engine.Reconnect(), 1);
     EXPECT_EQ(m_engine.IsOpen(), 1);
     EXPECT_EQ(m_observer.errors.size(), 2u);

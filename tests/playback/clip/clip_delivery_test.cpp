@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/data/file_text.h"
+#include "host/data/search_source.h"
 #include "host/video/kz_video_playback.h"
 #include "host/video/video_stand_in_settings.h"
 #include "platform/data/data_environment.h"
@@ -85,7 +86,14 @@ class ClipDelivery : public ::testing::Test {
                                          "0,2024-05-06 08:00:00,2024-05-06 08:10:00,0,1000;\r\n"
                                          "1,2024-05-06 08:00:00,2024-05-06 08:05:00,1,1000;\r\n"
                                          "0,2024-05-06 08:20:00,2024-05-06 08:30:00,0,1000;\r\n"));
-        CKzDataInfo::GetData()->SetSearchSource(KzData_None, m_root + "bus\\");
+        SetSearchSource(KzData_None, m_root + "bus\\");
+        // The recording-folder item the clip is cut from, whose folder a recorder download reads.
+        SDataFileDvrGroupItem item;
+        item.m_key = "bus";
+        item.m_name = "Bus";
+        item.m_path = m_root + "bus\\";
+        CKzDataInfo::GetData()->GetFileDvrItems().DeleteData(item.m_key);
+        CKzDataInfo::GetData()->GetFileDvrItems().AddData(item);
         CKzDataInfo::GetData()->SetUserAdmin(1);
         SetVideoStandInSettings({0, 0, 10});
         ASSERT_EQ(m_engine.Create(&m_view), 1);
@@ -98,6 +106,7 @@ class ClipDelivery : public ::testing::Test {
         m_clip.SetDevice("bus", 6);
     }
     void TearDown() override {
+        CKzDataInfo::GetData()->GetFileDvrItems().DeleteData("bus");
         SetVideoStandInSettings({});
         SetEnvironmentVariableA("KZ_SIBLING_FAIL", nullptr);
     }

@@ -9,6 +9,7 @@
 #include "platform/client/client_host.h"
 #include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
+#include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
@@ -191,7 +192,11 @@ class PlaybackPage : public ::testing::Test {
         CKzDataInfo::GetData()->GetDevices().AddData(device);
     }
 
-    void ChooseRecorder() { m_page.OnMenuCommand(0, 0, KzData_Device, kRecorder, "Dvr_SearchMainCode"); }
+    // As the client's tree does: the data library's searches follow the node, then the page is told.
+    void ChooseRecorder() {
+        SetSearchSource(KzData_Device, kRecorder);
+        m_page.OnMenuCommand(0, 0, KzData_Device, kRecorder, "Dvr_SearchMainCode");
+    }
     // Picks a day and waits until its search has ended, its logs told or not.
     void PickDay(int day) {
         const int logs = m_list.Count("logs");

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "eventlists/user_ex_status.h"
 #include "host/data/file_text.h"
+#include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/kz_search_day.h"
 #include "platform/data/system_api.h"
-#include "platform/data/user_ex_status.h"
 #include "tests/stress/inputs/damaged_cases.h"
 
 namespace {
@@ -111,7 +112,7 @@ class DamagedDayFiles : public ::testing::Test {
         SetDataStandInSettings({});
     }
     void TearDown() override {
-        CKzDataInfo::GetData()->SetSearchSource(KzData_None, "");
+        SetSearchSource(KzData_None, "");
         CKzDataInfo::GetData()->GetDevices().DeleteData("fuzz-bus");
         CFSystemApi::DirDelete(m_root);
     }
@@ -142,7 +143,7 @@ class DamagedDayFiles : public ::testing::Test {
 
     // Everything a page asks of the recorder's day, with what each answer must hold whenever it is given.
     void SearchTheDay(CKzSearchDay& search) {
-        CKzDataInfo::GetData()->SetSearchSource(KzData_Device, "fuzz-bus");
+        SetSearchSource(KzData_Device, "fuzz-bus");
         CheckDays(search);
         SearchDay(search, kYear, kMonth, kDay);
         std::map<CString, SUserExStatus> status;

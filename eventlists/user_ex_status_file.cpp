@@ -1,18 +1,36 @@
-#include "platform/data/user_ex_status.h"
+#include "eventlists/user_ex_status.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "host/data/file_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/string_split.h"
 #include "platform/data/system_api.h"
+#include "platform/window/file.h"
 
 namespace {
 
 constexpr const char* kStatusFile = "iostatus.txt";
+constexpr ULONGLONG kLargestStatusFile = 64ull * 1024 * 1024;
 
-// A string of one digit a state, first state first; false when it is not that long or not digits.
+bool ReadWholeFile(const char* path, std::string& bytes) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
+        return false;
+    }
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > kLargestStatusFile) {
+            return false;
+        }
+        bytes.resize(static_cast<std::size_t>(length));
+        return file.Read(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+// A text of one digit a state, first state first; false when it is not that long or not digits.
 template <int N>
 bool ReadDigits(const CString& text, int32_t (&states)[N]) {
     if (text.GetLength() != N) {
@@ -45,12 +63,12 @@ bool ReadValues(const CString& text, int32_t (&values)[kUserExOutputs]) {
 
 int ReadUserExStatus(const char* dayFolder, std::map<CString, SUserExStatus>& table) {
     const CString path = CFSystemApi::DirNameFormat(dayFolder) + kStatusFile;
-    std::string bytes;
-    if (!CFSystemApi::FileExists(path)) {
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
         return 1;
     }
+    std::string bytes;
     CStringSplit rows;
-    if (!data_files::ReadAll(path, bytes) || rows.Init(bytes.c_str()) < 0 || rows.GetColoum("Time") < 0) {
+    if (!ReadWholeFile(path, bytes) || rows.Init(bytes.c_str()) < 0 || rows.GetColoum("Time") < 0) {
         return 0;
     }
     const int inputs = rows.GetColoum("Inputs");
@@ -60,7 +78,7 @@ int ReadUserExStatus(const char* dayFolder, std::map<CString, SUserExStatus>& ta
     for (int row = 0; row < rows.GetRowCount(); ++row) {
         COleDateTime time;
         SUserExStatus status;
-        if (!CFChangeType::ParseDateTime(rows.GetData(row, "Time", ""), time) ||
+        if (!time.ParseDateTime(rows.GetData(row, "Time", "")) ||
             !ReadDigits(rows.GetData(row, inputs, ""), status.inputs) ||
             !ReadDigits(rows.GetData(row, outputs, ""), status.outputs) ||
             !ReadDigits(rows.GetData(row, loads, ""), status.outputLoads) ||
