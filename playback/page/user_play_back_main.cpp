@@ -84,6 +84,11 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     if (m_bar != nullptr) {
         AddEventList(m_bar->GetFollower());
     }
+    // The bar fires its own events to its handlers, the page among them.
+    m_barElement = FindElement("PlayBackBar");
+    if (m_barElement != nullptr) {
+        m_barElement->AddEventHander(this);
+    }
     m_slider = FindChild<IKzCtrlSlider>(this, "PlaySlider");
     m_hideBottom = FindChild<IThemeControlButton>(this, "HideBottom");
     m_canPanel = FindChild<ICanStatePanel>(this, "CanBusState");
@@ -134,6 +139,10 @@ int CUserPlayBackMain::DestroyElement() {
         }
     }
     DelEventHander(this);
+    if (m_barElement != nullptr) {
+        m_barElement->DelEventHander(this);
+        m_barElement = nullptr;
+    }
     return CThemeControlUserImp<CUserPlayBackMain>::DestroyElement();
 }
 

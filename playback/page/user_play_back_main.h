@@ -196,6 +196,7 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     IKzDlgWait* m_waitDialog = nullptr;
     IUserCalendarSearchMain* m_calendar = nullptr;
     IPlaybackBar* m_bar = nullptr;
+    IThemeElement* m_barElement = nullptr;  // the bar as the element whose events the page hears
     IKzDataTree* m_tree = nullptr;
     IKzCtrlSlider* m_slider = nullptr;
     ICanStatePanel* m_canPanel = nullptr;

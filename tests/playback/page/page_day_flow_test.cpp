@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "contracts/kz_video_playback.h"
 #include "timeline/control_player.h"
 #include "playback/bar/playback_bar_events.h"
+#include "playback/bar/user_play_back_bar.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/page_markup.h"
@@ -442,6 +444,46 @@ TEST_F(PlaybackPage, ADayChangeClearsTheCanPanelAndTheMapOfTheDayLeft) {
     EXPECT_FALSE(CanSwitch("canFrontDoor")->GetIsEnabled()) << "no state shown";
     EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), 0);
     EXPECT_GT(map.objectClears, objectClears) << "the day's marker left with it";
+}
+
+// Another handler on the bar's element, as a client module would add one: it writes down what it hears.
+class CEventTypeRecorder : public IThemeEventHander {
+  public:
+    int OnEvent(IThemeEvent* event) override {
+        types.push_back(event->GetEventType());
+        return 0;
+    }
+    int Count(const char* type) const {
+        return static_cast<int>(std::count(types.begin(), types.end(), type));
+    }
+    std::vector<CString> types;
+};
+
+// The bar fires its events on its own element: every handler there hears them, the page among them.
+TEST_F(PlaybackPage, EveryHandlerOnTheBarHearsItsEvents) {
+    IThemeElement* barElement = m_page.FindElement("PlayBackBar");
+    auto* bar = dynamic_cast<CUserPlayBackBar*>(barElement);
+    ASSERT_NE(bar, nullptr);
+    CEventTypeRecorder recorder;
+    barElement->AddEventHander(&recorder);
+    ChooseRecorder();
+    PickDay(6);
+
+    bar->MoveTo(COleDateTime(2024, 5, 6, 8, 30, 0));
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_MoveTo"), 1);
+    EXPECT_EQ(m_list.Count("time"), 1) << "the page heard the move";
+
+    PressPlay();
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_BeforeClick"), 1);
+    EXPECT_EQ(m_page.GetDeviceInfo()->channels, (std::vector<int>{0, 2})) << "the page started the day";
+
+    IThemeEvent clip;
+    clip.SetName("Clip");
+    barElement->OnEvent(&clip);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return recorder.Count("Event_CKzPlayBackBar_Clip") == 1; }));
+    ASSERT_NE(m_page.FindElement("HideBottom"), nullptr);
+    EXPECT_FALSE(m_page.FindElement("HideBottom")->GetIsEnabled()) << "the page heard clip mode turn on";
+    barElement->DelEventHander(&recorder);
 }
 
 // The search's worker is stopped and joined with the page; what it posted is dropped unread.
