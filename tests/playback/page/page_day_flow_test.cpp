@@ -88,7 +88,7 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
 // The client's device tree: it counts the refreshes the page asks of it.
 class CCountingTree : public IKzDataTree {
   public:
-    void SetMenuItems(const std::vector<SDataTreeMenuItem>&) override {}
+    void SetMenuItems(const std::vector<SDataTreeMenuItem>& items) override { menuItems = items; }
     void AddObserver(IKzDataTree_Observer*) override {}
     void SetSelection(int, CString, int) override {}
     void OnDayCleared() override {}
@@ -103,6 +103,18 @@ class CCountingTree : public IKzDataTree {
     void RefreshThird() override {}
     void SetInfoText(CString) override {}
     int secondRefreshes = 0;
+    std::vector<SDataTreeMenuItem> menuItems;
+};
+
+// The client's object that holds the device tree.
+class CTreeHostStandIn : public IKzTreeHost {
+  public:
+    explicit CTreeHostStandIn(IKzDataTree* tree) : m_tree(tree) {}
+    void ReservedA() override {}
+    IKzDataTree* GetDataTree() override { return m_tree; }
+
+  private:
+    IKzDataTree* m_tree;
 };
 
 // The client's object that hands the page its shared data and its network-device messages.
@@ -627,6 +639,56 @@ TEST_F(PlaybackPage, TheClientsDayListIsReadFromItsPlainData) {
         EXPECT_EQ(answerer.Count(), days == 0 ? 1 : 0) << days << " days";
         EXPECT_EQ(end.GetData(), nullptr) << "the page took the list";
     }
+}
+
+// The device tree's menu offers the first search that the [Menu] settings switch on, or an empty item.
+TEST_F(PlaybackPage, TheMenuSettingChoosesTheTreesSearchItem) {
+    struct SCase {
+        const char* switchedOn;
+        const char* command;
+    };
+    CClientHostStandIn host;
+    for (const SCase& c : {SCase{"Dvr_SearchSubCode", "Dvr_SearchSubCode"},
+                           SCase{"Dvr_SearchMainMirror", "Dvr_SearchMainMirror"}, SCase{nullptr, ""}}) {
+        for (const char* key : {"Dvr_SearchMainCode", "Dvr_SearchSubCode", "Dvr_SearchMainMirror"}) {
+            CDataEnvironment::GetData()->SetIniDataUser(
+                "Menu", key, c.switchedOn != nullptr && CString(key) == c.switchedOn ? 1 : 0);
+        }
+        CCountingTree tree;
+        CTreeHostStandIn treeHost(&tree);
+        CUserPlayBackMain page;
+        page.Init(&host, &treeHost);
+        ASSERT_EQ(tree.menuItems.size(), 1u);
+        EXPECT_EQ(tree.menuItems[0].command, c.command);
+        EXPECT_EQ(tree.menuItems[0].text.IsEmpty(), c.switchedOn == nullptr) << c.command;
+    }
+}
+
+// An archive of two days goes on to its second day when the first has played to its end.
+TEST_F(PlaybackPage, AnArchiveDayPlayedToItsEndMovesToTheNextDay) {
+    const char* recordings = "Channel,Start,End;\r\n0,%s 08:00:00,%s 09:00:00;\r\n";
+    CString first;
+    first.Format(recordings, "2024-05-06", "2024-05-06");
+    CString second;
+    second.Format(recordings, "2024-05-07", "2024-05-07");
+    ASSERT_TRUE(zip_archive::Write(m_root + "two-days.zip", {{"2024-05-06/files.txt", first.GetString()},
+                                                             {"2024-05-07/files.txt", second.GetString()}}));
+    ASSERT_EQ(m_page.OpenFile(m_root + "two-days.zip"), 1);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 1; }));
+    ASSERT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+    m_page.PlayStateChange(static_cast<int>(EPlayState::Playing), static_cast<int>(EPlayState::Finished));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 2; }));
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 7}));
+}
+
+// A row chosen in a list before Play starts the day there: its channels, its download and the seek.
+TEST_F(PlaybackPage, PlayAtFromAListRowStartsTheDayAtThatTime) {
+    ChooseRecorder();
+    PickDay(6);
+    m_page.PlayAt(COleDateTime(2024, 5, 6, 8, 30, 0));
+    EXPECT_EQ(m_page.GetDeviceInfo()->channels, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    EXPECT_EQ(m_page.GetSearchDay()->GetBlackBoxData()->GetDay().GetDay(), 6);
 }
 
 // Half a second after each activation the device tree is refreshed once more, and only once.
