@@ -488,8 +488,14 @@ int CUserPlayBackBar::OnEvent(IThemeEvent* event) {
     if (event == nullptr || (m_clip != nullptr && m_clip->OnThemeEvent(event) == 1)) {
         return 0;
     }
+    // The bar's own clip event, posted to itself, goes on to its handlers; the bar is one of them and
+    // hears it once more, from within this call.
     if (dynamic_cast<Event_CKzPlayBackBar_Clip*>(event) != nullptr) {
-        FireEvent(event);  // the bar's own, posted to itself
+        if (!m_firingClip) {
+            m_firingClip = true;
+            FireEvent(event);
+            m_firingClip = false;
+        }
         return 0;
     }
     if (OnButtonClick(event) != 0 || OnSliderChange(event) != 0) {
