@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "eventlists/file_table.h"
@@ -15,12 +16,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRepeats = 5;
+constexpr int kQuickRepeats = 2;
+// Runs of each figure: fewer with --quick.
+int g_repeats = kRepeats;
 const COleDateTime kDayStart(2026, 3, 2, 0, 0, 0);
 
 // The fastest of a few runs, in seconds.
 double Fastest(const std::function<void()>& work) {
     double best = 1e9;
-    for (int i = 0; i < kRepeats; ++i) {
+    for (int i = 0; i < g_repeats; ++i) {
         const auto start = Clock::now();
         work();
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
@@ -80,7 +84,10 @@ double SegmentTime(int count) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--quick") {
+        g_repeats = kQuickRepeats;
+    }
     std::printf("alarm_load_growth %.2f\n", LoadTime(100000) / LoadTime(10000));
     std::printf("alarm_follow_growth %.2f\n", FollowTime(100000) / FollowTime(1000));
     std::printf("segment_merge_growth %.2f\n", SegmentTime(12288) / SegmentTime(1536));

@@ -1,11 +1,16 @@
 // Figures of the whole page as the client holds it (the page from its markup with its bar, time-line,
 // tab strip and lists, the real module and video engine), on the heavy day of the time-line figures and
-// on a day a hundredth its size, both written as a recorder's folder and loaded as an operator loads
+// on two days a hundredth its size, all written as a recorder's folder and loaded as an operator loads
 // them: by picking the day in the calendar.
 //
 //   play_tick_growth   one play time reaching every follower and painted, heavy day over light day
 //   heavy_day_mb       working set that loading and playing the heavy day adds to that of the light day, MB
-//   day_change_growth  working set after 100 day changes over that after 10 (picks between the two days)
+//   leave_heavy_ratio  a change from the heavy day to a light day over one between the two light days
+//   load_heavy_ratio   a change from a light day to the heavy day, until its recordings, events and logs
+//                      are in, over the data library's own read and parse of the same tables
+//   day_change_growth  working set after the last round of day changes over that after the early rounds
+//
+// With --quick, the same figures from fewer runs.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,8 +29,11 @@
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
+#include "platform/data/kz_search_day.h"
 #include "playback/bar/playback_bar.h"
+#include "tests/support/bitmap_file.h"
 #include "platform/window/win32.h"
+#include "platform/window/wnd.h"
 
 #include <psapi.h>
 
@@ -36,6 +44,7 @@ constexpr int kYear = 2026;
 constexpr int kMonth = 3;
 constexpr int kHeavyDay = 1;
 constexpr int kLightDay = 2;
+constexpr int kSecondLightDay = 3;
 // The heavy day of the time-line figures: 32 channels of 96 recordings, 100,000 events and a sample a
 // second of every field; the light day has a hundredth of each.
 constexpr int kChannels = 32;
@@ -45,9 +54,17 @@ constexpr int kRecordingPeriod = 900;
 constexpr int kEvents = 100000;
 constexpr int kLightScale = 100;
 constexpr int kSecondsPerDay = 86400;
-constexpr int kTickRuns = 15;
-constexpr int kDayChanges = 100;
-constexpr int kEarlyDayChanges = 10;
+// Each round of day changes leaves the heavy day for a light one, goes to the other light day and back
+// to the heavy day. Memory that a change leaves behind shows as growth between the early rounds and the
+// last one; the heavy day is the one that would leave the most.
+struct SRuns {
+    int ticks;
+    int rounds;
+    int earlyRounds;
+    int parses;
+};
+constexpr SRuns kFullRuns{15, 24, 4, 9};
+constexpr SRuns kQuickRuns{5, 6, 2, 3};
 constexpr DWORD kLoadTimeoutMs = 120000;
 constexpr int kPlayPresses = 3;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
@@ -141,7 +158,8 @@ bool WriteRecorder(const CString& recorder) {
     CString settings;
     settings.Format("[Device]\r\nName=Bench\r\nChannels=%d\r\nCodeType=1\r\n", kChannels);
     if (!data_files::WriteAll(recorder + "device.ini", settings.GetString()) ||
-        !WriteDay(recorder, kHeavyDay, 1) || !WriteDay(recorder, kLightDay, kLightScale)) {
+        !WriteDay(recorder, kHeavyDay, 1) || !WriteDay(recorder, kLightDay, kLightScale) ||
+        !WriteDay(recorder, kSecondLightDay, kLightScale)) {
         return false;
     }
     SDataDeviceInfo device;
@@ -201,21 +219,45 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-HWND FindMonthCalendar(HWND window) {
-    HWND found = nullptr;
+// The first child window of a system class, such as "SysMonthCal32", and of that caption when one is
+// given.
+HWND FindChildOfClass(HWND window, const char* className, const char* caption = nullptr) {
+    struct SSearch {
+        const char* className;
+        const char* caption;
+        HWND found;
+    } search{className, caption, nullptr};
     EnumChildWindows(
         window,
         [](HWND child, LPARAM param) -> BOOL {
+            auto* search = reinterpret_cast<SSearch*>(param);
             char name[64] = {};
             GetClassNameA(child, name, sizeof name);
-            if (std::string(name) == "SysMonthCal32") {
-                *reinterpret_cast<HWND*>(param) = child;
+            char text[64] = {};
+            GetWindowTextA(child, text, sizeof text);
+            if (std::string(name) == search->className &&
+                (search->caption == nullptr || std::string(text) == search->caption)) {
+                search->found = child;
                 return FALSE;
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The data library's own read and parse of a day's recordings, events and logs, by a search object of
+// the bench's on the recorder the page chose, showing nothing: what a change to the day cannot do
+// without.
+double LibraryReadMs(int day) {
+    const auto start = std::chrono::steady_clock::now();
+    CKzSearchDay search;
+    std::vector<SKzSearchFile> files;
+    int channels = 0;
+    search.SearchFile(files, channels, kYear, kMonth, day);
+    search.EventLog_Start();
+    search.UserLog_Start();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 class CPageBench {
@@ -243,7 +285,7 @@ class CPageBench {
             return false;
         }
         m_page->AddEventList(&m_watcher);
-        m_calendar = FindMonthCalendar(m_window->GetSafeHwnd());
+        m_calendar = FindChildOfClass(m_window->GetSafeHwnd(), "SysMonthCal32");
         return m_calendar != nullptr;
     }
 
@@ -286,13 +328,13 @@ class CPageBench {
     }
 
     // The median time of one play time reaching every follower of the page and being painted.
-    double TickMs(int day) {
+    double TickMs(int day, int runs) {
         // Paused, so that only the timed seek reports a time.
         IKzVideoPlayback* player = Player();
         player->Pause(1);
         PumpPending();
         std::vector<double> times;
-        for (int run = 0; run < kTickRuns; ++run) {
+        for (int run = 0; run < runs; ++run) {
             const COleDateTime at(kYear, kMonth, day, 1 + run, run * 3, 30);
             const auto start = std::chrono::steady_clock::now();
             player->SeekTo(at);
@@ -301,6 +343,23 @@ class CPageBench {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         return Median(times);
+    }
+
+    // Picks the day, shows the segment tree with its first segment open and saves the window's picture.
+    bool SaveDayPicture(int day, const CString& path) {
+        if (!ChangeDay(day, false)) {
+            return false;
+        }
+        SendMessageA(FindChildOfClass(m_window->GetSafeHwnd(), "Button", "Segments"), BM_CLICK, 0, 0);
+        auto* treeWindow = dynamic_cast<CWnd*>(m_window->FindElement("VideoSegmentTree"));
+        HWND tree = treeWindow != nullptr ? treeWindow->GetSafeHwnd() : nullptr;
+        const LPARAM first = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, first);
+        RedrawWindow(m_window->GetSafeHwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpPending();
+        data_files::WriteAll(path, test_support::WindowPictureBytes(m_window->GetSafeHwnd()));
+        return true;
     }
 
     void Close() {
@@ -351,7 +410,50 @@ class CPageBench {
 
 }  // namespace
 
-int main() {
+// The day changes of the rounds, each timed from the pick until the day's logs are in.
+struct SDayChangeTimes {
+    std::vector<double> leaveHeavyMs;
+    std::vector<double> betweenLightMs;
+    std::vector<double> loadHeavyMs;
+    double earlyMb = 0;
+    double lateMb = 0;
+};
+
+bool TimedChange(CPageBench& bench, int day, std::vector<double>& times) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!bench.ChangeDay(day, false)) {
+        return false;
+    }
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
+// Starts and ends on the heavy day.
+bool ChangeDays(CPageBench& bench, const SRuns& runs, SDayChangeTimes& times) {
+    for (int round = 1; round <= runs.rounds; ++round) {
+        if (!TimedChange(bench, kLightDay, times.leaveHeavyMs) ||
+            !TimedChange(bench, kSecondLightDay, times.betweenLightMs) ||
+            !TimedChange(bench, kHeavyDay, times.loadHeavyMs)) {
+            return false;
+        }
+        std::fprintf(stderr,
+                     "page_bench: round %d: leaving the heavy day %.0f ms, between light days %.0f ms, "
+                     "loading the heavy day %.0f ms, working set %.1f MB\n",
+                     round, times.leaveHeavyMs.back(), times.betweenLightMs.back(), times.loadHeavyMs.back(),
+                     WorkingSetMb());
+        if (round == runs.earlyRounds) {
+            times.earlyMb = WorkingSetMb();
+        }
+    }
+    times.lateMb = WorkingSetMb();
+    return true;
+}
+
+// With a Windows folder, instead saves a picture of the client on the heavy day and then on a light day.
+int main(int argc, char** argv) {
+    const std::string option = argc > 1 ? argv[1] : "";
+    const SRuns& runs = option == "--quick" ? kQuickRuns : kFullRuns;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_TREEVIEW_CLASSES |
                                                        ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
                                                        ICC_LISTVIEW_CLASSES};
@@ -378,40 +480,46 @@ int main() {
     if (!bench.Start(benchFolder)) {
         return 1;
     }
+    if (!option.empty() && option != "--quick") {
+        const CString folder = CString(option.c_str()) + "\\";
+        const bool saved = bench.SaveDayPicture(kHeavyDay, folder + "page-heavy-day.bmp") &&
+                           bench.SaveDayPicture(kLightDay, folder + "page-light-day.bmp");
+        bench.Close();
+        return saved ? 0 : 1;
+    }
     // The light day plays since the start; the heavy day is loaded whole, black-box data included, and
-    // played; then the day changes back and forth as picks in the calendar, each loading the day's
-    // recordings, events and logs.
-    const double lightTickMs = bench.TickMs(kLightDay);
+    // played; then the rounds of day changes, picks in the calendar that load each day's recordings,
+    // events and logs.
+    const double lightTickMs = bench.TickMs(kLightDay, runs.ticks);
     const double beforeHeavyMb = WorkingSetMb();
     if (!bench.ChangeDay(kHeavyDay, true)) {
         return 1;
     }
     const double heavyDayMb = WorkingSetMb() - beforeHeavyMb;
-    const double heavyTickMs = bench.TickMs(kHeavyDay);
-    double earlyMb = 0;
-    double lateMb = 0;
-    for (int change = 2; change <= kDayChanges; ++change) {
-        const bool heavy = change % 2 == 1;
-        const ULONGLONG changeStart = GetTickCount64();
-        if (!bench.ChangeDay(heavy ? kHeavyDay : kLightDay, false)) {
-            return 1;
-        }
-        if (change % kEarlyDayChanges == 0) {
-            std::fprintf(stderr, "page_bench: day change %d in %llu ms, working set %.1f MB\n", change,
-                         GetTickCount64() - changeStart, WorkingSetMb());
-        }
-        if (change == kEarlyDayChanges) {
-            earlyMb = WorkingSetMb();
-        }
-        if (change == kDayChanges) {
-            lateMb = WorkingSetMb();
-        }
+    const double heavyTickMs = bench.TickMs(kHeavyDay, runs.ticks);
+    SDayChangeTimes changes;
+    if (!ChangeDays(bench, runs, changes)) {
+        return 1;
+    }
+    std::vector<double> libraryReads;
+    for (int parse = 0; parse < runs.parses; ++parse) {
+        libraryReads.push_back(LibraryReadMs(kHeavyDay));
     }
     bench.Close();
+    const double leaveHeavyMs = Median(changes.leaveHeavyMs);
+    const double betweenLightMs = Median(changes.betweenLightMs);
+    const double loadHeavyMs = Median(changes.loadHeavyMs);
+    const double libraryReadMs = Median(libraryReads);
     std::printf("play_tick_ms_light %.2f\n", lightTickMs);
     std::printf("play_tick_ms_heavy %.2f\n", heavyTickMs);
     std::printf("play_tick_growth %.2f\n", heavyTickMs / lightTickMs);
     std::printf("heavy_day_mb %.1f\n", heavyDayMb);
-    std::printf("day_change_growth %.3f\n", lateMb / earlyMb);
+    std::printf("day_change_ms_leave_heavy %.0f\n", leaveHeavyMs);
+    std::printf("day_change_ms_light %.0f\n", betweenLightMs);
+    std::printf("day_change_ms_load_heavy %.0f\n", loadHeavyMs);
+    std::printf("library_read_ms_heavy %.0f\n", libraryReadMs);
+    std::printf("leave_heavy_ratio %.2f\n", leaveHeavyMs / betweenLightMs);
+    std::printf("load_heavy_ratio %.2f\n", loadHeavyMs / libraryReadMs);
+    std::printf("day_change_growth %.3f\n", changes.lateMb / changes.earlyMb);
     return 0;
 }

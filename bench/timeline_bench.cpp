@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/data/black_box_data.h"
@@ -24,6 +25,7 @@ constexpr int kRecordingsPerChannel = 96;
 constexpr int kEvents = 100000;
 constexpr int kFields = 12;
 constexpr int kRuns = 15;
+constexpr int kQuickRuns = 5;
 constexpr int kYear = 2026;
 constexpr int kMonth = 3;
 constexpr int kDay = 1;
@@ -43,9 +45,12 @@ double TimeMs(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Runs of each figure: fewer with --quick.
+int g_runs = kRuns;
+
 double MedianMs(const std::function<void(int)>& work) {
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         times.push_back(TimeMs([&] { work(run); }));
     }
     return Median(times);
@@ -153,7 +158,7 @@ double FloorMs(STarget& target) {
 // after the move, with everything the move made stale.
 double PaintMs(STimeline& timeline, STarget& target) {
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < g_runs; ++run) {
         timeline.slider.SetCurrentTime(At(3600 + run * 1200));
         times.push_back(TimeMs([&] {
             timeline.slider.Draw(target.memory);
@@ -233,7 +238,10 @@ void SaveShots(const char* folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    const std::string option = argc > 1 ? argv[1] : "";
+    if (option == "--quick") {
+        g_runs = kQuickRuns;
+    } else if (!option.empty()) {
         SaveShots(argv[1]);
         return 0;
     }

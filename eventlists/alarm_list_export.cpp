@@ -1,5 +1,9 @@
 // The alarm list's export: the file's folder and name, the worker that drives the client's export
 // writer, and the answer on the UI thread.
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #include "contracts/playback_data.h"
@@ -13,17 +17,54 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
+#include "platform/window/thread.h"
 
 namespace {
 
 constexpr const char kExportClass[] = "CKzEventListExport";
 constexpr const char kWaitDialogClass[] = "CKzDlgWait";
+// How long a closing list waits for a running export, as long as the page waits for a black-box download.
+constexpr std::chrono::milliseconds kExportEndWait{3000};
+// Sheets one device can have from one second: "EventList_<second>.xls", then "_2" to this.
+constexpr int kSheetsPerSecond = 100;
 
-// Owned by the worker from its start. The records are a copy, so that a reload or a new filter of the
-// list cannot change what is being written.
+}  // namespace
+
+// Shared by the list and an export's worker: the file it writes, and whether the worker is done with it.
+struct SAlarmExportRun {
+    explicit SAlarmExportRun(CString file) : path(std::move(file)) {}
+
+    void MarkEnded() {
+        const std::lock_guard guard(lock);
+        ended = true;
+        changed.notify_all();
+    }
+    bool WaitEnded(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock guard(lock);
+        return changed.wait_until(guard, deadline, [this] { return ended; });
+    }
+    bool HasEnded() { return WaitEnded(std::chrono::steady_clock::now()); }
+
+    const CString path;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool ended = false;
+};
+
+namespace {
+
+// Owned by the worker from its start; its end is the end of the run. The records are a copy, so that a
+// reload or a new filter of the list cannot change what is being written.
 struct SExportJobData {
+    SExportJobData(std::shared_ptr<SAlarmExportRun> exportRun, IThemeElement* answerTo)
+        : run(std::move(exportRun)), target(answerTo), path(run->path) {}
+    SExportJobData(const SExportJobData&) = delete;
+    SExportJobData& operator=(const SExportJobData&) = delete;
+    ~SExportJobData() { run->MarkEnded(); }
+
+    std::shared_ptr<SAlarmExportRun> run;
     std::vector<SSearchEventDataIo> records;
-    IThemeElement* target = nullptr;  // only posted to; the framework drops the answer when it is gone
+    IThemeElement* target;  // only posted to; the framework drops the answer when it is gone
     CString path;
 };
 
@@ -60,7 +101,9 @@ std::pair<int, CString> ExportOutcome(IKzEventListExport& writer, const SExportJ
 
 }  // namespace
 
-struct CUserPlaybackEventList_Alarm::SExportJob : SExportJobData {};
+struct CUserPlaybackEventList_Alarm::SExportJob : SExportJobData {
+    using SExportJobData::SExportJobData;
+};
 
 CString SystemErrorText(DWORD code) {
     char* buffer = nullptr;
@@ -96,8 +139,34 @@ UINT CUserPlaybackEventList_Alarm::ExportThread(LPVOID parameter) {
 }
 
 void CUserPlaybackEventList_Alarm::ReapEndedExports() {
-    std::erase_if(m_exportWorkers,
-                  [](const std::unique_ptr<COwnedThread>& worker) { return worker->WaitForEnd(0); });
+    std::erase_if(m_exports, [](const std::shared_ptr<SAlarmExportRun>& run) { return run->HasEnded(); });
+}
+
+// A writer that hangs is left to its worker rather than freezing the client: the worker owns its job,
+// and its late answer finds no list and is dropped.
+void CUserPlaybackEventList_Alarm::WaitForExports() {
+    const auto deadline = std::chrono::steady_clock::now() + kExportEndWait;
+    for (const std::shared_ptr<SAlarmExportRun>& run : m_exports) {
+        run->WaitEnded(deadline);
+    }
+    m_exports.clear();
+}
+
+// The first name of the second that neither a sheet on disk nor a running export has, so that exports
+// started within one second each keep their sheet.
+CString CUserPlaybackEventList_Alarm::FreeExportPath(const COleDateTime& started) const {
+    const auto taken = [this](const CString& path) {
+        return CFSystemApi::FileExists(path) != 0 ||
+               std::any_of(m_exports.begin(), m_exports.end(),
+                           [&](const std::shared_ptr<SAlarmExportRun>& run) { return run->path == path; });
+    };
+    for (int sheet = 1; sheet <= kSheetsPerSecond; ++sheet) {
+        const CString path = ExportFileName(m_exportFolder, started, sheet);
+        if (!taken(path)) {
+            return path;
+        }
+    }
+    return ExportFileName(m_exportFolder, started);
 }
 
 int CUserPlaybackEventList_Alarm::ExportExcel(int mode) {
@@ -111,30 +180,28 @@ int CUserPlaybackEventList_Alarm::ExportExcel(int mode) {
     m_exportFolder = ExportFolder(root, device);
     CFSystemApi::DirCreate(m_exportFolder);
 
-    auto job = std::make_unique<SExportJob>();
+    ReapEndedExports();
+    auto run = std::make_shared<SAlarmExportRun>(FreeExportPath(COleDateTime::GetCurrentTime()));
+    auto job = std::make_unique<SExportJob>(run, this);
     const std::vector<SSearchEventDataIo>* records = mode == kExportAll ? m_all : m_shown;
     if (records != nullptr) {
         job->records = *records;
     }
-    job->target = this;
-    job->path = ExportFileName(m_exportFolder, COleDateTime::GetCurrentTime());
 
-    ReapEndedExports();
     m_waitDialog.Reset();
     m_waitDialog =
         CastCreated<IKzDlgWait>(CThemeManager::GetThemeManger()->InstanceThemeWindow(kWaitDialogClass));
 
-    SExportJob* handedOver = job.release();
-    std::unique_ptr<COwnedThread> worker =
-        BeginOwnedThread(&CUserPlaybackEventList_Alarm::ExportThread, handedOver);
-    if (worker == nullptr) {
-        delete handedOver;  // the worker never ran, so the job is still ours
+    // The thread object frees itself at the end; the run tells the list when that is.
+    if (AfxBeginThread(&CUserPlaybackEventList_Alarm::ExportThread, job.get()) == nullptr) {
+        job.reset();  // the worker never ran, so the job is still ours
         OnExportEvent(std::make_unique<CThemeEventEventList_Alarm>(CThemeEventEventList_Alarm::kFailed,
                                                                    SystemErrorText(GetLastError()))
                           .get());
         return 1;
     }
-    m_exportWorkers.push_back(std::move(worker));
+    job.release();
+    m_exports.push_back(std::move(run));
     if (m_waitDialog) {
         // Modal: the worker's answer arrives inside the dialog's loop and closes it.
         m_waitDialog->Show("", "", 1);

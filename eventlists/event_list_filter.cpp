@@ -30,12 +30,22 @@ std::vector<SSearchEventDataIo>* CEventListFilter::Filter() {
         return nullptr;
     }
     m_filtered.clear();
+    // With every name ticked the records are their own filtered set: a day of a hundred thousand events
+    // is not copied to show it whole.
+    if (PassesEveryName()) {
+        return m_source;
+    }
     for (const SSearchEventDataIo& record : *m_source) {
         if (GetCheck(NameKey(record), kNameChecks) != 0) {
             m_filtered.push_back(record);
         }
     }
     return &m_filtered;
+}
+
+bool CEventListFilter::PassesEveryName() const {
+    return std::none_of(m_checks[kNameChecks].begin(), m_checks[kNameChecks].end(),
+                        [](const auto& entry) { return entry.second.check == 0; });
 }
 
 int CEventListFilter::GetCheck(const CString& key, int map) const {
@@ -66,7 +76,7 @@ const std::vector<CString>* CEventListFilter::FindNames(const CString& type) con
 }
 
 void CEventListFilter::AddCheck(int map, const CString& key, const CString& text, int value) {
-    m_checks[map].emplace(key, SFilterCheck{value, text});
+    m_checks[map].try_emplace(key, value, text);
 }
 
 void CEventListFilter::AddName(const CString& type, const CString& name) {
@@ -81,4 +91,5 @@ void CEventListFilter::Clear() {
     m_checks[kNameChecks].clear();
     m_checks[kTypeChecks].clear();
     m_filtered.clear();
+    m_source = nullptr;
 }

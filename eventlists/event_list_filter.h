@@ -28,6 +28,7 @@ class CEventListFilter {
     // Rebuilds everything from the records, every key ticked. The records stay the caller's.
     void Init(std::vector<SSearchEventDataIo>* records);
     // The records whose name check is not 0 (unknown names pass), in source order; null before Init.
+    // While no name is unticked, that is the source itself.
     std::vector<SSearchEventDataIo>* Filter();
     int GetCheck(const CString& key, int map) const;
     void SetCheck(int map, const CString& key, int value);
@@ -36,12 +37,14 @@ class CEventListFilter {
     const std::vector<CString>* FindNames(const CString& type) const;
     void AddCheck(int map, const CString& key, const CString& text, int value);
     void AddName(const CString& type, const CString& name);
-    // Empties the checks, the names and the filtered records; the source stays.
+    // Empties the checks, the names and the filtered records, and lets go of the source: the records of
+    // a source the list no longer shows may be gone, or be another source's by now.
     void Clear();
 
     const CheckMap& GetChecks(int map) const { return m_checks[map]; }
 
   private:
+    bool PassesEveryName() const;
     void SetCheckIfPresent(int map, const CString& key, int value);
 
     std::array<CheckMap, 2> m_checks;

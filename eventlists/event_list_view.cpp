@@ -7,6 +7,16 @@
 #include "frame/element_helpers.h"
 #include "platform/theme/theme_ext_object.h"
 
+namespace {
+
+int ColumnCount(const CListCtrl& list) {
+    auto* header = reinterpret_cast<HWND>(SendMessageA(list.GetSafeHwnd(), LVM_GETHEADER, 0, 0));
+    const int count = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    return std::max(count, 0);
+}
+
+}  // namespace
+
 void CEventListView::Bind(IThemeElement* root) {
     m_listElement = FindChild<IThemeElement>(root, kListName);
     m_list = dynamic_cast<CListCtrl*>(m_listElement);
@@ -21,17 +31,35 @@ int CEventListView::AddColumn(const char* header, int width) {
     if (list == nullptr) {
         return -1;
     }
-    auto* headerWindow = reinterpret_cast<HWND>(SendMessageA(list->GetSafeHwnd(), LVM_GETHEADER, 0, 0));
-    const int next =
-        headerWindow != nullptr ? static_cast<int>(SendMessageA(headerWindow, HDM_GETITEMCOUNT, 0, 0)) : 0;
-    return list->InsertColumn(std::max(next, 0), header, LVCFMT_LEFT,
+    return list->InsertColumn(ColumnCount(*list), header, LVCFMT_LEFT,
                               FitColumnWidth(list->GetSafeHwnd(), header, width));
 }
 
 void CEventListView::SetRowCount(int count) {
     if (CListCtrl* list = GetList()) {
         list->SetItemCountEx(count, LVSICF_NOSCROLL);
-        list->RedrawItems(0, std::max(count - 1, 0));
+        // The rows in view may show other records now; redrawing each of a long list's rows would take
+        // seconds.
+        list->Invalidate(FALSE);
+    }
+}
+
+void CEventListView::InsertRows(int count) {
+    CListCtrl* list = GetList();
+    if (list == nullptr) {
+        return;
+    }
+    const int first = list->GetItemCount();
+    if ((list->GetStyle() & LVS_OWNERDATA) != 0) {
+        list->SetItemCountEx(first + count, LVSICF_NOSCROLL);
+        return;
+    }
+    const int columns = ColumnCount(*list);
+    for (int row = first; row < first + count; ++row) {
+        list->InsertItem(row, LPSTR_TEXTCALLBACKA);
+        for (int column = 1; column < columns; ++column) {
+            list->SetItemText(row, column, LPSTR_TEXTCALLBACKA);
+        }
     }
 }
 

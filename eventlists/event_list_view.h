@@ -29,6 +29,9 @@ class CEventListView {
     // out for a small font: a larger list font widens it in proportion, and a header caption is never cut.
     int AddColumn(const char* header, int width);
     void SetRowCount(int count);
+    // Appends rows whose cells all ask for their text when drawn: a virtual list only counts them, so
+    // that a long day fills at once; any other list holds an item for each.
+    void InsertRows(int count);
     void DeleteAllRows();
     int GetFirstSelectedRow() const;
     void SelectOnly(int row, int previous);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -11,12 +12,13 @@ struct STimeRange {
     COleDateTime end;
 };
 
-// A root of the segment tree (a continuous recording) or one of its events.
+// A root of the segment tree, a continuous recording, with its events: their places in the day's event
+// records, which the tree reads for their labels and times (a day may hold a hundred thousand).
 struct SSegmentNode {
     CString label;
     COleDateTime start;
     COleDateTime end;
-    std::vector<SSegmentNode> children;
+    std::vector<std::uint32_t> events;
 };
 
 // The continuous recordings of a file table (columns Time and TimeRange), in time order: files whose

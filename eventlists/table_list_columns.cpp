@@ -6,13 +6,17 @@ void CTableListColumns::AddColumn(const char* header, int width, const char* key
 }
 
 void CTableListColumns::Fill(CStringSplit* table) {
+    Bind(table);
+    m_view.InsertRows(table != nullptr ? table->GetRowCount() : 0);
+}
+
+void CTableListColumns::Bind(CStringSplit* table) {
     m_source.table = table;
     m_source.keyColumnIndex = table != nullptr ? table->GetColoum(m_source.keyColumnName) : -1;
     m_columnIndices.clear();
     for (const CString& key : m_columnKeys) {
         m_columnIndices.push_back(table != nullptr ? table->GetColoum(key) : -1);
     }
-    m_view.SetRowCount(table != nullptr ? table->GetRowCount() : 0);
 }
 
 CString CTableListColumns::CellText(int row, int column) const {

@@ -14,7 +14,9 @@ class CTableListColumns {
 
     void AddColumn(const char* header, int width, const char* key);
     void SetKeyColumn(const char* name) { m_source.SetKey(name); }
-    // Shows the table's rows (the table stays the caller's); the rows must be emptied before.
+    // Takes the table (it stays the caller's) and finds its columns by their names.
+    void Bind(CStringSplit* table);
+    // Binds the table and inserts a row for each of its records; the rows must be emptied before.
     void Fill(CStringSplit* table);
     CString CellText(int row, int column) const;
     COleDateTime RowTime(int row) const;

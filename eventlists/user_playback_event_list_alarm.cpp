@@ -36,14 +36,12 @@ COleDateTime ResetPlayTime() {
     return COleDateTime(2000, 1, 1, 1, 1, 1);
 }
 
-// The table is one file for every language, so its text may name a key of the language tables, whose
-// text is then shown; any other text is shown as it stands.
+// The code names an input, and the input its text; an input the table does not know shows nothing.
 CString TranslateUserInput(const CString& code) {
     CFIniFile table;
     table.SetPathName(CDataEnvironment::GetData()->GetPathExe() + kInputTableFile);
     const CString input = table.GetDataString("DefaultInput", code, "");
-    const CString text = table.GetDataString("InputString", input, "");
-    return GetThemeText(text, text);
+    return table.GetDataString("InputString", input, "");
 }
 
 }  // namespace
@@ -53,10 +51,7 @@ CUserPlaybackEventList_Alarm::CUserPlaybackEventList_Alarm() : m_lastPlayTime(Re
 }
 
 CUserPlaybackEventList_Alarm::~CUserPlaybackEventList_Alarm() {
-    // An export's job holds its own copy of the records; the worker only has to end before we go.
-    for (auto& worker : m_exportWorkers) {
-        worker->WaitForEnd();
-    }
+    WaitForExports();
 }
 
 int CUserPlaybackEventList_Alarm::CreateElement(IThemeElement* parent) {
@@ -91,7 +86,15 @@ void CUserPlaybackEventList_Alarm::Reset() {
     EnableElement(FindChild<IThemeElement>(this, "ExportSource"), 0);
     EnableElement(FindChild<IThemeElement>(this, "ExportFilter"), 0);
     m_filter.Clear();
+    m_shown = nullptr;
+    m_all = nullptr;
     SetElementText(m_title, GetThemeText(kTitleKey));
+}
+
+void CUserPlaybackEventList_Alarm::ClearOneDay() {
+    Reset();
+    m_shown = nullptr;
+    m_all = nullptr;
 }
 
 void CUserPlaybackEventList_Alarm::LoadEventData(std::vector<SSearchEventDataIo>* records) {

@@ -9,11 +9,11 @@
 #include "frame/theme_templates.h"
 #include "platform/client/client_dialogs.h"
 #include "platform/data/kz_search_day.h"
-#include "frame/owned_thread.h"
 
 class IThemeEleTextBlock;
 class IUserPlaybackEventMsg;
 class IPlaybackData;
+struct SAlarmExportRun;
 
 // The export worker's answer to the alarm list.
 class CThemeEventEventList_Alarm : public IThemeEvent {
@@ -52,6 +52,9 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     IThemeElement* GetElement() override { return this; }
     void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
     void Clear() override { Reset(); }
+    // The search object empties the day's records on its worker when the next day's search starts: the
+    // list lets go of them before.
+    void ClearOneDay() override;
     void SetEventMsg(IUserPlaybackEventMsg* msg) override { m_eventMsg = msg; }
     void OnLogLoaded() override;
     void SetPlayTime(COleDateTime time) override;
@@ -84,9 +87,12 @@ class CUserPlaybackEventList_Alarm : public IUserPlaybackEventList,
     void EnableExports();
     static UINT ExportThread(LPVOID job);
     void ReapEndedExports();
+    void WaitForExports();
+    CString FreeExportPath(const COleDateTime& started) const;
 
     CEventListView m_view;
-    std::vector<std::unique_ptr<COwnedThread>> m_exportWorkers;
+    // The exports started and not yet seen to end.
+    std::vector<std::shared_ptr<SAlarmExportRun>> m_exports;
     TRefPtr<IKzDlgWait> m_waitDialog;
     CString m_exportFolder;
     COleDateTime m_lastPlayTime;

@@ -50,15 +50,21 @@ void CUserPlaybackEventList_File::OnDayLoaded(int, int, int) {
 void CUserPlaybackEventList_File::FillList(CStringSplit* table) {
     CFTestTime stopwatch;
     stopwatch.Start();
+    m_columns.Bind(table);
+    stopwatch.TraceTime("====== 1");
     if (CListCtrl* list = m_view.GetList()) {
         list->SetRedraw(FALSE);
     }
     m_view.DeleteAllRows();
-    m_columns.Fill(table);
+    stopwatch.TraceTime("====== 2");
+    const int rows = table != nullptr ? table->GetRowCount() : 0;
+    m_view.InsertRows(rows);
     if (CListCtrl* list = m_view.GetList()) {
         list->SetRedraw(TRUE);
     }
-    stopwatch.TraceAllTime("CUserPlaybackEventList_File::FillList");
+    CString count;
+    count.Format("========== 个数 %d", rows);
+    stopwatch.TraceAllTime(count);
 }
 
 int CUserPlaybackEventList_File::OnListEvent(IThemeEvent* event) {
@@ -66,8 +72,9 @@ int CUserPlaybackEventList_File::OnListEvent(IThemeEvent* event) {
     if (!m_view.ReadRowAction(event, action)) {
         return 0;
     }
-    if (action.code == CThemeEvent_ListCtrl::kDoubleClick && action.row >= 0 &&
-        action.row < m_table.GetRowCount()) {
+    const CStringSplit* shown = m_columns.Source().table;
+    if (action.code == CThemeEvent_ListCtrl::kDoubleClick && shown != nullptr && action.row >= 0 &&
+        action.row < shown->GetRowCount()) {
         const COleDateTime time = m_columns.RowTime(action.row);
         CFSystemApi::Trace("\nKZ_Playback: click Time = %s ", CFChangeType::FAllChangeType(time).GetString());
         if (m_eventMsg != nullptr) {

@@ -1,5 +1,7 @@
 #include "eventlists/user_playback_event_list_range.h"
 
+#include <utility>
+
 #include "contracts/kz_play_back_main.h"
 #include "contracts/playback_data.h"
 #include "contracts/user_playback_event_msg.h"
@@ -19,7 +21,6 @@ constexpr const char kTreeName[] = "VideoSegmentTree";
 constexpr COLORREF kSegmentWithEvents = RGB(255, 0, 0);
 constexpr COLORREF kSegmentWithoutEvents = RGB(0, 255, 0);
 constexpr COLORREF kDefaultEventColour = RGB(255, 0, 0);
-constexpr int kRightClick = 1004;
 // A time this close to the date-time class's zero is no time.
 constexpr double kNoTime = 0.0000001;
 
@@ -33,10 +34,8 @@ std::map<CString, CString> ReadInputNames() {
     std::vector<CString> keys;
     settings.GetDataSection("DefaultInput", keys);
     std::map<CString, CString> names;
-    // A name may be a key of the language tables, as the file is the same in every language.
     for (const CString& key : keys) {
-        const CString name = settings.GetDataString("DefaultInput", key, "");
-        names[key] = GetThemeText(name, name);
+        names[key] = settings.GetDataString("DefaultInput", key, "");
     }
     return names;
 }
@@ -79,7 +78,11 @@ void CUserPlaybackEventList_Range::Clear() {
         m_tree->DeleteAllItems();
     }
     m_items.clear();
+    m_menuItem = nullptr;
+    m_unopenedSegments.clear();
     m_segments.clear();
+    m_events = nullptr;
+    m_inputNames.clear();
 }
 
 void CUserPlaybackEventList_Range::Reset() {
@@ -121,47 +124,77 @@ void CUserPlaybackEventList_Range::AttachEvents(const std::vector<SSearchEventDa
                                                 const std::map<CString, CString>& inputNames) {
     // A second notification for the same day replaces the events instead of adding them again.
     for (SSegmentNode& segment : m_segments) {
-        segment.children.clear();
+        segment.events.clear();
     }
+    m_events = &events;
+    m_inputNames = inputNames;
     int from = 0;
-    for (const SSearchEventDataIo& event : events) {
-        const int segment = FindSegment(m_segments, from, event.m_time);
+    for (std::size_t record = 0; record < events.size(); ++record) {
+        const int segment = FindSegment(m_segments, from, events[record].m_time);
         if (segment == -1) {
             continue;
         }
         from = segment;
-        m_segments[segment].children.push_back(
-            {EventLabel(event, inputNames), event.m_time, event.m_time2, {}});
+        m_segments[segment].events.push_back(static_cast<std::uint32_t>(record));
     }
 }
 
+CString CUserPlaybackEventList_Range::GetEventLabel(std::size_t segment, std::size_t event) const {
+    return EventLabel((*m_events)[m_segments[segment].events[event]], m_inputNames);
+}
+
+// A day may hold a hundred thousand events, more than the tree view takes in a reasonable time: a
+// segment gets its first event's item now, which shows it can be opened, and the others when it opens.
 void CUserPlaybackEventList_Range::FillTree() {
     m_items.clear();
+    m_menuItem = nullptr;
+    m_unopenedSegments.clear();
     if (m_tree == nullptr) {
         return;
     }
     m_tree->DeleteAllItems();
-    const COLORREF eventColour = EventColour();
-    for (const SSegmentNode& segment : m_segments) {
+    m_eventColour = EventColour();
+    for (std::size_t index = 0; index < m_segments.size(); ++index) {
+        const SSegmentNode& segment = m_segments[index];
         HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
         if (root == nullptr) {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
-        m_tree->SetItemColor(root, segment.children.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
-        bool outOfOrder = false;
-        for (std::size_t i = 0; i < segment.children.size(); ++i) {
-            const SSegmentNode& child = segment.children[i];
-            HTREEITEM item = m_tree->InsertItem(child.label, 0, 0, root, nullptr);
-            if (item != nullptr) {
-                m_items[item] = {SRangeItem::kEvent, child.start, child.end};
-                m_tree->SetItemColor(item, eventColour);
-            }
-            outOfOrder = outOfOrder || (i > 0 && child.start < segment.children[i - 1].start);
+        m_tree->SetItemColor(root, segment.events.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
+        if (segment.events.empty()) {
+            continue;
         }
-        if (outOfOrder) {
-            m_tree->SortChildren(root);
+        InsertEventItem(root, segment.events.front());
+        if (segment.events.size() > 1) {
+            m_unopenedSegments[root] = index;
         }
+    }
+}
+
+void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, std::uint32_t record) {
+    const SSearchEventDataIo& event = (*m_events)[record];
+    HTREEITEM item = m_tree->InsertItem(EventLabel(event, m_inputNames), 0, 0, root, nullptr);
+    if (item != nullptr) {
+        m_items[item] = {SRangeItem::kEvent, event.m_time, event.m_time2};
+        m_tree->SetItemColor(item, m_eventColour);
+    }
+}
+
+void CUserPlaybackEventList_Range::OpenSegment(HTREEITEM root) {
+    const auto unopened = m_unopenedSegments.find(root);
+    if (unopened == m_unopenedSegments.end() || m_tree == nullptr) {
+        return;
+    }
+    const std::vector<std::uint32_t>& records = m_segments[unopened->second].events;
+    m_unopenedSegments.erase(unopened);
+    bool outOfOrder = false;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        InsertEventItem(root, records[i]);
+        outOfOrder = outOfOrder || (*m_events)[records[i]].m_time < (*m_events)[records[i - 1]].m_time;
+    }
+    if (outOfOrder) {
+        m_tree->SortChildren(root);
     }
 }
 
@@ -186,8 +219,14 @@ void CUserPlaybackEventList_Range::SetPlayTime(COleDateTime time) {
     }
 }
 
-void CUserPlaybackEventList_Range::ClipSelected() {
-    const auto found = m_tree != nullptr ? m_items.find(m_tree->GetSelectedItem()) : m_items.end();
+// The node the operator opened the menu on, though the play time may have selected another since; a
+// command that came without the menu takes the selected node.
+void CUserPlaybackEventList_Range::ClipMenuNode() {
+    HTREEITEM node = std::exchange(m_menuItem, nullptr);
+    if (node == nullptr && m_tree != nullptr) {
+        node = m_tree->GetSelectedItem();
+    }
+    const auto found = m_items.find(node);
     if (found == m_items.end()) {
         return;
     }
@@ -206,7 +245,11 @@ void CUserPlaybackEventList_Range::ClipSelected() {
 
 int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
     const CString name = event->GetName();
-    if (event->IsType("CThemeEventMouse") && event->GetParam1() == kRightClick) {
+    if (event->IsType("CThemeEventMouse") && event->GetParam1() == CThemeEventMouse::kRightClick) {
+        if (name == kTreeName && m_tree != nullptr) {
+            // The tree selects the node under the mouse before it tells of the click.
+            m_menuItem = m_tree->GetSelectedItem();
+        }
         auto* sender = dynamic_cast<IThemeExtObjectHolder*>(FindChild<IThemeElement>(this, name));
         IThemeExtObject* menu = sender != nullptr ? sender->GetExtObject() : nullptr;
         if (menu != nullptr) {
@@ -223,8 +266,12 @@ int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
         }
         return 1;
     }
+    if (event->IsType("CThemeEventTreeExpanding") && name == kTreeName) {
+        OpenSegment(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
+        return 1;
+    }
     if (name == "MenuClip") {
-        ClipSelected();
+        ClipMenuNode();
         return 1;
     }
     return 0;

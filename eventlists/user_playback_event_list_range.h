@@ -32,6 +32,9 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     IThemeElement* GetElement() override { return this; }
     void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
     void Clear() override;
+    // The search object empties the day's event records on its worker when the next day's search
+    // starts: the tree lets go of them before.
+    void ClearOneDay() override { Clear(); }
     void SetEventMsg(IUserPlaybackEventMsg* msg) override { m_eventMsg = msg; }
     void OnDayLoaded(int year, int month, int day) override;
     void OnLogLoaded() override { AddEvents(); }
@@ -49,15 +52,21 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     int OnEvent(IThemeEvent* event) override;
 
     void AddEvents();
-    // Puts each event under the segment that holds it; inputs without a name are named by the map.
+    // Puts each event under the segment that holds it; inputs without a name are named by the map. The
+    // records must stay until the next day or clear.
     void AttachEvents(const std::vector<SSearchEventDataIo>& events,
                       const std::map<CString, CString>& inputNames);
+    // The segments' items, each with its first event; a segment's other events come when it opens.
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
+    // The label of a segment's event, as its item shows it.
+    CString GetEventLabel(std::size_t segment, std::size_t event) const;
 
   private:
     int OnTreeEvent(IThemeEvent* event);
-    void ClipSelected();
+    void ClipMenuNode();
+    void InsertEventItem(HTREEITEM root, std::uint32_t record);
+    void OpenSegment(HTREEITEM root);
 
     IMFCTreeCtrl* m_tree = nullptr;
     IThemeEleTextBlock* m_title = nullptr;
@@ -66,5 +75,13 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     CKzSearchDay* m_search = nullptr;
     IPlaybackData* m_data = nullptr;
     std::map<HTREEITEM, SRangeItem> m_items;
+    // The node the context menu was last opened on, until its command comes.
+    HTREEITEM m_menuItem = nullptr;
     std::vector<SSegmentNode> m_segments;
+    // The day's event records that the segments hold, and the names of inputs without one.
+    const std::vector<SSearchEventDataIo>* m_events = nullptr;
+    std::map<CString, CString> m_inputNames;
+    // The segments whose events past the first have no items yet, by their item: index in m_segments.
+    std::map<HTREEITEM, std::size_t> m_unopenedSegments;
+    COLORREF m_eventColour = 0;
 };

@@ -91,6 +91,8 @@ void CUserPlaybackEventList_UserExdata::BuildLists() {
         CFIniFile names;
         names.SetPathName(m_configPath);
         ApplyLook(*m_ioList);
+        m_ioList->SetColumnResizable(kInputName, 0);
+        m_ioList->SetColumnResizable(kOutputName, 0);
         InsertColumns(*m_ioList, kIoColumns);
         for (int row = 0; row < kIoRows; ++row) {
             const int number = row + 1;

@@ -17,16 +17,8 @@ CSize CKzDlgMosaic::ClientSize() const {
     return mosaic_editor_window::ClientSizeOf(*this);
 }
 
-void CKzDlgMosaic::ResolvePercentRegions() {
-    if (m_regionsInPercent &&
-        PercentToPixels(m_regions, ClientSize(), EPercentRounding::Truncate, m_regions)) {
-        m_regionsInPercent = false;
-    }
-}
-
 void CKzDlgMosaic::DelAll() {
     m_regions.clear();
-    m_regionsInPercent = false;
     m_revokeFloor = 0;
     m_dragStart = CPoint();
     m_dragCurrent = CPoint();
@@ -56,27 +48,19 @@ void CKzDlgMosaic::Refresh() {
 }
 
 std::vector<RECT>* CKzDlgMosaic::GetRects() {
-    ResolvePercentRegions();
-    if (m_regionsInPercent) {
-        m_percentRegions = m_regions;
-        return &m_percentRegions;
-    }
-    const CSize client = ClientSize();
-    if (!IsEmptyArea(client)) {
-        m_lastClientSize = client;
-    }
-    if (!PixelsToPercent(m_regions, m_lastClientSize, EPercentRounding::Truncate, m_percentRegions)) {
-        // No area was ever known, so no pixel region can exist either.
-        m_percentRegions.clear();
+    m_percentRegions.clear();
+    for (const SPictureRegion& region : m_regions) {
+        m_percentRegions.push_back(region.ToPercent());
     }
     return &m_percentRegions;
 }
 
 void CKzDlgMosaic::SetRects(std::vector<RECT> regions) {
     m_revokeFloor = static_cast<int>(regions.size());
-    m_regions = std::move(regions);
-    m_regionsInPercent = true;
-    ResolvePercentRegions();
+    m_regions.clear();
+    for (const RECT& region : regions) {
+        m_regions.push_back(SPictureRegion::FromPercent(region));
+    }
     Refresh();
 }
 
@@ -89,10 +73,6 @@ void CKzDlgMosaic::OnPaint() {
     CPaintDC target(this);
     CRect client;
     GetClientRect(client);
-    if (!client.IsRectEmpty()) {
-        m_lastClientSize = client.Size();
-    }
-    ResolvePercentRegions();
     CMemDC memory(&target, client);
     m_snapshot.Draw(memory, client, kHiddenSnapshotRows, HALFTONE);
     const CBrush frame(kFrameColour);
@@ -100,10 +80,12 @@ void CKzDlgMosaic::OnPaint() {
     if (!drag.IsRectEmpty() && CanAddRegion()) {
         memory.FrameRect(&drag, &frame);
     }
-    if (!m_regionsInPercent) {
-        for (const RECT& region : m_regions) {
-            memory.FrameRect(&region, &frame);
-        }
+    if (client.IsRectEmpty()) {
+        return;
+    }
+    for (const SPictureRegion& region : m_regions) {
+        const RECT pixels = region.ToPixels(client.Size());
+        memory.FrameRect(&pixels, &frame);
     }
 }
 
@@ -137,14 +119,23 @@ void CKzDlgMosaic::OnLeftButtonUp() {
     ReleaseCapture();
     if (m_dragging) {
         m_dragging = false;
-        ResolvePercentRegions();
         const CRect drawn = DragRect();
-        if (!drawn.IsRectEmpty() && CanAddRegion() && !m_regionsInPercent) {
-            m_regions.push_back(drawn);
+        const CSize client = ClientSize();
+        if (!drawn.IsRectEmpty() && CanAddRegion() && !IsEmptyArea(client)) {
+            m_regions.push_back(SPictureRegion::FromPixels(drawn, client));
             if (m_listener != nullptr) {
                 m_listener->OnRevokeState(CanRevoke() ? 1 : 0);
             }
         }
+    }
+    Refresh();
+}
+
+// The drag rectangle is in the old size's pixels: it would no longer sit on the region it drew.
+void CKzDlgMosaic::OnSize() {
+    if (!m_dragging) {
+        m_dragStart = CPoint();
+        m_dragCurrent = CPoint();
     }
     Refresh();
 }
@@ -162,6 +153,9 @@ LRESULT CKzDlgMosaic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_LBUTTONUP:
             OnLeftButtonUp();
+            break;
+        case WM_SIZE:
+            OnSize();
             break;
         case WM_TIMER:
             CMosaicSnapshot::OnTimer(*this, static_cast<UINT_PTR>(wParam));

@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "contracts/kz_mosaic_ctrl.h"
+#include "mosaic/mosaic_percent.h"
 #include "mosaic/mosaic_snapshot.h"
 #include "platform/window/wnd.h"
 
 // The rectangle mask editor: a child window showing the channel snapshot, over which the operator
-// drags up to kMaxDrawnRegions rectangles, framed in red. Regions are kept in client pixels. A region
-// list given while the window has no area yet stays in percent until the window has one, so that none
-// is lost. UI thread.
+// drags up to kMaxDrawnRegions rectangles, framed in red. Regions are kept on the picture, not on the
+// window's pixels: they follow it when the window changes size, and opening and saving an unedited mask
+// gives back exactly the regions given. UI thread.
 class CKzDlgMosaic : public CWnd, public IKzMosaicCtrl {
   public:
     static constexpr int kMaxDrawnRegions = 20;
@@ -32,8 +33,6 @@ class CKzDlgMosaic : public CWnd, public IKzMosaicCtrl {
 
   private:
     CSize ClientSize() const;
-    // Converts regions still held in percent once the window has an area.
-    void ResolvePercentRegions();
     bool CanRevoke() const { return m_revokeFloor < static_cast<int>(m_regions.size()); }
     bool CanAddRegion() const { return static_cast<int>(m_regions.size()) < kMaxDrawnRegions; }
     RECT DragRect() const;
@@ -41,15 +40,13 @@ class CKzDlgMosaic : public CWnd, public IKzMosaicCtrl {
     void OnLeftButtonDown(CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
     void OnLeftButtonUp();
+    void OnSize();
 
     CMosaicSnapshot m_snapshot;
     bool m_dragging = false;
     CPoint m_dragStart;
     CPoint m_dragCurrent;
-    std::vector<RECT> m_regions;
-    bool m_regionsInPercent = false;
-    // The client size the pixel regions were last read back with, for a read while the area is empty.
-    CSize m_lastClientSize;
+    std::vector<SPictureRegion> m_regions;
     // Regions given by SetRects; Revoke never takes them back.
     int m_revokeFloor = 0;
     IKzMsgMosaicCtrl* m_listener = nullptr;

@@ -51,7 +51,6 @@ CSize CKzThemeDlgMosaicMORVA::OwnClientSize() const {
 }
 
 void CKzThemeDlgMosaicMORVA::DelAll() {
-    m_regions.clear();
     m_pendingPercent.clear();
     m_hasPending = false;
     m_committed.Fill(false);
@@ -74,41 +73,45 @@ std::vector<RECT>* CKzThemeDlgMosaicMORVA::GetRects() {
         m_percentRegions = m_pendingPercent;
         return &m_percentRegions;
     }
-    CSize client = OwnClientSize();
-    if (IsEmptyArea(client)) {
-        client = GridArea();
-    }
-    if (!PixelsToPercent(m_regions, client, EPercentRounding::Nearest, m_percentRegions)) {
+    if (!PixelsToPercent(Regions(), GridArea(), m_percentRegions)) {
         m_percentRegions.clear();
     }
     return &m_percentRegions;
 }
 
+// The cells are judged in this editor's own area once it has one. Before that, the previous editor's
+// area stands in for it, when it left a usable one; without either, the regions wait for the first
+// paint with an area.
 void CKzThemeDlgMosaicMORVA::SetRects(std::vector<RECT> regions) {
-    const CSize client = OwnClientSize();
-    if (IsEmptyArea(client)) {
-        // Nothing to judge cells by yet: the first paint with an area places them.
+    const CSize own = OwnClientSize();
+    std::optional<RECT> area;
+    if (!IsEmptyArea(own)) {
+        area = RECT{0, 0, own.cx, own.cy};
+    } else {
+        area = grid_layout_file::Read(grid_layout_file::DefaultPath());
+        if (area.has_value() && !grid_layout_file::IsClientArea(*area)) {
+            area.reset();
+        }
+    }
+    if (!area.has_value()) {
         m_pendingPercent = std::move(regions);
         m_hasPending = true;
-        m_regions.clear();
         return;
     }
-    // The previous editor's area, when it left one; a missing, short, empty or damaged record is replaced
-    // by this editor's own area, so that the regions always land on the grid.
-    const std::optional<RECT> recorded = grid_layout_file::Read(grid_layout_file::DefaultPath());
-    const bool usable = recorded.has_value() && grid_layout_file::IsClientArea(*recorded);
-    m_clientRect = usable ? *recorded : RECT{0, 0, client.cx, client.cy};
-    PlaceOnGrid(regions, client);
+    m_clientRect = *area;
+    PlaceOnGrid(regions);
     Refresh();
 }
 
-void CKzThemeDlgMosaicMORVA::PlaceOnGrid(const std::vector<RECT>& percent, CSize client) {
+void CKzThemeDlgMosaicMORVA::PlaceOnGrid(const std::vector<RECT>& percent) {
     std::vector<RECT> pixels;
-    if (!PercentToPixels(percent, client, EPercentRounding::Nearest, pixels)) {
-        return;
+    if (PercentToPixels(percent, GridArea(), pixels)) {
+        m_committed.MarkRegions(pixels, GridArea());
     }
-    m_committed.MarkRegions(pixels, GridArea());
-    m_regions = m_committed.ToRegions(GridArea());
+}
+
+std::vector<RECT> CKzThemeDlgMosaicMORVA::Regions() const {
+    return m_committed.ToRegions(GridArea());
 }
 
 void CKzThemeDlgMosaicMORVA::OnPaint() {
@@ -123,7 +126,7 @@ void CKzThemeDlgMosaicMORVA::OnPaint() {
     }
     if (m_hasPending && !client.IsRectEmpty()) {
         m_hasPending = false;
-        PlaceOnGrid(std::exchange(m_pendingPercent, {}), client.Size());
+        PlaceOnGrid(std::exchange(m_pendingPercent, {}));
     }
     CMemDC memory(&target, client);
     m_snapshot.Draw(memory, client, 0, HALFTONE);
@@ -153,7 +156,7 @@ void CKzThemeDlgMosaicMORVA::PaintGridLines(CDC& dc, const CRect& client) const 
 void CKzThemeDlgMosaicMORVA::PaintCells(CDC& dc) const {
     const CBrush cells(kCellColour);
     if (m_dragMode == EDragMode::None) {
-        for (const RECT& region : m_regions) {
+        for (const RECT& region : Regions()) {
             dc.FillRect(&region, &cells);
         }
         return;
@@ -217,7 +220,6 @@ void CKzThemeDlgMosaicMORVA::OnButtonUp(CPoint point, bool setting) {
         } else {
             m_committed.IntersectWith(m_scratch);
         }
-        m_regions = m_committed.ToRegions(GridArea());
     }
     m_dragMode = EDragMode::None;
     Refresh();

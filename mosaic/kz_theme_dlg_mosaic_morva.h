@@ -42,8 +42,10 @@ class CKzThemeDlgMosaicMORVA : public CWnd,
 
     CSize OwnClientSize() const;
     CSize GridArea() const { return CRect(m_clientRect).Size(); }
-    // Places regions given in percent on the grid, judged with the given client area.
-    void PlaceOnGrid(const std::vector<RECT>& percent, CSize client);
+    // Turns on the cells of regions given in percent, judged in the grid's area.
+    void PlaceOnGrid(const std::vector<RECT>& percent);
+    // The set cells as rectangles in the grid's area: they follow the window when it changes size.
+    std::vector<RECT> Regions() const;
     void OnPaint();
     void PaintGridLines(CDC& dc, const CRect& client) const;
     void PaintCells(CDC& dc) const;
@@ -55,11 +57,11 @@ class CKzThemeDlgMosaicMORVA : public CWnd,
     CMosaicSnapshot m_snapshot;
     bool m_dragging = false;
     bool m_layoutFileDue = true;
-    std::vector<RECT> m_regions;
-    // Regions given while the window had no area, kept in percent until it has one.
+    // Regions given while neither this window nor the previous editor had an area, kept in percent until
+    // there is one.
     std::vector<RECT> m_pendingPercent;
     bool m_hasPending = false;
-    // Refreshed at every paint; between a SetRects and the next paint, the area the cells were judged in.
+    // The area the cells are judged in: refreshed at every paint; before the first, the one SetRects used.
     RECT m_clientRect{0, 0, 0, 0};
     SMosaicCell m_dragStart;
     SMosaicCell m_dragCurrent;

@@ -1,13 +1,12 @@
 #include "mosaic/mosaic_grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double kHalf = 0.5;
-// Regions are judged a little inside their corners, so that a border shared with the next cell does
-// not take that cell too.
-constexpr int kRegionInset = 2;
 
 struct SRun {
     int first;
@@ -24,6 +23,22 @@ struct SCellBlock {
 
 int RoundedShare(int length, int index, int count) {
     return static_cast<int>(static_cast<double>(length) * index / count + kHalf);
+}
+
+// The cells, along one axis of count cells over extent pixels, whose centres lie in the span from .. to.
+// A region read back from percent is off its cells' borders by a pixel or two either way, never by
+// half a cell, so judging by the centres gives back the cells it was made of. A span that holds no
+// centre takes the cell under its middle: a small region is kept, never dropped.
+std::pair<int, int> CoveredCells(int from, int to, int extent, int count) {
+    const auto [low, high] = std::minmax(from, to);
+    const double cellsPerPixel = static_cast<double>(count) / extent;
+    const auto first = static_cast<int>(std::ceil(low * cellsPerPixel - kHalf));
+    const auto last = static_cast<int>(std::ceil(high * cellsPerPixel - kHalf)) - 1;
+    if (first <= last) {
+        return {first, last};
+    }
+    const auto middle = static_cast<int>(std::floor((low + high) * kHalf * cellsPerPixel));
+    return {middle, middle};
 }
 
 }  // namespace
@@ -145,10 +160,8 @@ void CMosaicGrid::MarkRegions(const std::vector<RECT>& regions, CSize client) {
         return;
     }
     for (const RECT& region : regions) {
-        const SMosaicCell first =
-            CellAt(CPoint(region.left + kRegionInset, region.top + kRegionInset), client);
-        const SMosaicCell last =
-            CellAt(CPoint(region.right - kRegionInset, region.bottom - kRegionInset), client);
-        SetRange(first, last, true);
+        const auto [left, right] = CoveredCells(region.left, region.right, client.cx, m_columns);
+        const auto [top, bottom] = CoveredCells(region.top, region.bottom, client.cy, m_rows);
+        SetRange({left, top}, {right, bottom}, true);
     }
 }

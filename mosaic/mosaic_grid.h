@@ -39,7 +39,8 @@ class CMosaicGrid {
     RECT RangeToPixels(SMosaicCell first, SMosaicCell second, CSize client) const;
     // Rectangles of set cells: runs of a row, merged down across consecutive rows with the same columns.
     std::vector<RECT> ToRegions(CSize client) const;
-    // Turns on the cells that each region (client pixels) covers, judged two pixels inside its corners.
+    // Turns on the cells whose centres each region (client pixels) covers; a region too small to cover
+    // a centre turns on the cell under its middle.
     void MarkRegions(const std::vector<RECT>& regions, CSize client);
 
     bool operator==(const CMosaicGrid& other) const = default;

@@ -29,6 +29,10 @@ class CMosaicMaskSession {
     int BlockSize() const { return m_blockSize; }
 
   private:
+    void KeepBlockSize(int reported);
+    void CaptureWithoutMask(const char* snapshotPath, const std::optional<std::vector<RECT>>& read,
+                            int reportedState, int reportedBlock);
+
     IKzVideoPlayback* m_player;
     int m_channel;
     int m_state = 0;

@@ -5,18 +5,29 @@
 #include "platform/window/win32.h"
 
 // Mask regions travel in percent (0 to 100) of the picture: left and right of its width, top and bottom
-// of its height. Each editor keeps them in its own client pixels and converts at its edges.
-
-// The rectangle editor truncates both ways; the grid editor rounds to the nearest value.
-enum class EPercentRounding { Truncate, Nearest };
+// of its height, in whole numbers, rounded to the nearest.
 
 // A client area with no width or no height converts nothing: the functions then return false and leave
 // the output alone, so that a caller keeps what it had instead of dividing by zero.
-bool PercentToPixels(const std::vector<RECT>& percent, CSize client, EPercentRounding rounding,
-                     std::vector<RECT>& pixels);
-bool PixelsToPercent(const std::vector<RECT>& pixels, CSize client, EPercentRounding rounding,
-                     std::vector<RECT>& percent);
+bool PercentToPixels(const std::vector<RECT>& percent, CSize client, std::vector<RECT>& pixels);
+bool PixelsToPercent(const std::vector<RECT>& pixels, CSize client, std::vector<RECT>& percent);
 
 inline bool IsEmptyArea(CSize size) {
     return size.cx <= 0 || size.cy <= 0;
 }
+
+// A region in unrounded percent of the picture. An editor that keeps its regions so lets them follow
+// the picture whatever size its window takes, gives back a region it was given in whole percent
+// exactly, and rounds a drawn one only once, when it is read.
+struct SPictureRegion {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    static SPictureRegion FromPercent(const RECT& percent);
+    // The client area must not be empty.
+    static SPictureRegion FromPixels(const RECT& pixels, CSize client);
+    RECT ToPercent() const;
+    RECT ToPixels(CSize client) const;
+};

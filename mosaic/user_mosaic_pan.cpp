@@ -102,28 +102,33 @@ void CUserMosaicPan::ClearMask() {
     UpdateLayout();
 }
 
-// Applied when the operator lets go of the slider, not at every step of the drag.
+// Applied when the operator lets go of the slider, not at every step of the drag. Regions that could
+// not be read are not written back: that would erase the channel's mask.
 void CUserMosaicPan::OnSizeChanged(IThemeEvent* event) {
     if (event->GetParam1() == CThemeEventSlider::kValueChanged) {
         return;
     }
     const int value = event->GetName() == kSizeSlider ? event->GetParam2() : 0;
-    std::vector<RECT> regions = ReadPlayerMask();
+    std::optional<std::vector<RECT>> regions = ReadPlayerMask();
     m_blockSize = value;
     RefreshSizeText();
-    if (m_player != nullptr) {
-        m_player->SetMosaicsPara(m_channel, &regions, m_mosaicState, kPlayerBlockScale * m_blockSize,
+    if (regions.has_value()) {
+        m_player->SetMosaicsPara(m_channel, &*regions, m_mosaicState, kPlayerBlockScale * m_blockSize,
                                  kPlayerBlockScale * m_blockSize);
     }
 }
 
-std::vector<RECT> CUserMosaicPan::ReadPlayerMask() {
-    std::vector<RECT> regions;
+std::optional<std::vector<RECT>> CUserMosaicPan::ReadPlayerMask() {
     if (m_player == nullptr) {
-        return regions;
+        return std::nullopt;
     }
+    std::vector<RECT> regions;
+    int state = m_mosaicState;
     int block = 0;
-    m_player->GetMosaicsPara(m_channel, &regions, &m_mosaicState, &block, &block);
+    if (m_player->GetMosaicsPara(m_channel, &regions, &state, &block, &block) == 0) {
+        return std::nullopt;
+    }
+    m_mosaicState = state;
     if (block > 0) {
         m_blockSize = block / kPlayerBlockScale;
     }

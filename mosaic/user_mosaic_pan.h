@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "contracts/kz_mosaic_ctrl.h"
 #include "frame/theme_templates.h"
 #include "platform/client/kz_video_wall.h"
@@ -35,8 +38,9 @@ class CUserMosaicPan : public IUserMosaicPan,
     void ToggleHidden();
     void ClearMask();
     void OnSizeChanged(IThemeEvent* event);
-    // The player's regions of the channel; updates the mask state and, when reported, the block size.
-    std::vector<RECT> ReadPlayerMask();
+    // The player's regions of the channel, and with them its mask state and, when reported, its block
+    // size; nothing when there is no player or the mask could not be read.
+    std::optional<std::vector<RECT>> ReadPlayerMask();
     void RefreshControls();
     void RefreshSizeText();
 

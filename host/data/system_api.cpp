@@ -9,20 +9,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/data/path_text.h"
+
 namespace {
 
 constexpr int kPathLimit = 10240;  // callers keep paths in buffers of this size, with the terminating zero
 
-bool IsSeparator(char ch) {
-    return ch == '\\' || ch == '/';
-}
+// Trimmed by character, never by byte (see EndsWithPathSeparator).
+constexpr char kSeparators[] = "\\/";
 
 CString WithoutTrailingSeparator(const CString& folder) {
     CString text = folder;
-    while (text.GetLength() > 1 && IsSeparator(text.GetAt(text.GetLength() - 1))) {
-        text.Delete(text.GetLength() - 1);
-    }
-    return text;
+    text.TrimRight(kSeparators);
+    // A lone separator is the root and stays.
+    return text.IsEmpty() ? folder.Left(1) : text;
 }
 
 bool IsDriveRoot(const CString& folder) {
@@ -46,6 +46,12 @@ bool AppendToFile(const char* path, const std::string& text) {
 
 }  // namespace
 
+bool EndsWithPathSeparator(const CString& text) {
+    CString trimmed = text;
+    trimmed.TrimRight(kSeparators);
+    return trimmed.GetLength() < text.GetLength();
+}
+
 int CFSystemApi::FileExists(const char* path) {
     const DWORD attributes = path != nullptr ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? 1 : 0;
@@ -68,7 +74,7 @@ int CFSystemApi::DirCreate(const char* path) {
     // trail byte equal to a backslash is never taken for one.
     for (int at = folder.Find('\\', 0); at >= 0; at = folder.Find('\\', at + 1)) {
         const CString prefix = folder.Left(at);
-        if (prefix.IsEmpty() || IsDriveRoot(prefix) || prefix == "\\" || prefix.Right(1) == "\\") {
+        if (prefix.IsEmpty() || IsDriveRoot(prefix) || EndsWithPathSeparator(prefix)) {
             continue;
         }
         CreateDirectoryA(prefix, nullptr);
@@ -138,7 +144,7 @@ CString CFSystemApi::DirNameFormat(const char* path) {
     if (network) {
         folder.Insert(0, '\\');
     }
-    if (folder.Right(1) != "\\") {
+    if (!EndsWithPathSeparator(folder)) {
         folder += '\\';
     }
     return folder;

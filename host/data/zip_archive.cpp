@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/data/file_text.h"
+#include "host/data/path_text.h"
 #include "platform/data/system_api.h"
 
 #include "platform/window/win32.h"
@@ -89,7 +90,7 @@ EUnpack UnpackCurrent(unzFile archive, const CString& folder) {
         return EUnpack::Damaged;
     }
     const std::string relative = WindowsPath(name);
-    if (IsSeparator(name.back())) {
+    if (EndsWithPathSeparator(name.c_str())) {
         return CFSystemApi::DirCreate(folder + relative.c_str()) ? EUnpack::Done : EUnpack::WriteFailed;
     }
     const CString target = folder + relative.c_str();

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/model/theme_event.h"
+#include "platform/window/win32.h"
 
 // Events the framework's own controls raise. The name is the raising element's name.
 
@@ -31,4 +32,17 @@ class CThemeEventSlider : public IThemeEvent {
     static constexpr int kStepTowardsMaximum = 3;
     static constexpr int kDragEnded = 8;
     CThemeEventSlider() { SetEventType("CThemeEventSlider"); }
+};
+
+// A tree control's item is about to show its children: the listener may add them now. Raised each time
+// the item opens.
+class CThemeEventTreeExpanding : public IThemeEvent {
+  public:
+    explicit CThemeEventTreeExpanding(HTREEITEM item) : m_item(item) {
+        SetEventType("CThemeEventTreeExpanding");
+    }
+    HTREEITEM GetItem() const { return m_item; }
+
+  private:
+    HTREEITEM m_item;
 };

@@ -19,8 +19,9 @@ class IUserXListCtrl : public virtual IThemeControl {
     virtual void SetBackgroundRgb(int red, int green, int blue, int gridLines) = 0;
     // The header's height in pixels.
     virtual void SetHeaderHeight(int height) = 0;
-    // Whether the cells of a column, or one cell, show their text (1) or stay blank (0). Off cells are
-    // painted without text and never take a colour.
-    virtual void SetColumnEnabled(int column, int enabled) = 0;
+    // Whether the operator may drag a column's width (1) or not (0). Columns are resizable at first.
+    virtual void SetColumnResizable(int column, int resizable) = 0;
+    // Whether one cell shows its text (1) or stays blank (0). An off cell is painted without text and
+    // never takes a colour.
     virtual void SetCellEnabled(int row, int column, int enabled) = 0;
 };

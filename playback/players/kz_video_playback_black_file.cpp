@@ -31,7 +31,8 @@ CKzVideoPlaybackBlackFile& CKzVideoPlaybackBlackFile::operator=(const CKzVideoPl
 }
 
 CKzVideoPlaybackBlackFile::~CKzVideoPlaybackBlackFile() {
-    m_window->Destroy();
+    // The window, and its timer with it, goes before the rest of the player.
+    m_window.reset();
 }
 
 int CKzVideoPlaybackBlackFile::Create(IKzVideoView* /*view*/) {

@@ -257,8 +257,8 @@ bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& r
 }
 
 bool CThreadPlaybackMain::WaitForLog(const SWorkerRun& run, ESearchingState (IPlaybackSearch::*state)()) {
+    // Asked before the first pause: a search may be done by the time it has started.
     for (;;) {
-        Sleep(kLogPollMs);
         const ESearchingState now = (m_search->*state)();
         if (now == Searching_Done) {
             return true;
@@ -266,6 +266,7 @@ bool CThreadPlaybackMain::WaitForLog(const SWorkerRun& run, ESearchingState (IPl
         if (now == Searching_Failed || m_stop.load() != 0 || run.stopped.load() || run.abandoned.load()) {
             return false;
         }
+        Sleep(kLogPollMs);
     }
 }
 

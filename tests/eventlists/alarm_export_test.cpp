@@ -4,10 +4,12 @@
 #include <deque>
 #include <mutex>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contracts/playback_data.h"
+#include "eventlists/export_path.h"
 #include "eventlists/user_playback_event_list_alarm.h"
 #include "frame/theme_text.h"
 #include "host/theme/dialogs/message_text.h"
@@ -31,6 +33,7 @@ struct SWriterScript {
     std::deque<int> results;
     std::vector<std::vector<CString>> received;  // the record names of each call
     std::vector<bool> fileExisted;
+    std::vector<CString> paths;
     bool createFileOnCall = false;
     HANDLE lockedFile = INVALID_HANDLE_VALUE;  // made and held unshared by the first call, when asked
     bool lockFileOnCall = false;
@@ -61,6 +64,7 @@ class CScriptedExport : public IKzEventListExport, public CDVRObject<CScriptedEx
             names.push_back(record.m_name);
         }
         g_script.received.push_back(names);
+        g_script.paths.push_back(path);
         g_script.fileExisted.push_back(CFSystemApi::FileExists(path) != 0);
         if (g_script.createFileOnCall) {
             test_support::WriteTextFile(path.GetString(), "old");
@@ -166,6 +170,7 @@ class AlarmExport : public ::testing::Test {
         g_script.results.clear();
         g_script.received.clear();
         g_script.fileExisted.clear();
+        g_script.paths.clear();
         g_script.createFileOnCall = false;
         g_script.lockFileOnCall = false;
         g_script.open = true;
@@ -224,6 +229,38 @@ TEST_F(AlarmExport, AnExistingFileIsReplacedOnce) {
     EXPECT_EQ(m_shell.Shown().size(), 1u);
 }
 
+// However quick the operator, an export never writes over a sheet already there, its own or another's.
+TEST_F(AlarmExport, ExportsInTheSameSecondEachKeepTheirSheet) {
+    m_list.LoadEventData(&m_records);
+    const CString folder = m_root + "config\\Report\\Bus12\\";
+    ASSERT_NE(CFSystemApi::DirCreate(folder), 0);
+    // Sheets of the coming seconds, so that the exports below start in a second that has one.
+    constexpr int kSecondsAhead = 10;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    std::vector<CString> earlier;
+    for (int second = 0; second < kSecondsAhead; ++second) {
+        earlier.push_back(ExportFileName(folder, now + COleDateTimeSpan(0, 0, 0, second)));
+        ASSERT_TRUE(test_support::WriteTextFile(earlier.back().GetString(), "earlier sheet"));
+    }
+    g_script.createFileOnCall = true;
+    for (int time = 0; time < 2; ++time) {
+        COperator person;
+        m_list.ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+        ASSERT_FALSE(person.GaveUp()) << "the wait dialog never closed";
+        EXPECT_EQ(person.themedBoxes, std::vector<CString>{Succeeded()});
+    }
+    EXPECT_EQ(g_script.fileExisted, (std::vector<bool>{false, false}));
+    ASSERT_EQ(g_script.paths.size(), 2u);
+    EXPECT_NE(g_script.paths[0], g_script.paths[1]);
+    for (const CString& path : g_script.paths) {
+        EXPECT_EQ(path.Left(folder.GetLength() + 10), folder + "EventList_") << path.GetString();
+        EXPECT_EQ(path.Right(4), ".xls") << path.GetString();
+    }
+    for (const CString& path : earlier) {
+        EXPECT_EQ(test_support::ReadTextFile(path.GetString()), "earlier sheet") << path.GetString();
+    }
+}
+
 TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
     m_list.LoadEventData(&m_records);
     const struct {
@@ -258,24 +295,39 @@ TEST_F(AlarmExport, FailuresEndWithTheirMessageAndCloseTheWait) {
     }
 }
 
-TEST_F(AlarmExport, AListDestroyedDuringAnExportIsSafe) {
+// A list whose export is still held by the writer when the client closes: the quit ends the wait
+// dialog's loop.
+std::unique_ptr<CUserPlaybackEventList_Alarm> ListClosingDuringAnExport(
+    IPlaybackData* data, std::vector<SSearchEventDataIo>& records) {
     auto list = std::make_unique<CUserPlaybackEventList_Alarm>();
-    list->SetPlaybackData(&m_data);
-    list->LoadEventData(&m_records);
+    list->SetPlaybackData(data);
+    list->LoadEventData(&records);
     g_script.open = false;
-    {
-        COperator person;
-        // The client closes while the writer is still busy: the quit ends the wait dialog's loop.
-        person.whileWaiting = [] { PostQuitMessage(0); };
-        list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
-        EXPECT_TRUE(person.waitShown);
-    }
+    COperator person;
+    person.whileWaiting = [] { PostQuitMessage(0); };
+    list->ExportExcel(CUserPlaybackEventList_Alarm::kExportAll);
+    EXPECT_TRUE(person.waitShown);
+    return list;
+}
+
+TEST_F(AlarmExport, AListDestroyedDuringAnExportIsSafe) {
+    std::unique_ptr<CUserPlaybackEventList_Alarm> list = ListClosingDuringAnExport(&m_data, m_records);
     // The writer is released only once the list is on its way out.
     test_support::WorkerThread opener([] { g_script.Open(); });
-    list.reset();  // waits for the worker; its answer then finds no target and is dropped
+    list.reset();  // its answer then finds no target and is dropped
     opener.join();
     EXPECT_EQ(g_script.Calls(), 1);
     EXPECT_TRUE(test_support::PumpUntil([] { return true; }));
+}
+
+TEST_F(AlarmExport, ClosingTheListDoesNotWaitForAWriterThatHangs) {
+    ListClosingDuringAnExport(&m_data, m_records).reset();
+    EXPECT_EQ(g_script.Calls(), 0) << "the list went while the writer still held its call";
+    COperator person;
+    g_script.Open();
+    EXPECT_TRUE(test_support::PumpUntil([] { return g_script.Calls() == 1; }));
+    EXPECT_TRUE(person.themedBoxes.empty()) << "a late answer finds no list and shows nothing";
+    EXPECT_TRUE(person.plainBoxes.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "contracts/user_playback_event_msg.h"
 #include "eventlists/user_playback_event_list_alarm.h"
+#include "frame/theme_text.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/system_api.h"
@@ -14,7 +15,7 @@
 #include "platform/theme/theme_window_base.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_files.h"
-#include "tests/support/thread_window_watcher.h"
+#include "tests/eventlists/filter_dialog_operator.h"
 
 namespace {
 
@@ -47,44 +48,6 @@ class CPlayRequests : public IUserPlaybackEventMsg {
     }
     std::vector<COleDateTime> played;
     std::vector<int> marked;  // the number of records of each call
-};
-
-// The operator at the filter dialog: once it is up, clicks the named elements in turn, as a person
-// would. Runs from a timer of the dialog's own modal loop; gives up (ending the loop) after a while.
-class CFilterDialogOperator {
-  public:
-    explicit CFilterDialogOperator(std::vector<const char*> clicks) : m_clicks(std::move(clicks)) {}
-    CFilterDialogOperator(const CFilterDialogOperator&) = delete;
-    CFilterDialogOperator& operator=(const CFilterDialogOperator&) = delete;
-
-    bool GaveUp() const { return m_watcher.GaveUp(); }
-
-    bool clicked = false;
-
-  private:
-    static constexpr ULONGLONG kGiveUpAfterMs = 10000;
-
-    void Act(HWND window) {
-        CThemeWindowBase* dialog = CThemeWindowBase::FromHandle(window);
-        if (clicked || dialog == nullptr || dialog->FindElement("CheckListName") == nullptr) {
-            return;
-        }
-        clicked = true;
-        for (const char* name : m_clicks) {
-            IThemeElement* element = dialog->FindElement(name);
-            if (element == nullptr) {
-                ADD_FAILURE() << "the dialog shows no " << name;
-                continue;
-            }
-            const CRect area = element->GetElementRect();
-            const LPARAM point = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-            PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-            PostMessageA(window, WM_LBUTTONUP, 0, point);
-        }
-    }
-
-    std::vector<const char*> m_clicks;
-    test_support::CThreadWindowWatcher m_watcher{kGiveUpAfterMs, [this](HWND window) { Act(window); }};
 };
 
 // The dialogs read their markup from the theme folder beside the program, as the client's do.
@@ -168,6 +131,19 @@ TEST_F(AlarmList, DoubleClickPlaysFromTheRowAndIgnoresRowsThatAreGone) {
     EXPECT_EQ(m_element.GetListCtrl()->GetItemCount(), 0);
 }
 
+// The search object empties its records on the next day's worker: the list must hold none of them by
+// then, and shows no row of the day it left.
+TEST_F(AlarmList, LeavingTheDayLetsGoOfItsRecords) {
+    m_list.ClearOneDay();
+    m_records.clear();
+    m_records.shrink_to_fit();
+    EXPECT_EQ(m_element.GetListCtrl()->GetItemCount(), 0);
+    EXPECT_EQ(m_list.GetShownRecords(), nullptr);
+    EXPECT_EQ(Cell(0, 1), "");
+    m_list.SetPlayTime(At(25));
+    EXPECT_EQ(m_element.SelectedRow(), -1);
+}
+
 TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     UseProgramTheme();
     m_records[1].m_name = "Fire";
@@ -175,7 +151,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     CThemeEventButton filter;
     filter.SetName("Filter");
     {
-        CFilterDialogOperator person({"Alarm_Door", "Ok"});
+        test_support::CFilterDialogOperator person({"Alarm_Door", "Ok"});
         m_list.OnEvent(&filter);
         ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
         EXPECT_TRUE(person.clicked);
@@ -186,7 +162,7 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     EXPECT_EQ(m_requests.marked, std::vector<int>{1});
     EXPECT_EQ(m_element.GetItemCount(), 1);
     {
-        CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
+        test_support::CFilterDialogOperator person({"Alarm_Fire", "Cancel"});
         m_list.OnEvent(&filter);
         ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
     }
@@ -194,9 +170,32 @@ TEST_F(AlarmList, FilterRunsThroughTheDialogAndMarksWhatIsLeft) {
     EXPECT_EQ(m_requests.marked.size(), 1U);
 }
 
-// The program's input table is one file for every language: a text of it that names a key of the
-// language tables shows that key's text, any other text shows as it stands.
-TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
+TEST_F(AlarmList, AfterAnotherSourceIsChosenTheFilterNeverBringsBackTheLastOnesRecords) {
+    UseProgramTheme();
+    CThemeEventButton filter;
+    filter.SetName("Filter");
+    const auto filterAndConfirm = [&] {
+        test_support::CFilterDialogOperator person({"Ok"});
+        m_list.OnEvent(&filter);
+        ASSERT_FALSE(person.GaveUp()) << "the filter dialog never closed";
+    };
+    m_list.Clear();
+    filterAndConfirm();
+    EXPECT_EQ(m_element.GetItemCount(), 0);
+    EXPECT_TRUE(m_list.GetShownRecords() == nullptr || m_list.GetShownRecords()->empty());
+    EXPECT_EQ(m_requests.marked, std::vector<int>{}) << "nothing to mark on the time-line";
+
+    std::vector<SSearchEventDataIo> next(1, m_records.front());
+    next.front().m_name = "Horn";
+    m_list.LoadEventData(&next);
+    filterAndConfirm();
+    ASSERT_EQ(m_element.GetItemCount(), 1);
+    EXPECT_EQ(Cell(0, 2), "Horn");
+}
+
+// The program's input table gives the texts to show, though one may read like a key of the language
+// tables.
+TEST_F(AlarmList, AnInputsInformationIsTheTextTheInputTableGives) {
     CDataEnvironment& environment = *CDataEnvironment::GetData();
     const SDataEnvironmentPaths before{environment.GetPathExe(), environment.GetPathUser(),
                                        environment.GetPathTemp(), environment.GetPathConfigMain()};
@@ -223,7 +222,8 @@ TEST_F(AlarmList, AnInputsInformationIsTheLanguageTextTheInputTableNames) {
         m_records.push_back(input);
     }
     m_list.LoadEventData(&m_records);
-    EXPECT_EQ(Cell(3, 3, kWideBuffer), "前门打开");
+    ASSERT_EQ(GetThemeText("InputText_FrontDoor"), "前门打开");
+    EXPECT_EQ(Cell(3, 3, kWideBuffer), "InputText_FrontDoor");
     EXPECT_EQ(Cell(4, 3, kWideBuffer), "Horn sounded");
     EXPECT_EQ(Cell(5, 3, kWideBuffer), "") << "an input the table does not know";
     EXPECT_EQ(Cell(0, 3, kWideBuffer), "open") << "another event's information as recorded";

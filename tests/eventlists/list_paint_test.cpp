@@ -3,6 +3,7 @@
 #include <string>
 
 #include "eventlists/event_list_view.h"
+#include "eventlists/table_list_columns.h"
 #include "host/theme/dark_theme.h"
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_window_base.h"
@@ -77,6 +78,47 @@ TEST(EventListPaint, HeaderAndRowsAreOnScreenAfterALoadAndColumnsFitTheFont) {
         << caption.right - caption.left - 1 << ", row pixels "
         << PaintedPixels(listWindow, rowLine, row.left, row.right);
 
+    test_support::CloseMarkupWindow(window);
+}
+
+// A window whose list is not virtual: its cells are answered from a text table.
+class CTableWindow final : public test_support::TEventWindow<CTableWindow> {
+  public:
+    int OnEvent(IThemeEvent* event) override {
+        if (NMLVDISPINFOA* request = CEventListView::TextRequest(event); request != nullptr && columns) {
+            CEventListView::AnswerText(request,
+                                       columns->CellText(request->item.iItem, request->item.iSubItem));
+        }
+        return 1;
+    }
+    CTableListColumns* columns = nullptr;
+};
+
+TEST(EventListRows, AListThatIsNotVirtualShowsEveryRecordOfItsTable) {
+    auto* window =
+        test_support::OpenMarkupWindow<CTableWindow>("list-rows", "list.xaml",
+                                                     "<Window Width=\"320\" Height=\"240\">\n"
+                                                     "  <ListCtrl Name=\"EventList\" OwnerData=\"False\"/>\n"
+                                                     "</Window>\n");
+    ASSERT_NE(window, nullptr);
+    CEventListView view;
+    view.Bind(window);
+    ASSERT_TRUE(view.HasList());
+    ASSERT_EQ(view.GetList()->GetStyle() & LVS_OWNERDATA, 0u);
+    CTableListColumns columns(view);
+    window->columns = &columns;
+    columns.AddColumn("Type", 80, "Type");
+    columns.AddColumn("Info", 80, "Info");
+    CStringSplit table;
+    table.Init(
+        "Time,Type,Info;2026-03-02 08:00:05,Power,On;2026-03-02 08:01:00,Video,Lost;"
+        "2026-03-02 09:00:00,User,Logout;");
+    columns.Fill(&table);
+    CListCtrl* list = view.GetList();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(0, 0), "Power");
+    EXPECT_EQ(list->GetItemText(2, 1), "Logout");
+    window->columns = nullptr;
     test_support::CloseMarkupWindow(window);
 }
 

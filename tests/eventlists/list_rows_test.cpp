@@ -79,6 +79,8 @@ TEST(ExportPath, TheDeviceNameStaysOneFolderBelowTheRoot) {
     }
     EXPECT_EQ(ExportFileName("C:\\R\\Bus12\\", COleDateTime(2014, 3, 2, 9, 5, 7)),
               "C:\\R\\Bus12\\EventList_20140302090507.xls");
+    EXPECT_EQ(ExportFileName("C:\\R\\Bus12\\", COleDateTime(2014, 3, 2, 9, 5, 7), 2),
+              "C:\\R\\Bus12\\EventList_20140302090507_2.xls");
 }
 
 TEST(UserExStatus, TextsOfOutputsAndMeasures) {

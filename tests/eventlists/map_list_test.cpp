@@ -32,6 +32,17 @@ class CMapViewLog : public IKzMapView {
     std::size_t points = 0;
 };
 
+class CMapMainLog : public IKzMapMain {
+  public:
+    explicit CMapMainLog(CMapViewLog& view) : m_view(view) {}
+    IKzMapView* GetMapView() override { return &m_view; }
+    IThemeElement* GetElement() override { return nullptr; }
+    void ShowDevice(CString name) override { m_view.calls.push_back("ShowDevice " + name); }
+
+  private:
+    CMapViewLog& m_view;
+};
+
 class CDay final : public test_support::CPlaybackDataStandIn, public IUserPlaybackEventMsg {
   public:
     CDay() : CPlaybackDataStandIn("Bus12") {}
@@ -46,11 +57,12 @@ class CDay final : public test_support::CPlaybackDataStandIn, public IUserPlayba
 class MapList : public ::testing::Test {
   protected:
     MapList() {
-        m_list.SetMapMain(nullptr, &m_view);
+        m_list.SetMapMain(&m_main, &m_view);
         m_list.SetPlaybackData(&m_day);
         m_list.SetEventMsg(&m_day);
     }
     CMapViewLog m_view;
+    CMapMainLog m_main{m_view};
     CDay m_day;
     CUserPlaybackEventList_Map m_list;
 };
@@ -65,9 +77,31 @@ TEST_F(MapList, ADayWithoutGpsFollowsTheFramesPositions) {
     m_list.OnFrameInfo("{\"PARAM\": {\"GPSX\": \"116.4\", \"GPSY\": \"39.9\", \"ANGLE\": \"90\"}}");
     m_list.Clear();
     EXPECT_FALSE(m_list.FollowsFrames());
-    const std::vector<CString> expected{"ClearTrack",   "SetNoTrack Bus12", "MoveToPosition Bus12 116.4 90",
-                                        "ClearObjects", "ClearMarks",       "ClearTrack"};
+    const std::vector<CString> expected{
+        "ClearTrack",   "SetNoTrack Bus12", "ShowDevice Bus12", "MoveToPosition Bus12 116.4 90",
+        "ClearObjects", "ClearMarks",       "ClearTrack"};
     EXPECT_EQ(m_view.calls, expected);
+}
+
+TEST_F(MapList, TheDaysGpsTrackReachesTheMapAndFollowsThePlayTime) {
+    CBlackBoxData& blackBox = *m_day.search.GetBlackBoxData();
+    const int x = blackBox.AddField("gpsx", 0);
+    const int y = blackBox.AddField("gpsy", 0);
+    const int angle = blackBox.AddField("angle", 0);
+    const int eight = 8 * 3600;
+    for (int second = 0; second < 3; ++second) {
+        blackBox.SetSample(2026, 3, 2, eight + second, x, 116.4 + second * 0.001);
+        blackBox.SetSample(2026, 3, 2, eight + second, y, 39.9 + second * 0.001);
+        blackBox.SetSample(2026, 3, 2, eight + second, angle, 90);
+    }
+    m_list.OnDayLoaded(2026, 3, 2);
+    m_list.OnBlackFileLoaded();
+    m_list.SetPlayTime(COleDateTime(2026, 3, 2, 8, 0, 1));
+    const std::vector<CString> expected{"ClearTrack", "SetTrack Bus12", "ShowDevice Bus12",
+                                        "MoveToTime Bus12"};
+    EXPECT_EQ(m_view.calls, expected);
+    EXPECT_EQ(m_view.points, 3u);
+    EXPECT_FALSE(m_list.FollowsFrames());
 }
 
 TEST_F(MapList, APickedTrackPointPlaysFromItsTime) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "contracts/kz_play_back_main.h"
@@ -100,10 +101,10 @@ TEST(SegmentTree, EventsGoUnderTheirSegmentOnceAndPastMidnightToo) {
     const auto& segments = tree.GetSegments();
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments[0].label, "08:00:00 - 08:10:00");
-    ASSERT_EQ(segments[0].children.size(), 1u);
-    EXPECT_EQ(segments[0].children[0].label, "08:05:03-ACC-Y");
+    ASSERT_EQ(segments[0].events.size(), 1u);
+    EXPECT_EQ(tree.GetEventLabel(0, 0), "08:05:03-ACC-Y");
     EXPECT_EQ(segments[1].label, "23:55:00 - 00:05:00");
-    EXPECT_EQ(segments[1].children.size(), 2u);
+    EXPECT_EQ(segments[1].events.size(), 2u);
 }
 
 }  // namespace
@@ -116,11 +117,15 @@ class CScriptedTree : public CThemeControlUserImp<CScriptedTree>, public IMFCTre
     CScriptedTree() { SetName("VideoSegmentTree"); }
     CScriptedTree& operator=(const CScriptedTree&) { return *this; }
 
-    HTREEITEM InsertItem(const char*, int, int, HTREEITEM, HTREEITEM) override {
+    HTREEITEM InsertItem(const char* text, int, int, HTREEITEM parent, HTREEITEM) override {
+        texts.push_back(text);
+        parents.push_back(reinterpret_cast<std::intptr_t>(parent));
         return reinterpret_cast<HTREEITEM>(++count);
     }
     int DeleteAllItems() override {
         count = 0;
+        texts.clear();
+        parents.clear();
         return 1;
     }
     HTREEITEM GetSelectedItem() override { return reinterpret_cast<HTREEITEM>(selected); }
@@ -129,12 +134,19 @@ class CScriptedTree : public CThemeControlUserImp<CScriptedTree>, public IMFCTre
         return 1;
     }
     void SetSortInterface(IThemeSortInterface*) override {}
-    int SortChildren(HTREEITEM) override { return 1; }
+    int SortChildren(HTREEITEM item) override {
+        sorted.push_back(reinterpret_cast<std::intptr_t>(item));
+        return 1;
+    }
     void SetItemColor(HTREEITEM, COLORREF) override {}
     void Setup(int, int) override {}
 
     std::intptr_t count = 0;
     std::intptr_t selected = 0;
+    // By handle less one: each item's text and its parent's handle, 0 for a segment.
+    std::vector<std::string> texts;
+    std::vector<std::intptr_t> parents;
+    std::vector<std::intptr_t> sorted;
 };
 
 // The page as the tree sees it: where it is asked to play and what it is asked to clip.
@@ -196,21 +208,99 @@ void Clip(CUserPlaybackEventList_Range& tree) {
     tree.OnEvent(&event);
 }
 
-// Items: 1 the segment 08:00-08:20, 2 its event at 08:05:03 without an end, 3 the segment 10:00-10:10.
-TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
+void RightClick(CUserPlaybackEventList_Range& tree) {
+    CThemeEventMouse event;
+    event.SetName("VideoSegmentTree");
+    event.SetParam1(CThemeEventMouse::kRightClick);
+    tree.OnEvent(&event);
+}
+
+void Open(CUserPlaybackEventList_Range& tree, std::intptr_t item) {
+    CThemeEventTreeExpanding event(reinterpret_cast<HTREEITEM>(item));
+    event.SetName("VideoSegmentTree");
+    tree.OnEvent(&event);
+}
+
+// A heavy day's hundred thousand events would take the tree view many seconds to make and to delete.
+TEST(SegmentTree, ASegmentMakesItsOtherEventsItemsWhenItFirstOpens) {
     CScriptedTree control;
-    CTreePage page;
     CUserPlaybackEventList_Range tree;
     tree.SetContent(&control);
     tree.CreateElement(nullptr);
-    tree.SetPlaybackData(&page);
-    tree.SetEventMsg(&page);
     CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
     tree.BuildSegments(&files);
-    std::vector<SSearchEventDataIo> events(1);
-    events[0].m_time = At(8, 5, 3);
+    std::vector<SSearchEventDataIo> events(3);
+    for (const auto& [event, minute] : {std::pair{0, 5}, {1, 15}, {2, 10}}) {
+        events[event].m_time = At(8, minute, 0);
+        events[event].m_name = "Door";
+    }
     tree.AttachEvents(events, {});
     tree.FillTree();
+    EXPECT_EQ(control.texts,
+              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "10:00:00 - 10:10:00"}));
+    EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 0}));
+
+    Open(tree, 1);
+    Open(tree, 1);
+    Open(tree, 3);
+    EXPECT_EQ(control.texts,
+              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "10:00:00 - 10:10:00",
+                                        "08:15:00-Door", "08:10:00-Door"}));
+    EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 0, 1, 1}));
+    EXPECT_EQ(control.sorted, std::vector<std::intptr_t>{1}) << "its events come out of order";
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(4), reinterpret_cast<HTREEITEM>(5)), 1);
+
+    tree.FillTree();
+    Open(tree, 1);
+    EXPECT_EQ(control.count, 5) << "a tree made again opens its segments again";
+
+    // The search object empties its records on the next day's worker.
+    tree.ClearOneDay();
+    events.clear();
+    Open(tree, 1);
+    EXPECT_TRUE(tree.GetSegments().empty());
+    EXPECT_EQ(control.count, 0);
+    tree.DestroyElement();
+}
+
+// Items: 1 the segment 08:00-08:20, 2 its event at 08:05:03 without an end, 3 the segment 10:00-10:10.
+class SegmentTreeNodes : public ::testing::Test {
+  protected:
+    SegmentTreeNodes() {
+        tree.SetContent(&control);
+        tree.CreateElement(nullptr);
+        tree.SetPlaybackData(&page);
+        tree.SetEventMsg(&page);
+        CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
+        tree.BuildSegments(&files);
+        std::vector<SSearchEventDataIo> events(1);
+        events[0].m_time = At(8, 5, 3);
+        tree.AttachEvents(events, {});
+        tree.FillTree();
+    }
+    ~SegmentTreeNodes() override { tree.DestroyElement(); }
+
+    CScriptedTree control;
+    CTreePage page;
+    CUserPlaybackEventList_Range tree;
+};
+
+TEST_F(SegmentTreeNodes, MenuClipClipsTheNodeTheMenuWasOpenedOnThoughThePlayTimeMovedOn) {
+    control.selected = 2;  // the tree selects the node under the mouse as the menu opens
+    RightClick(tree);
+    tree.SetPlayTime(At(10, 5, 0));
+    ASSERT_EQ(control.selected, 3);
+    Clip(tree);
+    ASSERT_EQ(page.clipped.size(), 1u);
+    EXPECT_EQ(FormatDateTimeText(page.clipped[0].first), "2026-03-02 08:04:03");
+    EXPECT_EQ(FormatDateTimeText(page.clipped[0].second), "2026-03-02 08:06:03");
+    Clip(tree);
+    ASSERT_EQ(page.clipped.size(), 2u);
+    EXPECT_EQ(FormatDateTimeText(page.clipped[1].first), "2026-03-02 10:00:00")
+        << "a command without a menu takes the selected node";
+}
+
+TEST_F(SegmentTreeNodes, PlaysFollowsAndClipsTheSelectedNode) {
     ASSERT_EQ(control.count, 3);
 
     tree.SetPlayTime(At(10, 5, 0));
@@ -236,7 +326,6 @@ TEST(SegmentTree, PlaysFollowsAndClipsTheSelectedNode) {
     DoubleClick(tree);
     EXPECT_EQ(page.clipped.size(), 2u) << "nothing selected, nothing clipped";
     EXPECT_EQ(page.played.size(), 1u);
-    tree.DestroyElement();
 }
 
 }  // namespace

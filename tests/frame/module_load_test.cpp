@@ -1,12 +1,16 @@
 // Loads the built module the way a client does: by file name, then DVRGetLIB, then classes by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/model/base_data_info.h"
 #include "frame/model/class_object.h"
+#include "frame/model/data_observers.h"
 #include "frame/model/theme_resources.h"
+#include "platform/data/data_records.h"
 #include "platform/window/win32.h"
 
 namespace {
@@ -76,6 +80,61 @@ TEST_F(ModuleLoad, ExportsOneUndecoratedName) {
         }
     }
     EXPECT_EQ(plain, std::vector<std::string>{"DVRGetLIB"});
+}
+
+// A member or two of each family of shared classes, by the decorated names a client imports them by.
+constexpr const char* kSharedMembers[] = {
+    "_ZN13CBaseDataInfoI12SDataCarInfoE7AddDataERKS0_",
+    "_ZN13CBaseDataInfoI15SDataDeviceInfoE7GetDataE7CString",
+    "_ZN13CBaseDataInfoI11SKzDownloadE10DeleteDataE7CString",
+    "_ZN13CBaseDataInfoI11SDataPatrolE8ReadFileEP5CFile",
+    "_ZN19CKzDataInfoObserver16DataChangeBeforeE11EKzDataType14EKzDataCmdType7CString",
+    "_ZN18CKzDataInfoSubject9AddObjectEP19CKzDataInfoObserver",
+    "_ZN18CKzDataInfoSubject10DataChangeE11EKzDataType14EKzDataCmdType7CString",
+    "_ZN16CFMessageSubject9AddObjectEP17CFMessageObserver",
+    "_ZN20IKzNetDeviceObserver17OnNetDeviceChangeE7CString",
+    "_ZN20IKzDataTree_Observer12OnSelectItemE7CStringi",
+    "_ZN16CDVRGantryTarget13NotifyMessageEP14CGantryMessage",
+    "_ZN16CDVRGantryTarget9AddListenEP13CGantryListen",
+    "_ZN14CProviderOwnerI18CProviderNetDeviceE11SetProviderEPS0_",
+    "_ZN14CProviderOwnerI18CProviderNetManageE19SendProviderMessageEiiix",
+};
+
+TEST_F(ModuleLoad, ExportsTheMembersOfTheSharedClasses) {
+    const std::vector<std::string> names = ExportedNames(m_module);
+    for (const char* member : kSharedMembers) {
+        EXPECT_NE(std::find(names.begin(), names.end(), member), names.end()) << member;
+    }
+}
+
+// Called on objects of this program, which compiles the same headers: the module's code does the work.
+TEST_F(ModuleLoad, ItsSharedMembersWorkWhenImportedByName) {
+    using AddDataEntry = int (*)(CBaseDataInfo<SDataCarInfo>*, const SDataCarInfo&);
+    using AddObjectEntry = int (*)(CKzDataInfoSubject*, CKzDataInfoObserver*);
+    using DataChangeEntry = int (*)(CKzDataInfoSubject*, EKzDataType, EKzDataCmdType, CString);
+    const auto addData = EntryOf<AddDataEntry>(m_module, kSharedMembers[0]);
+    const auto addObject = EntryOf<AddObjectEntry>(m_module, kSharedMembers[5]);
+    const auto dataChange = EntryOf<DataChangeEntry>(m_module, kSharedMembers[6]);
+    ASSERT_TRUE(addData != nullptr && addObject != nullptr && dataChange != nullptr);
+
+    CBaseDataInfo<SDataCarInfo> cars;
+    SDataCarInfo car;
+    EXPECT_EQ(addData(&cars, car), 1);
+    EXPECT_EQ(addData(&cars, car), 1);
+    ASSERT_NE(cars.GetData(CString("1")), nullptr) << "an empty key becomes the id";
+    EXPECT_EQ(cars.GetData(CString("1"))->m_name, "1");
+
+    struct CCounting : CKzDataInfoObserver {
+        int told = 0;
+        int DataChange(EKzDataType, EKzDataCmdType, CString text) override {
+            told += text == "bus" ? 1 : 0;
+            return 0;
+        }
+    } observer;
+    CKzDataInfoSubject subject;
+    EXPECT_EQ(addObject(&subject, &observer), 1);
+    EXPECT_EQ(dataChange(&subject, KzData_Device, KzDataCmd_Refresh, CString("bus")), 1);
+    EXPECT_EQ(observer.told, 1);
 }
 
 // The module's classes in the order a client enumerates them, each with the interface it is found by.
@@ -184,35 +243,52 @@ TEST_F(ModuleLoad, StaysLoadedOnceTheManagerHoldsItsLibraryObject) {
     EXPECT_EQ(page->GetLIB(), module);
 }
 
-TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
+// Runs a probe of the program's folder in a folder of its own, with the program's libraries and, as the
+// library manager, the given library or none. Returns the probe's exit code.
+DWORD RunProbeAlone(const char* probe, const char* manager) {
     const fs::path bin = ProgramFolder();
-    const fs::path isolated =
-        fs::temp_directory_path() / ("kz-no-manager-" + std::to_string(GetCurrentProcessId()));
+    const fs::path isolated = fs::temp_directory_path() /
+                              (std::string("kz-") + probe + "-" + std::to_string(GetCurrentProcessId()));
     fs::remove_all(isolated);
     fs::create_directories(isolated);
     for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {
         const std::string name = entry.path().filename().string();
-        const bool wanted = entry.path().extension() == ".dll" || name == "module_probe.exe";
-        if (wanted && name != "VOVIZA.CORE") {
+        if (entry.path().extension() == ".dll" || name == probe) {
             fs::copy_file(entry.path(), isolated / name);
         }
     }
-    ASSERT_TRUE(fs::exists(isolated / "module_probe.exe"));
+    if (manager != nullptr) {
+        fs::copy_file(bin / manager, isolated / kLibraryManagerFile);
+    }
+    EXPECT_TRUE(fs::exists(isolated / probe));
 
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    std::string commandLine = "\"" + (isolated / "module_probe.exe").string() + "\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               isolated.string().c_str(), &startup, &process));
-    constexpr DWORD kProbeTimeoutMs = 60000;
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, kProbeTimeoutMs), WAIT_OBJECT_0);
+    std::string commandLine = "\"" + (isolated / probe).string() + "\"";
     DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       isolated.string().c_str(), &startup, &process)) {
+        constexpr DWORD kProbeTimeoutMs = 60000;
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, kProbeTimeoutMs), WAIT_OBJECT_0);
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     fs::remove_all(isolated);
-    EXPECT_EQ(exitCode, 0u) << "the probe's exit code names the check that failed";
+    return exitCode;
+}
+
+TEST(ModuleWithoutManager, StillLoadsAndFindsItsOwnClasses) {
+    EXPECT_EQ(RunProbeAlone("module_probe.exe", nullptr), 0u)
+        << "the probe's exit code names the check that failed";
+}
+
+// The client's manager walks its libraries with one cursor for every thread, and creation by class name
+// runs on the export worker while the UI thread does the same: the walks must take turns.
+TEST(ClassesByName, TwoThreadsFindingAtOnceEachReachTheClass) {
+    EXPECT_EQ(RunProbeAlone("class_find_probe.exe", "shared_cursor_manager.dll"), 0u)
+        << "the probe's exit code names the check that failed";
 }
 
 }  // namespace

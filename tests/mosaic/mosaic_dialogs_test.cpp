@@ -69,12 +69,18 @@ class MosaicDialog : public ::testing::TestWithParam<const char*> {
         m_player.regions = {RECT{20, 30, 50, 40}};
         m_player.state = kMosaicHidden;
         m_player.block = 16;
+        MakeDialog();
+    }
+
+    void MakeDialog() {
         m_window =
             TRefPtr<IThemeControl>::Adopt(CThemeManager::GetThemeManger()->InstanceThemeWindow(GetParam()));
         ASSERT_TRUE(m_window) << theme_setup::LastMarkupError();
         m_dialog = dynamic_cast<IKzDlgMosaicConfig*>(m_window.Get());
         ASSERT_NE(m_dialog, nullptr);
     }
+
+    bool IsGridDialog() const { return std::string(GetParam()) == "CKzDlgMosaicConfigMORVA"; }
 
     IThemeElement* Window() { return m_window.Get(); }
 
@@ -111,6 +117,32 @@ TEST_P(MosaicDialog, OpeningAndCancellingLeavesTheMaskAsItWas) {
         << theme_setup::LastMarkupError();
     EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is taken without the mask";
     EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
+    EXPECT_EQ(m_player.state, kMosaicHidden);
+    EXPECT_EQ(m_player.block, 16);
+}
+
+TEST_P(MosaicDialog, ABlockSizeThePlayerDoesNotTellIsLeftAloneOnCancelling) {
+    m_player.leavesBlockAlone = true;
+    PostButton(Window(), "Cancel");
+    Show();
+    EXPECT_TRUE(SameRects(m_player.regions, {RECT{20, 30, 50, 40}}));
+    EXPECT_EQ(m_player.state, kMosaicHidden);
+    EXPECT_EQ(m_player.block, 16);
+    EXPECT_EQ(m_player.calls[2].state, kMosaicUnset) << "the snapshot is still taken without the mask";
+}
+
+TEST_P(MosaicDialog, OpeningAndSavingTenTimesLeavesTheMaskWhereItWas) {
+    // The grid keeps regions on its cells' borders; the rectangles keep any.
+    const std::vector<RECT> mask =
+        IsGridDialog() ? std::vector<RECT>{RECT{20, 30, 50, 40}, RECT{60, 10, 80, 90}}
+                       : std::vector<RECT>{RECT{13, 27, 47, 61}, RECT{1, 2, 99, 98}, RECT{33, 66, 34, 67}};
+    m_player.regions = mask;
+    for (int time = 1; time <= 10; ++time) {
+        MakeDialog();
+        PostButton(Window(), "SaveMosaic");
+        Show();
+        ASSERT_TRUE(SameRects(m_player.regions, mask)) << "after " << time;
+    }
     EXPECT_EQ(m_player.state, kMosaicHidden);
     EXPECT_EQ(m_player.block, 16);
 }
@@ -251,6 +283,44 @@ TEST(MosaicPaneInAWindow, ClicksAndTheSliderReachThePaneOnce) {
     window->Release();
 }
 
+BOOL CALLBACK NoteRectangleEditor(HWND child, LPARAM found) {
+    if (dynamic_cast<CKzThemeDlgMosaic*>(CWnd::FromHandlePermanent(child)) != nullptr) {
+        *reinterpret_cast<bool*>(found) = true;
+    }
+    return TRUE;
+}
+
+TEST(MosaicPaneAndDialog, AddMosaicOpensTheRectangleDialogForThePanesChannel) {
+    UseTheTheme();
+    CScriptedPlayer player;
+    player.regions = {RECT{10, 10, 30, 30}};
+    auto* pane = new CUserMosaicPan();
+    pane->CreateElement(nullptr);
+    pane->SetVideoPlayback(&player);
+    pane->SetChannel(3);
+    bool rectangleEditorShown = false;
+    CScriptStep step;
+    // Runs inside the dialog's modal loop.
+    step.step = [&] {
+        HWND window = FindWindowA(nullptr, GetThemeText("Sys_MosaicSetting", "").GetString());
+        ASSERT_NE(window, nullptr);
+        EnumChildWindows(window, &NoteRectangleEditor, reinterpret_cast<LPARAM>(&rectangleEditorShown));
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    };
+    PostThemeEvent(new IThemeEvent(), &step);
+    CThemeEventButton click;
+    click.SetName("AddMosaic");
+    pane->OnEvent(&click);
+    EXPECT_TRUE(rectangleEditorShown);
+    using Operations = std::vector<std::string>;
+    EXPECT_EQ(player.Operations(), (Operations{"get", "get", "set", "capture", "set"}));
+    for (const test_support::SMaskCall& call : player.calls) {
+        EXPECT_EQ(call.channel, 3) << call.operation;
+    }
+    pane->DestroyElement();
+    pane->Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDialogs, MosaicDialog,
                          ::testing::Values("CKzDlgMosaicConfig", "CKzDlgMosaicConfigMORVA"));
 
@@ -325,29 +395,7 @@ namespace {
 
 // Writes what the screen shows of a window to a 24-bit bitmap file.
 bool SaveWindowPicture(HWND window, const std::string& path) {
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = test_support::kBitmapBitsPerPixel;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<unsigned char> rows(static_cast<std::size_t>(test_support::BitmapRowBytes(width)) * height);
-    GetDIBits(memory, bitmap, 0, height, rows.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return test_support::WriteTextFile(path, test_support::BitmapFileBytes(width, height, rows));
+    return test_support::WriteTextFile(path, test_support::WindowPictureBytes(window));
 }
 
 class MosaicDialogPicture : public MosaicDialog {};

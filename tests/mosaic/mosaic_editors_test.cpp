@@ -105,15 +105,40 @@ TEST_F(MosaicEditor, AClickOrADragWithAnotherKeyHeldAddsNothing) {
     EXPECT_TRUE(editor.GetRects()->empty());
 }
 
-TEST_F(MosaicEditor, RegionsGivenToAWindowWithoutAreaAreKept) {
+// One region for every percent, on each edge.
+std::vector<RECT> EveryPercent() {
+    std::vector<RECT> regions;
+    for (int percent = 0; percent < 100; ++percent) {
+        regions.push_back(RECT{percent, 99 - percent, percent + 1, 100 - percent});
+    }
+    return regions;
+}
+
+TEST_F(MosaicEditor, GivenRegionsReadBackExactlyAtEverySize) {
     CKzDlgMosaic editor;
     Open(editor, 0, 0);
-    editor.SetRects({RECT{10, 10, 20, 20}});
-    EXPECT_TRUE(SameRects(*editor.GetRects(), {RECT{10, 10, 20, 20}}));
-    editor.MoveWindow(0, 0, 333, 100);
-    EXPECT_TRUE(SameRects(*editor.GetRects(), {RECT{9, 10, 19, 20}}));
-    editor.MoveWindow(0, 0, 0, 0);
-    EXPECT_TRUE(SameRects(*editor.GetRects(), {RECT{9, 10, 19, 20}})) << "read with the last known area";
+    editor.SetRects(EveryPercent());
+    EXPECT_TRUE(SameRects(*editor.GetRects(), EveryPercent())) << "without an area";
+    for (int width = 100; width <= 700; ++width) {
+        const int height = 100 + (width * 7) % 500;
+        editor.MoveWindow(0, 0, width, height);
+        editor.SetRects(EveryPercent());
+        ASSERT_TRUE(SameRects(*editor.GetRects(), EveryPercent())) << width << " x " << height;
+    }
+}
+
+TEST_F(MosaicEditor, RegionsFollowThePictureWhenTheWindowChangesSize) {
+    CKzDlgMosaic editor;
+    Open(editor, 300, 200);
+    editor.SetRects({RECT{20, 30, 50, 40}});
+    Drag(editor, CPoint(31, 41), CPoint(151, 121));
+    const std::vector<RECT> read{RECT{20, 30, 50, 40}, RECT{10, 21, 50, 61}};
+    EXPECT_TRUE(SameRects(*editor.GetRects(), read)) << "drawn to the nearest percent";
+    editor.MoveWindow(0, 0, 600, 400);
+    EXPECT_TRUE(SameRects(*editor.GetRects(), read));
+    EXPECT_EQ(PixelAt(editor, 62, 160), RGB(255, 0, 0)) << "the drawn region's left edge, twice as far";
+    EXPECT_EQ(PixelAt(editor, 31, 80), RGB(0, 0, 0)) << "nothing left where it was drawn";
+    EXPECT_EQ(PixelAt(editor, 120, 130), RGB(255, 0, 0)) << "the given region's left edge";
 }
 
 TEST_F(MosaicEditor, DrawsTheSnapshotAndFramesTheRegionsInRed) {
@@ -177,6 +202,31 @@ TEST_F(MosaicGridEditor, WithoutALayoutFileTheGivenRegionsSurviveTheFirstDrag) {
         Drag(*m_grid, CPoint(5, 5), CPoint(5, 5));
         EXPECT_TRUE(SameRects(*m_grid->GetRects(), {RECT{0, 0, 10, 10}, RECT{20, 30, 50, 40}})) << c.what;
     }
+}
+
+TEST_F(MosaicGridEditor, CellsAreJudgedInTheEditorsOwnAreaOnceItHasOne) {
+    const std::vector<RECT> saved{RECT{20, 30, 50, 40}, RECT{60, 10, 80, 90}};
+    const RECT previousAreas[] = {{0, 0, 400, 300}, {0, 0, 120, 60}, {7, 9, 207, 109}};
+    for (const RECT& previous : previousAreas) {
+        OpenGrid(200, 100);
+        // After the first paint, which records this editor's own area.
+        ASSERT_TRUE(grid_layout_file::Write(grid_layout_file::DefaultPath(), previous));
+        m_grid->SetRects(saved);
+        EXPECT_TRUE(SameRects(*m_grid->GetRects(), saved)) << previous.right;
+    }
+}
+
+TEST_F(MosaicGridEditor, WithoutAnAreaOfItsOwnThePreviousEditorsAreaPlacesTheCells) {
+    OpenGrid(0, 0);
+    ASSERT_TRUE(grid_layout_file::Write(grid_layout_file::DefaultPath(), RECT{0, 0, 400, 300}));
+    m_grid->SetRects({RECT{20, 30, 50, 40}});
+    m_grid->MoveWindow(0, 0, 200, 100);
+    m_grid->UpdateWindow();
+    EXPECT_TRUE(SameRects(*m_grid->GetRects(), {RECT{20, 30, 50, 40}}));
+    m_grid->MoveWindow(0, 0, 300, 200);
+    m_grid->UpdateWindow();
+    EXPECT_TRUE(SameRects(*m_grid->GetRects(), {RECT{20, 30, 50, 40}})) << "the cells follow the window";
+    EXPECT_EQ(PixelAt(*m_grid, 75, 65), CKzThemeDlgMosaicMORVA::kCellColour);
 }
 
 TEST_F(MosaicGridEditor, LeftDragsPaintCellsRightDragsClearThemAndBothStayInTheGrid) {

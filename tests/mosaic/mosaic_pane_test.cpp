@@ -100,6 +100,15 @@ TEST_F(MosaicPane, TheSliderShowsHalfThePlayersBlockAndSendsTwiceItsValue) {
     EXPECT_TRUE(SameRects(sent.regions, {RECT{10, 10, 30, 30}}));
 }
 
+TEST_F(MosaicPane, TheSliderNeverWritesBackAMaskItCouldNotRead) {
+    m_pane->SetChannel(1);
+    m_player.readFails = true;
+    MoveSlider(4);
+    EXPECT_EQ(m_player.Operations(), (std::vector<std::string>{"get", "get"}));
+    EXPECT_TRUE(SameRects(m_player.regions, {RECT{10, 10, 30, 30}}));
+    EXPECT_EQ(m_text->GetText(), "4") << "the size shown is still the operator's";
+}
+
 TEST_F(MosaicPane, ABlockSizeNotReportedLeavesTen) {
     for (const bool fails : {false, true}) {
         m_player.block = 0;

@@ -55,4 +55,31 @@ inline std::string BitmapFileBytes(int width, int height, const std::vector<unsi
     return bytes;
 }
 
+// What the screen shows of a window, as a whole bitmap file.
+inline std::string WindowPictureBytes(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBitmapBitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<unsigned char> rows(static_cast<std::size_t>(BitmapRowBytes(width)) * height);
+    GetDIBits(memory, bitmap, 0, height, rows.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return BitmapFileBytes(width, height, rows);
+}
+
 }  // namespace test_support

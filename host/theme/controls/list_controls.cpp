@@ -152,6 +152,9 @@ LRESULT CThemeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CUserXListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
+    if (message == WM_NOTIFY && KeepsColumnWidth(reinterpret_cast<const NMHDR*>(lParam))) {
+        return TRUE;
+    }
     if (message == WM_NOTIFY &&
         DrawDarkHeader(*this, reinterpret_cast<NMHDR*>(lParam), m_headerTextColour, result)) {
         return result;
@@ -255,11 +258,7 @@ COLORREF CUserXListCtrl::CellColour(int row, int column) const {
 
 bool CUserXListCtrl::CellEnabled(int row, int column) const {
     const auto cell = m_cellEnabled.find({row, column});
-    if (cell != m_cellEnabled.end()) {
-        return cell->second;
-    }
-    const auto whole = m_columnEnabled.find(column);
-    return whole == m_columnEnabled.end() || whole->second;
+    return cell == m_cellEnabled.end() || cell->second;
 }
 
 void CUserXListCtrl::SetRowHeightFactor(double factor) {
@@ -293,8 +292,25 @@ void CUserXListCtrl::SetHeaderHeight(int height) {
     m_headerHeight = height;
 }
 
-void CUserXListCtrl::SetColumnEnabled(int column, int enabled) {
-    m_columnEnabled[column] = enabled != 0;
+void CUserXListCtrl::SetColumnResizable(int column, int resizable) {
+    if (resizable != 0) {
+        m_fixedColumns.erase(column);
+    } else {
+        m_fixedColumns.insert(column);
+    }
+}
+
+// The header asks before a divider is dragged or double-clicked; TRUE keeps a fixed column's width.
+bool CUserXListCtrl::KeepsColumnWidth(const NMHDR* header) const {
+    switch (header->code) {
+        case HDN_BEGINTRACKA:
+        case HDN_BEGINTRACKW:
+        case HDN_DIVIDERDBLCLICKA:
+        case HDN_DIVIDERDBLCLICKW:
+            return m_fixedColumns.count(reinterpret_cast<const NMHEADERA*>(header)->iItem) != 0;
+        default:
+            return false;
+    }
 }
 
 void CUserXListCtrl::SetCellEnabled(int row, int column, int enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <utility>
 
 #include "host/theme/controls/windowed_control.h"
@@ -45,7 +46,7 @@ class CUserXListCtrl final : public TWindowedControl<CUserXListCtrl, CListCtrl, 
     void SetHeaderTextColor(COLORREF colour) override;
     void SetBackgroundRgb(int red, int green, int blue, int gridLines) override;
     void SetHeaderHeight(int height) override;
-    void SetColumnEnabled(int column, int enabled) override;
+    void SetColumnResizable(int column, int resizable) override;
     void SetCellEnabled(int row, int column, int enabled) override;
     bool OnReflectedNotify(NMHDR* header, LRESULT& result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -59,10 +60,11 @@ class CUserXListCtrl final : public TWindowedControl<CUserXListCtrl, CListCtrl, 
 
   private:
     bool CellEnabled(int row, int column) const;
+    bool KeepsColumnWidth(const NMHDR* header) const;
     void ApplyLook();
 
     std::map<std::pair<int, int>, COLORREF> m_cellColours;  // by (row, column)
-    std::map<int, bool> m_columnEnabled;
+    std::set<int> m_fixedColumns;
     std::map<std::pair<int, int>, bool> m_cellEnabled;
     COLORREF m_textColour = dark_theme::kText;
     COLORREF m_headerTextColour = dark_theme::kText;

@@ -136,6 +136,18 @@ bool CThemeTreeCtrl::OnReflectedNotify(NMHDR* header, LRESULT& result) {
             RaiseMouseEvent(CThemeEventMouse::kDoubleClick);
             result = 0;
             return false;  // the tree still expands or collapses the item
+        case TVN_ITEMEXPANDINGA:
+        case TVN_ITEMEXPANDINGW: {
+            const auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
+            if ((change->action & TVE_EXPAND) != 0) {
+                CThemeEventTreeExpanding event(change->itemNew.hItem);
+                event.SetName(GetName());
+                event.SetSender(Sender());
+                RaiseEvent(&event);
+            }
+            result = FALSE;  // the item opens
+            return true;
+        }
         case NM_RCLICK:
             SelectItemAtMouse();
             RaiseMouseEvent(CThemeEventMouse::kRightClick);

@@ -58,6 +58,19 @@ TEST_F(Archives, AnArchiveOfDaysBecomesTheSearchSource) {
     EXPECT_EQ(m_search.SearchDay(-1, -1)->size(), 1u);
 }
 
+// "誠" ends in the byte 0x5C, a backslash's: the archive and the recorder named with it are found whole.
+TEST_F(Archives, ANameEndingInATrailByteOfABackslashIsUnpackedWhole) {
+    const CString name = "Bus誠";
+    ASSERT_TRUE(
+        zip_archive::Write(m_root + name + ".zip", {{std::string(name) + "/2024-05-06/files.txt", kFiles},
+                                                    {std::string(name) + "/notes" + name.GetString(), "x"}}));
+    CString folder;
+    ASSERT_EQ(m_search.SearchOpenFileZip(m_root + name + ".zip", folder), 1);
+    EXPECT_EQ(folder, CDataEnvironment::GetData()->GetPathTemp() + "Archives\\" + name + "\\" + name + "\\");
+    EXPECT_EQ(m_search.SearchDay(-1, -1)->size(), 1u);
+    EXPECT_EQ(CFSystemApi::FileExists(folder + "notes" + name), 1);
+}
+
 TEST_F(Archives, DamagedOrEscapingArchivesAreRefusedAndWriteNothingOutside) {
     const std::string good = GoodArchive("good.zip");
     std::string flipped = good;

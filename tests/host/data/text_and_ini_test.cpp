@@ -118,6 +118,9 @@ TEST(SystemApi, FolderTexts) {
         {"C:\\", "C:\\", "C:\\"},
         {"", "", ""},
         {"\\\\server\\share\\x", "\\\\server\\share\\x\\", "\\\\server\\share\\"},
+        // "誠" ends in the byte 0x5C, a backslash's, and is no separator.
+        {"C:\\a\\Bus誠", "C:\\a\\Bus誠\\", "C:\\a\\"},
+        {"C:\\a\\Bus誠\\\\day\\", "C:\\a\\Bus誠\\day\\", "C:\\a\\Bus誠\\"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CFSystemApi::DirNameFormat(c.path), c.formatted) << c.path;
@@ -135,6 +138,13 @@ TEST(SystemApi, MakesAndDeletesNestedFolders) {
     ASSERT_TRUE(data_files::WriteAll(root + "a\\b\\file.txt", "x"));
     EXPECT_EQ(CFSystemApi::DirDelete(root + "a"), 1);
     EXPECT_EQ(CFSystemApi::DirExists(root + "a"), 0);
+
+    // A folder named with a last byte of 0x5C is made and removed under its whole name.
+    ASSERT_EQ(CFSystemApi::DirCreate(root + "Bus誠\\day"), 1);
+    ASSERT_TRUE(data_files::WriteAll(root + "Bus誠\\day\\file.txt", "x"));
+    EXPECT_EQ(CFSystemApi::DirExists(root + "Bus誠"), 1);
+    EXPECT_EQ(CFSystemApi::DirDelete(root + "Bus誠\\"), 1);
+    EXPECT_EQ(CFSystemApi::DirExists(root + "Bus誠"), 0);
 }
 
 TEST(UnitsAndTexts, ConvertToTheTargetAndFormat) {

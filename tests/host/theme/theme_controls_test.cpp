@@ -31,6 +31,9 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
         }
         events.push_back({event->GetEventType().GetString(), event->GetName().GetString(), event->GetParam1(),
                           event->GetParam2()});
+        if (event->IsType("CThemeEventTreeExpanding")) {
+            opened.push_back(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
+        }
         if (event->IsType("Event_CUserRadioButtonList_Item")) {
             chosenKey = static_cast<Event_CUserRadioButtonList_Item*>(event)->GetItemKey().GetString();
         }
@@ -53,6 +56,7 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
     };
     std::vector<SSeen> events;
     std::string chosenKey;
+    std::vector<HTREEITEM> opened;
 };
 
 // Opens a window from markup text; the test releases it.
@@ -159,6 +163,10 @@ TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
         texts.push_back(tree->GetItemText(item).GetString());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"10:10", "10:20", "10:30"}));
+    // An item about to open says so, whoever opens it; closing says nothing.
+    tree->SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    tree->SendMessage(TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
+    EXPECT_EQ(window->opened, std::vector<HTREEITEM>{root});
     EXPECT_EQ(control.SelectItem(root), 1);
     EXPECT_EQ(control.GetSelectedItem(), root);
     EXPECT_EQ(control.DeleteAllItems(), 1);
@@ -259,6 +267,7 @@ TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
     control.SetHeaderTextColor(0xE9E9E9);
     control.SetBackgroundRgb(20, 20, 20, 1);
     control.SetHeaderHeight(20);
+    control.SetColumnResizable(1, 0);
     EXPECT_EQ(control.InsertColumn(0, "NetWork", 0, 200, -1), 0);
     EXPECT_EQ(control.InsertColumn(1, "Status", 0, 200, -1), 1);
     for (int row = 0; row < 3; ++row) {
@@ -270,6 +279,16 @@ TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
     EXPECT_EQ(list->GetItemText(2, 1), "Connected");
     EXPECT_EQ(list->CellColour(2, 0), RGB(255, 0, 0));
     EXPECT_EQ(list->CellColour(2, 1), COLORREF{0xE9E9E9});
+    // The header asks the list before the operator drags a divider: a fixed column keeps its width.
+    const auto dragRefused = [&](int column) {
+        NMHEADERA drag{};
+        drag.hdr.hwndFrom = reinterpret_cast<HWND>(list->SendMessage(LVM_GETHEADER, 0, 0));
+        drag.hdr.code = HDN_BEGINTRACKA;
+        drag.iItem = column;
+        return list->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&drag)) != FALSE;
+    };
+    EXPECT_TRUE(dragRefused(1));
+    EXPECT_FALSE(dragRefused(0));
 
     constexpr int kFontTimesFactor = 24;
     RECT cell{};
