@@ -489,10 +489,16 @@ TEST_F(PlaybackPage, EveryHandlerOnTheBarHearsItsEvents) {
     EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_BeforeClick"), 1);
     EXPECT_EQ(m_page.GetDeviceInfo()->channels, (std::vector<int>{0, 2})) << "the page started the day";
 
+    // A switch of source also ends clip mode, with an event of its own: only the one after the click counts.
+    PumpMessages();
+    const int clipEvents = recorder.Count("Event_CKzPlayBackBar_Clip");
     IThemeEvent clip;
     clip.SetName("Clip");
     barElement->OnEvent(&clip);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return recorder.Count("Event_CKzPlayBackBar_Clip") == 1; }));
+    ASSERT_TRUE(
+        test_support::PumpUntil([&] { return recorder.Count("Event_CKzPlayBackBar_Clip") > clipEvents; }));
+    PumpMessages();
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_Clip"), clipEvents + 1) << "heard once";
     ASSERT_NE(m_page.FindElement("HideBottom"), nullptr);
     EXPECT_FALSE(m_page.FindElement("HideBottom")->GetIsEnabled()) << "the page heard clip mode turn on";
     barElement->DelEventHander(&recorder);
