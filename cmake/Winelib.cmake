@@ -6,7 +6,9 @@ set(KZ_WINE_LOADER /usr/lib/wine/wine64)
 find_program(KZ_WINEGXX wineg++ REQUIRED)
 
 # Stack instrumentation trips over Wine's own stack switching; a finding must stop the run, not scroll by.
-set(KZ_SANITIZER_FLAGS_address -fsanitize=address,undefined --param asan-stack=0 -fno-sanitize-recover=all)
+# A double converted to an int it does not fit is undefined too, though not part of "undefined".
+set(KZ_SANITIZER_FLAGS_address -fsanitize=address,undefined,float-cast-overflow --param asan-stack=0
+    -fno-sanitize-recover=all)
 set(KZ_SANITIZER_RUNTIME_address asan ubsan)
 set(KZ_SANITIZER_PRELOAD_address libasan.so libstdc++.so)
 set(KZ_SANITIZER_FLAGS_thread -fsanitize=thread)

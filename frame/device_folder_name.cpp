@@ -14,6 +14,16 @@ constexpr char kReplacement = '_';
 constexpr const char kRefused[] = "<>:\"/\\|?*;";
 constexpr std::array<const char*, 4> kReservedNames{{"CON", "PRN", "AUX", "NUL"}};
 
+// The second byte of a double-byte character of code page 936.
+constexpr unsigned char kFirstTrailByte = 0x40;
+constexpr unsigned char kLastTrailByte = 0xFE;
+constexpr unsigned char kNotATrailByte = 0x7F;
+
+bool IsTrailByte(char value) {
+    const auto byte = static_cast<unsigned char>(value);
+    return byte >= kFirstTrailByte && byte <= kLastTrailByte && byte != kNotATrailByte;
+}
+
 bool IsRefused(unsigned char byte) {
     return byte < 0x20 || std::strchr(kRefused, byte) != nullptr;
 }
@@ -41,7 +51,7 @@ CString DeviceFolderName(const CString& deviceName) {
     const char* text = deviceName.GetString();
     for (int i = 0; text[i] != '\0' && safe.GetLength() < kMaxNameBytes;) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (IsDBCSLeadByteEx(kClientCodePage, byte) && text[i + 1] != '\0') {
+        if (IsDBCSLeadByteEx(kClientCodePage, byte) && IsTrailByte(text[i + 1])) {
             if (safe.GetLength() + 2 > kMaxNameBytes) {
                 break;
             }
@@ -50,7 +60,9 @@ CString DeviceFolderName(const CString& deviceName) {
             i += 2;
             continue;
         }
-        safe += IsRefused(byte) ? kReplacement : text[i];
+        // A lead byte without its trail byte (a name cut mid-character) would take the '"' or '\\' that
+        // follows the name in a command line or a path as its trail byte.
+        safe += IsRefused(byte) || IsDBCSLeadByteEx(kClientCodePage, byte) ? kReplacement : text[i];
         ++i;
     }
     safe.TrimRight(" .");

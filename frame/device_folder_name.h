@@ -7,6 +7,6 @@
 // control characters become '_'; trailing dots and blanks go (Windows drops them, and ".." would climb
 // out); a reserved device name (CON, COM1...) gets a leading '_'; at most 100 bytes are kept, never
 // half of a character; an empty result is "_". Double-byte characters of code page 936 are kept whole,
-// so a trail byte that looks like '\' is no separator, and ordinary names, Chinese ones too, come out
-// unchanged. The module and the video engine name a device's clip folder with it, so both agree.
+// so a trail byte that looks like '\' is no separator, and a lead byte without its trail byte becomes
+// '_'; ordinary names, Chinese ones too, come out unchanged.
 CString DeviceFolderName(const CString& deviceName);

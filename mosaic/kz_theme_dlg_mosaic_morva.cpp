@@ -248,6 +248,10 @@ LRESULT CKzThemeDlgMosaicMORVA::WindowProc(UINT message, WPARAM wParam, LPARAM l
         case WM_TIMER:
             CMosaicSnapshot::OnTimer(*this, static_cast<UINT_PTR>(wParam));
             break;
+        case WM_SIZE:
+            // The picture is scaled to the window: a new size is drawn anew, not only where it grew.
+            Refresh();
+            break;
         default:
             break;
     }

@@ -206,34 +206,27 @@ COLORREF StateColour(const SChartSeries& series, double value) {
     if (series.stateColours.empty()) {
         return kNoStateColour;
     }
-    const int index = static_cast<int>(value);
-    if (index < 0 || index >= static_cast<int>(series.stateColours.size())) {
+    // Compared before it is converted: a value outside the ints would convert to nothing defined.
+    if (!(value > -1.0 && value < static_cast<double>(series.stateColours.size()))) {
         return series.stateColours.back();
     }
-    return series.stateColours[index];
-}
-
-std::vector<int> CChartSwitchLayer::DrawnRows(SChartTab& tab) const {
-    std::vector<int> drawn;
-    for (const int entry : m_rows) {
-        if (tab.SeriesAt(entry) != nullptr) {
-            drawn.push_back(entry);
-        }
-    }
-    return drawn;
+    return series.stateColours[static_cast<size_t>(value)];
 }
 
 void CChartSwitchLayer::Draw(CDC& dc, SChartTab& tab, int leftMargin, int left, int top, int right,
                              int bottom) const {
-    const std::vector<int> rows = DrawnRows(tab);
-    if (rows.empty()) {
+    if (m_rows.empty()) {
         return;
     }
-    const int rowHeight = (bottom - top) / static_cast<int>(rows.size());
+    // Every entry of the row list has its share of the height; one without a series leaves no row.
+    const int rowHeight = (bottom - top) / static_cast<int>(m_rows.size());
     const CPen rowLine(PS_SOLID, 1, kSwitchRowLine);
     int drawn = 0;
-    for (const int entry : rows) {
+    for (const int entry : m_rows) {
         SChartSeries* series = tab.SeriesAt(entry);
+        if (series == nullptr) {
+            continue;
+        }
         ++drawn;
         const int y = drawn * rowHeight + top;
         {

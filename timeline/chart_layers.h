@@ -105,9 +105,6 @@ class CChartSwitchLayer {
     void SetItems(const std::vector<int>& rows) { m_rows = rows; }
     void SetView(const COleDateTime& visibleStart, double secondsPerPixel, double pixelsPerSecond);
     void Draw(CDC& dc, SChartTab& tab, int leftMargin, int left, int top, int right, int bottom) const;
-    // The series indexes of the rows drawn, top to bottom: the row list's entries whose series exists.
-    // They share the height equally, so that each row lines up with its title in the legend.
-    std::vector<int> DrawnRows(SChartTab& tab) const;
 
   private:
     COleDateTime m_visibleStart;

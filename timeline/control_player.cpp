@@ -46,7 +46,11 @@ int CControlPlayer::Create(CWnd* parent) {
     m_trainRect.top += 50;
     CreateTrainChart();
     m_gdi->Create();
-    RecreateRows(m_channelCount);
+    {
+        // The day search may be filling the rows already.
+        const std::lock_guard<std::mutex> guard(m_lock);
+        RecreateRows(m_channelCount);
+    }
     return created;
 }
 
@@ -209,7 +213,8 @@ int CControlPlayer::Refresh() {
         PostMessage(kRefreshMessage);
         return Invalidate();
     }
-    SelectTab(m_currentTab, 1);
+    // Data landed, the operator chose nothing: the keyboard focus stays wherever it is.
+    ShowTab(m_currentTab, 1);
     return Invalidate();
 }
 

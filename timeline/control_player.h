@@ -146,9 +146,13 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     // Drawn over the time-line in the back buffer, just before the copy; the wrapper's elements go here.
     virtual void PaintOverlay(CDC& dc);
 
+    bool OnUiThread() const;
+
     bool m_fourLevelFlagSet = false;
-    int m_visibleRows = 4;
-    int m_firstRow = 1;
+    // Set by a worker's SetChannelCount under the lock, which painting holds too; read by input and the
+    // wrapper on the UI thread.
+    std::atomic<int> m_visibleRows{4};
+    std::atomic<int> m_firstRow{1};
     bool m_rowScrollUp = false;
     CString m_currentTab;
 
@@ -157,6 +161,8 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
 
     // The state of one paint pass, so that the painters work on plain values.
     void Layout();
+    // SelectTab without taking the keyboard focus.
+    void ShowTab(CString id, int skipLayout);
     void NotifyRangeChange();
     void ScrollVisibleRange(int seconds, bool backwards);
     void FollowCursor();
@@ -175,7 +181,6 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     SChartTab* FindTab(const CString& id);
     void SetValueSeries(const CString& id, const SChartField& field);
     void BuildTabCurves(SChartTab& tab);
-    bool OnUiThread() const;
     void CreateTrainChart();
     void FeedTrainChart();
 
@@ -193,7 +198,6 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     void CleanMargins(CDC& dc);
     void PaintLegend(CDC& dc);
     void PaintReadOut(CDC& dc);
-    void PaintStateReadOut(CDC& dc, SChartTab& tab);
     void PaintZoomOrLoading(CDC& dc);
     POINT PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const;
     // A zoomed-out curve's thinned runs, made again only when its points or the picture's scale change.
@@ -256,7 +260,7 @@ class CControlPlayer : public CWnd, public IKzCtrlSlider {
     IMsgKzCtrlSlider* m_listener = nullptr;
 
     std::map<int, SChannelRow> m_rows;
-    int m_channelCount = 4;
+    std::atomic<int> m_channelCount{4};  // written by workers, read by ClearChannels and Create
 
     std::map<CString, SChartTab> m_tabs;
     std::vector<CString> m_tabOrder;

@@ -157,7 +157,7 @@ void CControlPlayer::OnLButtonUp(int x, int) {
     m_buttonHeld = false;
     m_pageHover = 0;
     KillTimer(kAutoScrollTimer);
-    m_cursorTime = m_axis.XToTime(m_cursorX);
+    m_cursorTime = m_axis.XToTimeWithinDay(m_cursorX);
     if (!m_dragging && (x < m_axisRect.left || x > m_axisRect.right)) {
         return;
     }

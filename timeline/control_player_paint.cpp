@@ -39,10 +39,6 @@ constexpr int kLoadingImageWidth = 35;
 constexpr int kMarginCleanTop = 48;
 constexpr int kTabTop = 50;
 constexpr int kRunBreakSeconds = 8;
-// A state read-out box: dark, as the margins are, with light text.
-constexpr COLORREF kStateReadOutFill = 0x2A2A2A;
-constexpr COLORREF kStateReadOutText = 0xE6E6E6;
-constexpr int kStateBoxHalfHeight = 8;
 
 const char* const kSensorTab = "Tab_Sensor";
 
@@ -149,7 +145,7 @@ void CControlPlayer::PaintChannelRows(CDC& dc) {
 
 void CControlPlayer::PaintCursorAndMarks(CDC& dc) {
     if (m_dragging) {
-        m_cursorTime = m_axis.XToTime(m_cursorX);
+        m_cursorTime = m_axis.XToTimeWithinDay(m_cursorX);
     }
     if (m_clipMode != 0) {
         if (m_grabbedMark == 0) {
@@ -257,9 +253,10 @@ void CControlPlayer::PaintClipHint(CDC& dc, const RECT& mark, bool leftSide, con
 }
 
 POINT CControlPlayer::PointToXY(const COleDateTime& time, double value, const SChartTab& tab) const {
-    return {static_cast<LONG>(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond +
-                              LeftMargin()),
-            static_cast<LONG>(m_rowsRect.bottom - 5 - (value - tab.currentMinimum) * m_valueScale)};
+    // Taken in halves, the height of any finite value over any finite minimum stays finite.
+    const double height = (value / 2 - tab.currentMinimum / 2) * (2 * m_valueScale);
+    return {PixelOf(WholeSecondsBetween(time, m_axis.visibleStart) * m_axis.pixelsPerSecond + LeftMargin()),
+            PixelOf(m_rowsRect.bottom - 5 - height)};
 }
 
 void CControlPlayer::CleanMargins(CDC& dc) {
@@ -284,15 +281,11 @@ void CControlPlayer::PaintTabArea(CDC& dc) {
         return;
     }
     SetValueScale(tab->currentMaximum, tab->currentMinimum);
-    // Every state tab is drawn as switch rows; a curve of on and off values would tell nothing.
-    if (m_currentTab == kSwitchTab || tab->type == static_cast<int>(EChartTabType::State)) {
+    if (m_currentTab == kSwitchTab) {
         m_switchLayer.SetView(m_axis.visibleStart, m_axis.secondsPerPixel, m_axis.pixelsPerSecond);
         m_switchLayer.Draw(dc, *tab, LeftMargin(), m_client.left, m_client.top + kTabTop, m_client.right - 30,
                            m_rowsRect.bottom);
         CleanMargins(dc);
-        return;
-    }
-    if (tab->type != static_cast<int>(EChartTabType::Value)) {
         return;
     }
     PaintValueCurves(dc, *tab);
@@ -454,13 +447,10 @@ void CControlPlayer::PaintLegend(CDC& dc) {
     };
     switch (static_cast<EChartTabType>(tab->type)) {
         case EChartTabType::Value: {
-            CString label;
-            label.Format(ValueFormatText(tab->decimals), tab->currentMaximum,
-                         static_cast<const char*>(tab->unit));
-            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.top + 15, label);
-            label.Format(ValueFormatText(tab->decimals), tab->currentMinimum,
-                         static_cast<const char*>(tab->unit));
-            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.bottom - 15, label);
+            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.top + 15,
+                       ValueLabel(tab->currentMaximum, tab->decimals, tab->unit));
+            dc.TextOut(m_rowsRect.right + 3, m_rowsRect.bottom - 15,
+                       ValueLabel(tab->currentMinimum, tab->decimals, tab->unit));
             if (count < 2) {
                 break;
             }
@@ -525,10 +515,6 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         m_cursorTime < m_axis.visibleStart) {
         return;
     }
-    if (tab->type == static_cast<int>(EChartTabType::State)) {
-        PaintStateReadOut(dc, *tab);
-        return;
-    }
     const int count = static_cast<int>(tab->seriesOrder.size());
     if (count == 0) {
         return;
@@ -549,7 +535,7 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         RECT box{};
         COLORREF fill = kReadOutFill;
         if (count == 1) {
-            label.Format(ValueFormatText(tab->decimals), value, static_cast<const char*>(tab->unit));
+            label = ValueLabel(value, tab->decimals, tab->unit);
             if (m_rowsHover) {
                 const ScopedSelect pen(dc, m_gdi->dottedPen);
                 dc.MoveTo(m_rowsRect.left, at.y);
@@ -560,7 +546,7 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
                 box = {panelLeft, m_rowsRect.bottom - 16, m_client.right, m_rowsRect.bottom};
             }
         } else {
-            label.Format(ValueFormatText(series->decimals), value, static_cast<const char*>(series->unit));
+            label = ValueLabel(value, series->decimals, series->unit);
             box = {panelLeft, panelTop + i * (boxHeight + 1), m_client.right,
                    panelTop + i * (boxHeight + 1) + boxHeight};
             fill = series->colour;
@@ -578,37 +564,6 @@ void CControlPlayer::PaintReadOut(CDC& dc) {
         dc.DrawText(label, &text, DT_VCENTER | DT_SINGLELINE);
         const CBrush frame(kWhite);
         dc.FrameRect(&box, &frame);
-    }
-}
-
-// Beside each switch row, what the recorder's value at the cursor means, framed in the colour its bar
-// has, so that the colours of the rows read as words.
-void CControlPlayer::PaintStateReadOut(CDC& dc, SChartTab& tab) {
-    const std::vector<int> rows = m_switchLayer.DrawnRows(tab);
-    if (rows.empty()) {
-        return;
-    }
-    const int top = m_client.top + kTabTop;
-    const int rowHeight = (m_rowsRect.bottom - top) / static_cast<int>(rows.size());
-    const int panelLeft = m_client.right - RightMargin() + 2;
-    const ScopedSelect font(dc, m_gdi->labelFont);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const SChartSeries* series = tab.SeriesAt(rows[k]);
-        double value = 0;
-        if (m_blackBox->GetDataByTime(m_cursorTime, m_blackBox->GetIdByName(series->key), value) == 0) {
-            continue;
-        }
-        const int rowBottom = top + static_cast<int>(k + 1) * rowHeight;
-        const int middle = rowBottom - rowHeight / 2;
-        RECT box{panelLeft, std::max(middle - kStateBoxHalfHeight, rowBottom - rowHeight + 2), m_client.right,
-                 std::min(middle + kStateBoxHalfHeight, rowBottom)};
-        const COLORREF colour = StateColour(*series, value);
-        dc.FillSolidRect(&box, kStateReadOutFill);
-        const CBrush frame(colour);
-        dc.FrameRect(&box, &frame);
-        dc.SetTextColor(kStateReadOutText);
-        RECT text{box.left + 1, box.top, box.right - 1, box.bottom};
-        dc.DrawText(SwitchStateText(value), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

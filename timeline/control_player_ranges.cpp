@@ -20,8 +20,6 @@ int s_rightMargin = 30;
 
 constexpr int kMarginBase = 30;
 constexpr int kMarginPadding = 4;
-// A state read-out box's frame and space around its text.
-constexpr int kStateTextPadding = 6;
 constexpr double kNoMaximum = -10000.0;
 constexpr double kNoMinimum = 10000.0;
 constexpr int kValueAreaPadding = 28;
@@ -44,17 +42,23 @@ double CControlPlayer::ValueScaleFor(double maximum, double minimum) const {
     }
     // A range of one value would divide by zero; it is spread as a tab's range is.
     SpreadRange(maximum, minimum);
-    return height / (maximum - minimum);
+    // Halved, the span of two finite values is finite too.
+    return height / 2.0 / (maximum / 2 - minimum / 2);
 }
 
 void CControlPlayer::SetValueScale(double maximum, double minimum) {
     m_valueScale = ValueScaleFor(maximum, minimum);
 }
 
+// The operator chose the tab: the keys that follow are the time-line's.
 void CControlPlayer::SelectTab(CString id, int skipLayout) {
     if (m_hWnd != nullptr) {
         SetFocus();
     }
+    ShowTab(id, skipLayout);
+}
+
+void CControlPlayer::ShowTab(CString id, int skipLayout) {
     int count = 0;
     bool multi = false;
     bool showTrain = false;
@@ -131,16 +135,9 @@ void CControlPlayer::RecomputeMargins() {
                 const bool shared = tab->sameScale != 0;
                 for (const double value : {shared ? tab->currentMaximum : series->maximum,
                                            shared ? tab->currentMinimum : series->minimum}) {
-                    CString label;
-                    label.Format(ValueFormatText(shared ? tab->decimals : series->decimals), value,
-                                 static_cast<const char*>(shared ? tab->unit : series->unit));
+                    const CString label = ValueLabel(value, shared ? tab->decimals : series->decimals,
+                                                     shared ? tab->unit : series->unit);
                     rightWidth = std::max(rightWidth, static_cast<int>(dc.GetTextExtent(label).cx));
-                }
-            }
-            if (tab->type == static_cast<int>(EChartTabType::State) && m_currentTab != kSwitchTab) {
-                for (const CString& text : SwitchStateTexts()) {
-                    rightWidth =
-                        std::max(rightWidth, static_cast<int>(dc.GetTextExtent(text).cx) + kStateTextPadding);
                 }
             }
         }

@@ -2,7 +2,6 @@
 // cursor that it is fed.
 #include "timeline/control_player.h"
 
-#include "frame/theme_text.h"
 #include "platform/data/black_box_data.h"
 #include "timeline/control_player_detail.h"
 
@@ -28,12 +27,11 @@ constexpr int64_t kSecondsPerMinute = 60;
 }  // namespace
 
 void CControlPlayer::CreateTrainChart() {
-    m_trainChart.SetLegendText(0, GetThemeText("Timeline_TrainSpeed", "速度"));
-    m_trainChart.SetLegendText(1, GetThemeText("Timeline_TrainSpeedLimit", "限速"));
-    m_trainChart.SetLegendText(2, GetThemeText("Timeline_TrainPipePressure", "管压"));
-    m_trainChart.SetTitles(GetThemeText("Timeline_TrainDistanceUnit", "公里"),
-                           GetThemeText("Timeline_TrainPressureUnit", "千帕"));
-    m_trainChart.SetRealTimeText(GetThemeText("Timeline_TrainRealTime", "实时跟踪"));
+    m_trainChart.SetLegendText(0, "速度");
+    m_trainChart.SetLegendText(1, "限速");
+    m_trainChart.SetLegendText(2, "管压");
+    m_trainChart.SetTitles("公里", "千帕");
+    m_trainChart.SetRealTimeText("实时跟踪");
     m_trainChart.SetView(0, kTrainViewSpanMs);
     m_trainChart.SetSeriesCount(kTrainValueSeries);
     m_trainChart.SetUpperScale(0.0, kTrainSpeedRange);

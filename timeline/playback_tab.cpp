@@ -436,25 +436,28 @@ void CPlaybackTab::ApplyUnits() {
     }
     for (const STabGroup& group : m_groups) {
         for (const STabItem& item : group.items) {
-            if (item.type != "Line") {
-                continue;
-            }
-            for (const STabLineEntry& entry : item.lines) {
-                const SBlackBoxField* field = m_data->GetDataField(entry.fieldName);
-                const CString unit = m_data->GetUnitName(entry.fieldName);
-                if (field == nullptr || field->m_valueCount.load() <= 0 || unit.IsEmpty()) {
-                    continue;
-                }
-                std::vector<SChartField> fields;
-                m_slider->GetTabFields(item.id, &fields);
-                for (SChartField& chartField : fields) {
-                    chartField.unit = unit;
-                }
-                if (!fields.empty()) {
-                    m_slider->SetTabFields(item.id, &fields);
-                }
+            if (item.type == "Line") {
+                ApplyUnitsToTab(item.id);
             }
         }
+    }
+}
+
+// Each curve takes the unit its own field is shown in; a field without one keeps the file's.
+void CPlaybackTab::ApplyUnitsToTab(const CString& id) {
+    std::vector<SChartField> fields;
+    m_slider->GetTabFields(id, &fields);
+    bool changed = false;
+    for (SChartField& chartField : fields) {
+        const SBlackBoxField* field = m_data->GetDataField(chartField.fieldName);
+        const CString unit = m_data->GetUnitName(chartField.fieldName);
+        if (field != nullptr && field->m_valueCount.load() > 0 && !unit.IsEmpty()) {
+            chartField.unit = unit;
+            changed = true;
+        }
+    }
+    if (changed) {
+        m_slider->SetTabFields(id, &fields);
     }
 }
 

@@ -78,6 +78,7 @@ class CPlaybackTab final : public IPlaybackTabStrip, public IUserRadioButtonText
                                        const CString& groupId);
     void SelectItem(STabGroup& group, const CString& name);
     CString ValueText(const STabItem& item, int index) const;
+    void ApplyUnitsToTab(const CString& id);
 
     IThemeElement* m_tabElement = nullptr;
     IKzCtrlSlider* m_slider = nullptr;

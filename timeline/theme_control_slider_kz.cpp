@@ -5,12 +5,14 @@
 #include "frame/element_helpers.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_events.h"
+#include "timeline/control_player_detail.h"
 #include "timeline/timeline_painters.h"
+
+using control_player_detail::kLoadingVisibilityMessage;
 
 namespace {
 
 constexpr int kCheckBoxCount = 3;
-constexpr ULONGLONG kBusyStepMs = 125;  // how long the busy ring shows one lit dot
 constexpr int kCheckBoxTopOffset = 20;
 constexpr int kCheckBoxHalf = 8;
 // A check box lies just below its curve's title, which the legend centres on the same band.
@@ -53,6 +55,10 @@ CThemeControlSliderKZ::CThemeControlSliderKZ() {
 CThemeControlSliderKZ::~CThemeControlSliderKZ() = default;
 
 LRESULT CThemeControlSliderKZ::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == kLoadingVisibilityMessage) {
+        SetLoadingImageVisibility(static_cast<VisibilityType>(wparam));
+        return 0;
+    }
     if (message == WM_SIZE && !m_placing) {
         RECT client{};
         GetClientRect(&client);
@@ -107,11 +113,7 @@ void CThemeControlSliderKZ::ShowLoadingImage(CDC& dc, int left, int top, int rig
     if (IThemeElement* loading = m_loadingImage.Get()) {
         loading->SetElementRect(CRect(left, top, right, bottom));
         loading->Render(&dc);
-        return;
     }
-    // Without a picture of the markup's the box would stand half empty: a ring turns there instead, a
-    // step each time the download's progress repaints the box.
-    PaintBusyRing(dc, RECT{left, top, right, bottom}, static_cast<int>(GetTickCount64() / kBusyStepMs));
 }
 
 void CThemeControlSliderKZ::SetScrollBarVisibility(VisibilityType visibility) {
@@ -220,17 +222,27 @@ void CThemeControlSliderKZ::SetVisibleRange(COleDateTime start, COleDateTime end
 }
 
 void CThemeControlSliderKZ::BeginLoading() {
-    if (IThemeElement* loading = m_loadingImage.Get()) {
-        loading->SetVisibility(VisibilityType::Visible);
-    }
+    SetLoadingImageVisibility(VisibilityType::Visible);
     CControlPlayer::BeginLoading();
 }
 
 int CThemeControlSliderKZ::EndLoading() {
-    if (IThemeElement* loading = m_loadingImage.Get()) {
-        loading->SetVisibility(VisibilityType::Hidden);
-    }
+    SetLoadingImageVisibility(VisibilityType::Hidden);
     return CControlPlayer::EndLoading();
+}
+
+void CThemeControlSliderKZ::SetLoadingImageVisibility(VisibilityType visibility) {
+    if (m_loadingImage.Get() == nullptr) {
+        return;
+    }
+    if (!OnUiThread()) {
+        // The quarter-hour scheduler loads from its worker, which never touches an element.
+        if (m_hWnd != nullptr) {
+            PostMessage(kLoadingVisibilityMessage, static_cast<WPARAM>(visibility));
+        }
+        return;
+    }
+    m_loadingImage.Get()->SetVisibility(visibility);
 }
 
 int CThemeControlSliderKZ::LoadConfig(IDVRStream* stream) {

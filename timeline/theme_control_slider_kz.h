@@ -84,6 +84,7 @@ class CThemeControlSliderKZ : public CControlPlayer,
 
     void PaintBrush(IThemeBrush* brush, CDC& dc, int left, int top, int right, int bottom);
     void SetScrollBarVisibility(VisibilityType visibility);
+    void SetLoadingImageVisibility(VisibilityType visibility);
     void CreatePendingWindow();
 
     TProperty<&CThemeControlSliderKZ::SetThumbKz> m_thumbKz{this, "ThumbKz"};

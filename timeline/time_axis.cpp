@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "frame/date_time_text.h"
 
@@ -36,7 +37,9 @@ int WholeSecondsOfDays(double days) {
     } else if (days < 0) {
         days -= kHalfSecondInDays;
     }
-    return static_cast<int>(days * kSecondsPerDay);
+    // Times a century apart (a cursor of no day at all) are as far apart as an int can say.
+    constexpr double kMostSeconds = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(days * kSecondsPerDay, -kMostSeconds, kMostSeconds));
 }
 
 }  // namespace
@@ -92,6 +95,10 @@ double CTimeAxis::TimeToX(const COleDateTime& time) const {
 
 COleDateTime CTimeAxis::XToTime(double x) const {
     return visibleStart + SecondsToTimeSpan(static_cast<int>((x - leftMargin) * secondsPerPixel + 0.5));
+}
+
+COleDateTime CTimeAxis::XToTimeWithinDay(double x) const {
+    return std::clamp(XToTime(x), dayStart, dayEnd);
 }
 
 int CTimeAxis::AxisSpanSeconds() const {

@@ -37,6 +37,8 @@ class CTimeAxis {
 
     double TimeToX(const COleDateTime& time) const;
     COleDateTime XToTime(double x) const;
+    // The time under x, held within the day: the axis's right end lies a second past the day's last.
+    COleDateTime XToTimeWithinDay(double x) const;
 
     // Keeps the cursor at its pixel position after a change of scale, held within the day.
     void RecentreOnCursor(const COleDateTime& cursorTime, double cursorX);

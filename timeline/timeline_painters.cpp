@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "frame/gradient.h"
-#include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/window/scoped_select.h"
 #include "timeline/axis_labels.h"
@@ -17,14 +16,6 @@
 namespace {
 
 constexpr int kAxisBottom = 32;
-constexpr int kBusyDots = 8;
-constexpr int kBusyDotRadius = 2;
-constexpr int kBusyInset = 4;
-constexpr COLORREF kBusyDot = 0x646464;
-constexpr COLORREF kBusyLitDot = 0xFFFFFF;
-constexpr double kFullTurn = 6.283185307179586;
-constexpr int kSwitchOff = 1;
-constexpr int kSwitchOn = 2;
 constexpr int kLabelRise = 20;
 constexpr int kMajorTick = 10;
 constexpr int kMinorTick = 5;
@@ -35,6 +26,11 @@ constexpr COLORREF kRowFrame = 0x323433;
 constexpr std::array<COLORREF, 2> kAlarmColours{0x163397, 0x1C48BF};
 constexpr std::array<COLORREF, 2> kNormalColours{0x118F53, 0x1CBD75};
 constexpr int kMaxLabelDecimals = 9;
+// Beyond this a value is written with an exponent: its fixed digits, up to 309 of them, would push the
+// scale's margin over the whole axis.
+constexpr double kLargestFixedLabel = 1e12;
+constexpr int kLargeLabelDigits = 6;
+constexpr LONG kFarPixel = 1 << 20;
 
 void Tick(CDC& dc, int x, int height) {
     dc.MoveTo(x, kAxisBottom - height);
@@ -224,51 +220,24 @@ void CThinnedPolyline::DrawRun(CDC& dc, const std::vector<POINT>& run) {
     }
 }
 
-CString ValueFormatText(int decimals) {
-    CString format;
-    format.Format("%%.%df %%s", std::clamp(decimals, 0, kMaxLabelDecimals));
-    return format;
+LONG PixelOf(double position) {
+    if (std::isnan(position)) {
+        return -kFarPixel;
+    }
+    return static_cast<LONG>(
+        std::clamp(position, static_cast<double>(-kFarPixel), static_cast<double>(kFarPixel)));
+}
+
+CString ValueLabel(double value, int decimals, const char* unit) {
+    CString label;
+    if (std::fabs(value) < kLargestFixedLabel) {
+        label.Format("%.*f %s", std::clamp(decimals, 0, kMaxLabelDecimals), value, unit);
+    } else {
+        label.Format("%.*g %s", kLargeLabelDigits, value, unit);
+    }
+    return label;
 }
 
 CString FormatCursorTime(const COleDateTime& time) {
     return CFChangeType::FAllChangeType(time);
-}
-
-std::array<CString, 3> SwitchStateTexts() {
-    return {GetThemeText("Timeline_SwitchOff", "关"), GetThemeText("Timeline_SwitchOn", "开"),
-            GetThemeText("Timeline_SwitchNoSignal", "无信号")};
-}
-
-CString SwitchStateText(double value) {
-    const std::array<CString, 3> texts = SwitchStateTexts();
-    switch (static_cast<int>(value)) {
-        case kSwitchOff:
-            return texts[0];
-        case kSwitchOn:
-            return texts[1];
-        default:
-            return texts[2];
-    }
-}
-
-void PaintBusyRing(CDC& dc, const RECT& area, int phase) {
-    const int centreX = (area.left + area.right) / 2;
-    const int centreY = (area.top + area.bottom) / 2;
-    const int radius =
-        std::min(area.right - area.left, area.bottom - area.top) / 2 - kBusyDotRadius - kBusyInset;
-    if (radius < kBusyDotRadius) {
-        return;
-    }
-    const int lit = ((phase % kBusyDots) + kBusyDots) % kBusyDots;
-    for (int i = 0; i < kBusyDots; ++i) {
-        const double angle = kFullTurn * i / kBusyDots;
-        const int x = centreX + static_cast<int>(std::lround(radius * std::sin(angle)));
-        const int y = centreY - static_cast<int>(std::lround(radius * std::cos(angle)));
-        const COLORREF colour = i == lit ? kBusyLitDot : kBusyDot;
-        const CPen pen(PS_SOLID, 1, colour);
-        const CBrush brush(colour);
-        const ScopedSelect selectedPen(dc, pen);
-        const ScopedSelect selectedBrush(dc, brush);
-        dc.Ellipse(x - kBusyDotRadius, y - kBusyDotRadius, x + kBusyDotRadius + 1, y + kBusyDotRadius + 1);
-    }
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "platform/window/cstring.h"
@@ -75,13 +74,10 @@ class CThinnedPolyline {
     size_t m_highAt = 0;
     size_t m_columnSize = 0;
 };
-// "%.<decimals>f %s", with the decimals held to what a label can show.
-CString ValueFormatText(int decimals);
+// "<value> <unit>" with the decimals held to what a label can show; a value too large for fixed digits
+// is written with an exponent.
+CString ValueLabel(double value, int decimals, const char* unit);
+// A pixel coordinate for any position, held far outside every picture: converting a value beyond the
+// integers' range, or not a number, would be undefined.
+LONG PixelOf(double position);
 CString FormatCursorTime(const COleDateTime& time);
-// A ring of dots with one lit, standing for a wait that has no picture of its own; the lit dot is the
-// phase's, so that a caller who advances the phase between paints makes it turn.
-void PaintBusyRing(CDC& dc, const RECT& area, int phase);
-// What a recorder's switch signal means: 1 off, 2 on, any other value no signal, in the client's language.
-CString SwitchStateText(double value);
-// Every text SwitchStateText gives, for measuring the margin they are written in.
-std::array<CString, 3> SwitchStateTexts();

@@ -8,6 +8,7 @@
 #include "platform/theme/theme_resource_mgr.h"
 #include "platform/window/scoped_select.h"
 #include "platform/window/win32.h"
+#include "timeline/timeline_painters.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ COLORREF FadeGrey(COLORREF colour) {
     return RGB(grey, grey, grey);
 }
 
-// A pixel offset from a real number; far-off points land just outside any window instead of overflowing.
-int ToPixel(double offset) {
-    constexpr double kFarOff = 1e6;
-    return static_cast<int>(std::clamp(offset, -kFarOff, kFarOff));
+// A signal value truncated to its code; a value with no int of its own (not a number, or beyond the
+// ints) is code 0, which lights nothing.
+int SignalCode(double value) {
+    constexpr double kBeyondInts = 2147483648.0;
+    return value > -kBeyondInts && value < kBeyondInts ? static_cast<int>(value) : 0;
 }
 
 CString FormatNumber(const CString& format, double value) {
@@ -298,7 +300,7 @@ LRESULT CTrainChartCtrl::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) 
             }
             break;
         case kViewMessage:
-            OnViewMessage(reinterpret_cast<const int64_t*>(wparam), reinterpret_cast<const int64_t*>(lparam));
+            OnViewMessage();
             break;
         default:
             break;
@@ -410,18 +412,18 @@ void CTrainChartCtrl::OnCommand(UINT id) {
 }
 
 void CTrainChartCtrl::PostView(int64_t start, int64_t span) {
-    m_pendingView[0] = start;
-    m_pendingView[1] = span;
-    PostMessage(kViewMessage, reinterpret_cast<WPARAM>(&m_pendingView[0]),
-                reinterpret_cast<LPARAM>(&m_pendingView[1]));
+    m_pendingView = SPendingView{start, span};
+    PostMessage(kViewMessage);
 }
 
-void CTrainChartCtrl::OnViewMessage(const int64_t* start, const int64_t* span) {
-    if (start == nullptr || span == nullptr) {
+// The message carries nothing: any program may post it, and only a view this chart posted is taken.
+void CTrainChartCtrl::OnViewMessage() {
+    if (!m_pendingView.has_value()) {
         return;
     }
-    m_viewStart = *start;
-    m_span = *span;
+    m_viewStart = m_pendingView->start;
+    m_span = m_pendingView->span;
+    m_pendingView.reset();
     m_zoomOutButton.EnableWindow(m_span <= kLongestZoomableSpan);
     m_zoomInButton.EnableWindow(m_span > kShortestZoomableSpan);
 }
@@ -475,7 +477,7 @@ std::vector<int> LabelledDivisions(int divisions, int plotWidth, int labelWidth,
 
 int CTrainChartCtrl::TimeToX(int64_t time, const RECT& area) const {
     const double width = area.right - area.left;
-    return area.left + ToPixel(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
+    return area.left + PixelOf(static_cast<double>(time - m_viewStart) * width / static_cast<double>(m_span));
 }
 
 void CTrainChartCtrl::Draw(CDC* target, const RECT& rect) {
@@ -617,7 +619,7 @@ void CTrainChartCtrl::DrawSeries(CDC& dc, int series, const RECT& area, double m
         const POINT current{
             TimeToX(point->first, area),
             area.bottom -
-                ToPixel((point->second * m_valueScale + m_valueOffset - wholeMinimum) * height / wholeRange)};
+                PixelOf((point->second * m_valueScale + m_valueOffset - wholeMinimum) * height / wholeRange)};
         if (havePrevious && previousTime != 0 && (current.x != previous.x || current.y != previous.y)) {
             dc.MoveTo(previous);
             dc.LineTo(current);
@@ -636,7 +638,7 @@ void CTrainChartCtrl::DrawMarker(CDC& dc, const RECT& plot, const RECT& upper) c
     const int x = TimeToX(m_currentTime, plot);
     const double height = upper.bottom - upper.top;
     const int y =
-        upper.bottom - ToPixel((m_currentValue * m_valueScale + m_valueOffset - std::trunc(m_upperMinimum)) *
+        upper.bottom - PixelOf((m_currentValue * m_valueScale + m_valueOffset - std::trunc(m_upperMinimum)) *
                                height / range);
     if (x < plot.left || x >= plot.right || y < plot.top || y >= plot.bottom) {
         return;
@@ -684,7 +686,7 @@ void CTrainChartCtrl::DrawSignalBand(CDC& dc, const RECT& band) const {
     int lastX = 0;
     for (auto point = m_signals.upper_bound(m_viewStart); point != m_signals.end() && point->first < end;
          ++point) {
-        const int code = static_cast<int>(point->second);
+        const int code = SignalCode(point->second);
         const int x = TimeToX(point->first, band);
         if (inRun && code != runCode) {
             paintRun(runCode, runLeft, x);

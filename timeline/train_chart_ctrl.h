@@ -2,6 +2,7 @@
 #include <vector>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/theme/en_bitmap.h"
 #include "platform/window/controls.h"
@@ -29,7 +30,7 @@ class CTrainChartCtrl : public CStatic {
     static constexpr int kFirstLegendId = 1128;
     // Posted to the parent with the real-time box's state; received, it sets the real-time flag.
     static constexpr UINT kRealTimeMessage = 1124;
-    // Carries a new view start and span, by pointer to two 64-bit values.
+    // Posted to itself by a scroll or a zoom; the view it stands for is kept in the chart, not carried.
     static constexpr UINT kViewMessage = 1125;
     static constexpr UINT kZoomOutId = 1124;
     static constexpr UINT kZoomInId = 1125;
@@ -93,7 +94,7 @@ class CTrainChartCtrl : public CStatic {
     int OnCreate();
     void OnSize(int width, int height);
     void OnCommand(UINT id);
-    void OnViewMessage(const int64_t* start, const int64_t* span);
+    void OnViewMessage();
     void PostView(int64_t start, int64_t span);
     void CopyToClipboard();
     void LoadTrainPicture();
@@ -144,6 +145,10 @@ class CTrainChartCtrl : public CStatic {
 
     int m_legendWidth = 50;
     int m_realTime = 1;
-    // The view a posted view message points at; only this window reads it back.
-    int64_t m_pendingView[2]{0, 0};
+    // The view a scroll or a zoom posted to the chart, until its message comes; the message carries none.
+    struct SPendingView {
+        int64_t start = 0;
+        int64_t span = 0;
+    };
+    std::optional<SPendingView> m_pendingView;
 };

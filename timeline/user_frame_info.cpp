@@ -21,7 +21,7 @@ namespace {
 constexpr UINT kRepaintTimer = 1;
 constexpr UINT kRepaintMs = 1000;
 // Two button-downs this close (ms) reach the parent as a double click.
-constexpr LONG kDoubleClickMs = 500;
+constexpr DWORD kDoubleClickMs = 500;
 constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 180;
 constexpr int kLabelLeft = 5;
@@ -195,9 +195,10 @@ RECT CUserFrameInfo::StatusCellRect(const RECT& area, const SStatusCellLayout& l
                 lastRow ? area.bottom - 1 : top + layout.rowHeight - 1};
 }
 
-bool CUserFrameInfo::IsDoubleClick(DWORD now, DWORD last) {
-    // The tick count wraps every 49 days; the difference read as signed stays right across the wrap.
-    return static_cast<LONG>(now - last) <= kDoubleClickMs;
+bool CUserFrameInfo::IsDoubleClick(DWORD now, std::optional<DWORD> last) {
+    // The tick count wraps every 49 days; the unsigned difference stays right across the wrap, and a
+    // click long after the last stays long after at any uptime.
+    return last.has_value() && now - *last <= kDoubleClickMs;
 }
 
 BOOL CUserFrameInfo::CreatePanel(CWnd* parent) {
@@ -252,6 +253,31 @@ LRESULT CUserFrameInfo::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     return CStatic::WindowProc(message, wparam, lparam);
 }
 
+std::vector<SFrameInfoRow> CUserFrameInfo::InfoRows() const {
+    const bool accelShown = IsShownValue(m_info.accel);
+    const bool gpsShown = IsShownValue(m_info.gpsX);
+    const CString position =
+        gpsShown ? "LON:" + DegreesText(m_info.gpsX, true) + "   LAT:" + DegreesText(m_info.gpsY, false)
+                 : CString(kInvalid);
+    const std::vector<CString> speedParts = SplitParts(m_info.speed, ':');
+    const CString speed = CFUnitChange::ChangeDataSpeed(std::atof(Part(speedParts, 0)), 2,
+                                                        Part(speedParts, 1) == "KM/H" ? 0 : 1, -1);
+    CString temperature;
+    const CString& temp = m_info.systemTemp;
+    if (!temp.IsEmpty() && (temp.Right(1) == "C" || temp.Right(1) == "F")) {
+        temperature = CFUnitChange::ChangeDataTemp(std::atof(temp), 2, temp.Right(1) == "C" ? 0 : 1, -1);
+    }
+    return {{"Sys_Fw", m_info.fwVersion, false},
+            {"Sys_Mcu", m_info.mcuVersion, false},
+            {"Sys_Company", m_info.companyName, false},
+            {"Sys_IdCar", m_info.vehicleId, false},
+            {"Sys_Acc", accelShown ? m_info.accel + " (g)" : m_info.accel, !accelShown},
+            {"Sys_Gps", position, !gpsShown},
+            {"Sys_Speed", speed, false},
+            {"Sys_Vol", m_info.systemVoltage, false},
+            {"Sys_Temp", temperature, false}};
+}
+
 void CUserFrameInfo::Paint(CDC& target) {
     RECT client{};
     GetClientRect(&client);
@@ -278,14 +304,10 @@ void CUserFrameInfo::Paint(CDC& target) {
     dc.SetBkMode(TRANSPARENT);
     dc.FillSolidRect(&r, m_background);
 
-    struct SRow {
-        const char* key;
-        CString value;
-        bool invalid;
-    };
-    const auto drawBand = [&dc, this](int top, int bottom, int count, const std::vector<SRow>& rows) {
+    const auto drawBand = [&dc, this](int top, int bottom, int count, const SFrameInfoRow* rows,
+                                      int rowCount) {
         const int step = (bottom - top - kBandPadding) / count;
-        for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        for (int k = 0; k < rowCount; ++k) {
             const int y = static_cast<int>(top + step * 0.5 + k * step);
             const CString label = GetThemeText(rows[k].key, "");
             dc.SetTextColor(m_labelText);
@@ -294,28 +316,11 @@ void CUserFrameInfo::Paint(CDC& target) {
             dc.TextOut(dc.GetTextExtent(label).cx + kValueGap, y, rows[k].value);
         }
     };
-
-    const bool accelShown = IsShownValue(m_info.accel);
-    const bool gpsShown = IsShownValue(m_info.gpsX);
-    const CString position =
-        gpsShown ? "LON:" + DegreesText(m_info.gpsX, true) + "   LAT:" + DegreesText(m_info.gpsY, false)
-                 : CString(kInvalid);
-    const std::vector<CString> speedParts = SplitParts(m_info.speed, ':');
-    const CString speed = CFUnitChange::ChangeDataSpeed(std::atof(Part(speedParts, 0)), 2,
-                                                        Part(speedParts, 1) == "KM/H" ? 0 : 1, -1);
-    CString temperature;
-    const CString& temp = m_info.systemTemp;
-    if (!temp.IsEmpty() && (temp.Right(1) == "C" || temp.Right(1) == "F")) {
-        temperature = CFUnitChange::ChangeDataTemp(std::atof(temp), 2, temp.Right(1) == "C" ? 0 : 1, -1);
-    }
-
-    drawBand(r.top, a1, 2, {{"Sys_Fw", m_info.fwVersion, false}, {"Sys_Mcu", m_info.mcuVersion, false}});
-    drawBand(a1, a2, 2, {{"Sys_Company", m_info.companyName, false}, {"Sys_IdCar", m_info.vehicleId, false}});
-    drawBand(a2, a3, 3,
-             {{"Sys_Acc", accelShown ? m_info.accel + " (g)" : m_info.accel, !accelShown},
-              {"Sys_Gps", position, !gpsShown},
-              {"Sys_Speed", speed, false}});
-    drawBand(a3, r.bottom, 3, {{"Sys_Vol", m_info.systemVoltage, false}, {"Sys_Temp", temperature, false}});
+    const std::vector<SFrameInfoRow> rows = InfoRows();
+    drawBand(r.top, a1, 2, &rows[0], 2);
+    drawBand(a1, a2, 2, &rows[2], 2);
+    drawBand(a2, a3, 3, &rows[4], 3);
+    drawBand(a3, r.bottom, 3, &rows[7], 2);
     // The cells may take the band's third place, left empty, but not the temperature's line.
     const int lastRowStep = (r.bottom - a3 - kBandPadding) / 3;
     const int freeTop =

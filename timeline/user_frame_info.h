@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "platform/window/controls.h"
 #include "platform/window/cstring.h"
 #include "platform/window/gdi_object.h"
@@ -20,6 +23,14 @@ struct SFrameInfo {
     CString vehicleId;
     CString mcuVersion;
     CString fwVersion;
+};
+
+// One line of the panel: the language key of its label and the value written after it, in the invalid
+// colour when the frame reported no such value.
+struct SFrameInfoRow {
+    const char* key;
+    CString value;
+    bool invalid;
 };
 
 // Where the ten status cells stand: in one row along the panel's bottom, or in two rows of five when a
@@ -45,6 +56,8 @@ class CUserFrameInfo : public CStatic {
     void ParseInfo(const char* text);
     void ClearInfo() { m_info = SFrameInfo(); }
     const SFrameInfo& Info() const { return m_info; }
+    // The lines the panel writes, top to bottom, from the record.
+    std::vector<SFrameInfoRow> InfoRows() const;
 
     // Creates the panel's window in the parent; its timer repaints it every second.
     BOOL CreatePanel(CWnd* parent);
@@ -53,8 +66,8 @@ class CUserFrameInfo : public CStatic {
     // A coordinate of decimal degrees as "degrees minutes'seconds\"  hemisphere".
     static CString DegreesText(const CString& coordinate, bool longitude);
     // The status cell's name and whether it is lit, from the status list.
-    // Whether a button-down at now (tick count, ms) follows the last one closely enough.
-    static bool IsDoubleClick(DWORD now, DWORD last);
+    // Whether a button-down at now (tick count, ms) follows the last one, if any, closely enough.
+    static bool IsDoubleClick(DWORD now, std::optional<DWORD> last);
     static void StatusCell(const CString& cells, int index, CString* name, bool* lit);
     // The cells of an area whose single row starts below rowTop, leaving the rows of text above freeTop
     // alone, for names at most widestName wide and lines textHeight high in the panel font (pixels).
@@ -76,5 +89,5 @@ class CUserFrameInfo : public CStatic {
     COLORREF m_litFill = 0x193EAC;
     COLORREF m_invalidText = 0x646464;
     CFont m_font;
-    DWORD m_lastClickTick = 0;
+    std::optional<DWORD> m_lastClickTick;
 };

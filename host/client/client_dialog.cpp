@@ -40,10 +40,10 @@ HWND CControlRows::AddText(HWND dialog, const CString& text, int lines) {
     return control;
 }
 
-HWND CControlRows::AddCheck(HWND dialog, UINT id, const CString& text, bool checked) {
+HWND CControlRows::AddCheck(HWND dialog, UINT id, const CString& text, bool checked, int columns) {
     HWND control = MakeControl(dialog, "BUTTON", text, BS_AUTOCHECKBOX | WS_TABSTOP, id);
     SendMessageA(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    m_rows.push_back({control, 1});
+    m_rows.push_back({control, 1, std::max(columns, 1)});
     return control;
 }
 
@@ -68,11 +68,29 @@ HWND CControlRows::AddButton(HWND dialog, UINT id, const CString& text) {
     return control;
 }
 
-int CControlRows::Height() const {
-    int height = kMargin;
-    for (const SRow& row : m_rows) {
-        height += row.lines * kRowHeight;
+template <class Place>
+int CControlRows::WalkRows(Place place) const {
+    int y = kMargin;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const SRow& row = m_rows[i];
+        // The column among the controls before it that share its rows.
+        size_t column = 0;
+        while (column < i && m_rows[i - column - 1].columns == row.columns && row.columns > 1) {
+            ++column;
+        }
+        column %= static_cast<size_t>(row.columns);
+        place(row.control, static_cast<int>(column), row.columns, y, row.lines);
+        const bool rowEnds = i + 1 == m_rows.size() || m_rows[i + 1].columns != row.columns ||
+                             column + 1 == static_cast<size_t>(row.columns);
+        if (rowEnds) {
+            y += row.lines * kRowHeight;
+        }
     }
+    return y;
+}
+
+int CControlRows::Height() const {
+    int height = WalkRows([](HWND, int, int, int, int) {});
     if (!m_buttons.empty()) {
         height += kMargin + client_look::kButtonHeight;
     }
@@ -80,12 +98,12 @@ int CControlRows::Height() const {
 }
 
 void CControlRows::Layout(int width, int height) const {
-    int y = kMargin;
-    for (const SRow& row : m_rows) {
-        MoveWindow(row.control, kMargin, y, std::max(0, width - 2 * kMargin), row.lines * kRowHeight - 4,
-                   TRUE);
-        y += row.lines * kRowHeight;
-    }
+    const int inner = std::max(0, width - 2 * kMargin);
+    WalkRows([&](HWND control, int column, int columns, int top, int lines) {
+        const int left = kMargin + inner * column / columns;
+        const int right = kMargin + inner * (column + 1) / columns;
+        MoveWindow(control, left, top, right - left, lines * kRowHeight - 4, TRUE);
+    });
     int x = width - kMargin;
     for (HWND button : m_buttons) {
         x -= kButtonWidth;

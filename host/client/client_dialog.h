@@ -20,9 +20,10 @@ inline constexpr UINT kCancelId = IDCANCEL;
 // A dialog's controls and their rows.
 class CControlRows {
   public:
-    // A text, a check box, an edit field or a progress bar over the whole width of a row.
+    // A text, a check box, an edit field or a progress bar over the whole width of a row. Check boxes
+    // added one after the other with the same number of columns share their rows, that many a row.
     HWND AddText(HWND dialog, const CString& text, int lines = 1);
-    HWND AddCheck(HWND dialog, UINT id, const CString& text, bool checked);
+    HWND AddCheck(HWND dialog, UINT id, const CString& text, bool checked, int columns = 1);
     HWND AddEdit(HWND dialog, UINT id, const CString& text);
     HWND AddProgress(HWND dialog);
     // A button at the bottom, right-aligned in order of adding.
@@ -38,7 +39,11 @@ class CControlRows {
     struct SRow {
         HWND control;
         int lines;
+        int columns = 1;
     };
+    // Calls place(control, column, columns, top, lines) for each control and returns the height taken.
+    template <class Place>
+    int WalkRows(Place place) const;
     std::vector<SRow> m_rows;
     std::vector<HWND> m_buttons;
 };

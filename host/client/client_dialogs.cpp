@@ -66,8 +66,8 @@ void CKzDlgProgressSource::OnCancel() {
 
 BOOL CKzDlgSaveImage::OnInitDialog() {
     SetTitle(ClientText("Sys_Screenshot", "抓图").GetString());
-    m_rows.AddText(GetSafeHwnd(), m_message, 2);
-    m_rows.AddText(GetSafeHwnd(), m_path, 2);
+    m_messageText = m_rows.AddText(GetSafeHwnd(), m_message, 2);
+    m_pathText = m_rows.AddText(GetSafeHwnd(), m_path, 2);
     m_rows.AddButton(GetSafeHwnd(), client_dialog::kOkId, ClientText("Client_OK", "确定"));
     FitToRows();
     return TRUE;
@@ -76,6 +76,11 @@ BOOL CKzDlgSaveImage::OnInitDialog() {
 void CKzDlgSaveImage::ShowResult(CString message, CString path) {
     m_message = message;
     m_path = path;
+    // The window is made once: from the second snapshot on, its texts are replaced here.
+    if (m_messageText != nullptr) {
+        SetWindowTextA(m_messageText, message);
+        SetWindowTextA(m_pathText, path);
+    }
     RunModal();
     Close();
 }
@@ -185,8 +190,8 @@ BOOL CKzDlgDvrPlaybackConfig::OnInitDialog() {
         text.Format("%s %d", ClientText("Sys_Channel", "通道").GetString(), channel + 1);
         const bool chosen =
             std::find(m_config.channels.begin(), m_config.channels.end(), channel) != m_config.channels.end();
-        m_channels.push_back(
-            m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen));
+        m_channels.push_back(m_rows.AddCheck(window, kFirstCheckId + static_cast<UINT>(channel), text, chosen,
+                                             kChannelColumns));
     }
     m_wholeDay =
         m_rows.AddCheck(window, kFirstCheckId + kMostChannels, ClientText("Client_WholeDay", "下载全天数据"),

@@ -46,6 +46,8 @@ class CKzDlgSaveImage : public CClientDialog<CKzDlgSaveImage, IKzDlgSaveImage> {
     IThemeElement* m_root = nullptr;
     CString m_message;
     CString m_path;
+    HWND m_messageText = nullptr;
+    HWND m_pathText = nullptr;
 };
 
 // "CKzDlgClipConfig": the clip's range, folder and outputs, confirmed by the operator.
@@ -85,7 +87,9 @@ class CKzDlgDvrPlaybackConfig : public CClientDialog<CKzDlgDvrPlaybackConfig, IK
     void OnOK() override;
 
   private:
-    static constexpr int kMostChannels = 16;
+    // As many channels as the page plays, listed this many a row so that the dialog fits a screen.
+    static constexpr int kMostChannels = 32;
+    static constexpr int kChannelColumns = 4;
     SPlaybackConfig m_config;
     int m_channelCount = 0;
     int m_askBlackBox = 0;

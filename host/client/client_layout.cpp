@@ -71,7 +71,7 @@ std::vector<RECT> LayOutTabs(const RECT& strip, const std::vector<int>& labelWid
 }
 
 SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool fullWindow, bool bottomArea,
-                                     int listTabRows) {
+                                     int listTabRows, int pageWidth) {
     SClientLayout layout;
     const int gap = client_look::kGap;
     if (fullWindow) {
@@ -86,18 +86,24 @@ SClientLayout SClientLayout::Compute(const RECT& client, SIZE calendarSize, bool
     layout.calendar =
         RECT{layout.tree.left, layout.tree.bottom + gap, layout.tree.right, client.bottom - gap};
 
-    layout.map = RECT{client.right - gap - kRightWidth, client.top + gap, client.right - gap,
-                      client.top + gap + (height - 2 * gap) * 2 / 5};
-    layout.listTabs = RECT{layout.map.left, layout.map.bottom + gap, layout.map.right,
-                           layout.map.bottom + gap + kTabHeight * std::max(listTabRows, 1)};
-    layout.lists = RECT{layout.map.left, layout.listTabs.bottom, layout.map.right, client.bottom - gap};
-
-    const int middleLeft = layout.tree.right + gap;
-    const int middleRight = layout.map.left - gap;
     const int pageHeight = std::max(
         kSmallestPage, (height - 2 * gap) * (bottomArea ? kPagePercent : kPagePercentWithoutBottom) / 100);
-    layout.page = RECT{middleLeft, client.bottom - gap - pageHeight, middleRight, client.bottom - gap};
-    layout.video = RECT{middleLeft, client.top + gap, middleRight, layout.page.top - gap};
+    const int middleLeft = layout.tree.right + gap;
+    const int rightLeft = client.right - gap - kRightWidth;
+    // A page wider than the middle column reaches under the right one, which then ends above the page.
+    const bool pageUnderRight = rightLeft - gap - middleLeft < pageWidth;
+    const int pageTop = client.bottom - gap - pageHeight;
+    const int rightBottom = pageUnderRight ? pageTop - gap : client.bottom - gap;
+    layout.map = RECT{rightLeft, client.top + gap, client.right - gap,
+                      client.top + gap + (rightBottom - client.top - gap) * 2 / 5};
+    layout.listTabs = RECT{layout.map.left, layout.map.bottom + gap, layout.map.right,
+                           layout.map.bottom + gap + kTabHeight * std::max(listTabRows, 1)};
+    layout.lists = RECT{layout.map.left, layout.listTabs.bottom, layout.map.right, rightBottom};
+
+    const int middleRight = layout.map.left - gap;
+    layout.page =
+        RECT{middleLeft, pageTop, pageUnderRight ? client.right - gap : middleRight, client.bottom - gap};
+    layout.video = RECT{middleLeft, client.top + gap, middleRight, pageTop - gap};
     // A window smaller than the parts need gives them no room rather than rectangles turned inside out.
     for (RECT* part : {&layout.tree, &layout.calendar, &layout.video, &layout.page, &layout.map,
                        &layout.listTabs, &layout.lists}) {

@@ -4,8 +4,8 @@
 #include "platform/window/win32.h"
 
 // Where the main window puts its parts: the device tree over the calendar on the left, the video wall
-// over the page in the middle, the map over the event lists on the right. In full-window mode the
-// video wall takes everything.
+// over the page in the middle, the map over the event lists on the right; a page too wide for the middle
+// reaches under the right column. In full-window mode the video wall takes everything.
 struct SClientLayout {
     RECT tree{};
     RECT calendar{};
@@ -16,9 +16,10 @@ struct SClientLayout {
     RECT lists{};
 
     // client: the main window's client area; calendarSize: what the month calendar needs; listTabRows:
-    // how many rows the tab buttons of the event lists take (TabRowsNeeded).
+    // how many rows the tab buttons of the event lists take (TabRowsNeeded); pageWidth: what the page
+    // needs to show each of its rows whole.
     static SClientLayout Compute(const RECT& client, SIZE calendarSize, bool fullWindow, bool bottomArea,
-                                 int listTabRows = 1);
+                                 int listTabRows = 1, int pageWidth = 0);
 };
 
 // Tab buttons whose labels need labelWidths pixels each, in order, over rows of equal count: the fewest

@@ -89,4 +89,16 @@ void UseFont(HWND control) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
+void PlaceWindow(HWND window, const RECT& where) {
+    RECT now{};
+    GetWindowRect(window, &now);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
+    if (EqualRect(&now, &where)) {
+        return;
+    }
+    SetWindowPos(window, nullptr, where.left, where.top, where.right - where.left, where.bottom - where.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 }  // namespace client_look

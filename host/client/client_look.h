@@ -42,5 +42,8 @@ void StyleTree(HWND tree);
 LRESULT TreeItemColours(NMTVCUSTOMDRAW& draw);
 // Gives a control the client's font.
 void UseFont(HWND control);
+// Moves a child window and, when its place changed, has it and its children drawn anew: Wine copies a
+// moved window's old pixels from the screen, where a sibling's move may already have drawn over them.
+void PlaceWindow(HWND window, const RECT& where);
 
 }  // namespace client_look

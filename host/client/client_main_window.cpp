@@ -298,12 +298,14 @@ void CClientMainWindow::Arrange(CRect rect) {
     const bool full = m_wall.GetFullWindow() != 0;
     const bool bottomArea = m_pane.GetBottomArea() != 0;
     const SIZE calendarSize = m_calendar.GetMinimumSize();
-    const RECT tabStrip = SClientLayout::Compute(rect, calendarSize, full, bottomArea).listTabs;
+    const int pageWidth = PageWidthNeeded(rect.Height());
+    const RECT tabStrip = SClientLayout::Compute(rect, calendarSize, full, bottomArea, 1, pageWidth).listTabs;
     const int tabRows = TabRowsNeeded(tabStrip.right - tabStrip.left, tabWidths);
-    const SClientLayout layout = SClientLayout::Compute(rect, calendarSize, full, bottomArea, tabRows);
+    const SClientLayout layout =
+        SClientLayout::Compute(rect, calendarSize, full, bottomArea, tabRows, pageWidth);
     const std::vector<RECT> tabs = LayOutTabs(layout.listTabs, tabWidths, tabRows);
     auto place = [](CWnd& window, const RECT& where) {
-        window.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top);
+        client_look::PlaceWindow(window.GetSafeHwnd(), where);
     };
     for (CWnd* window : std::array<CWnd*, 3>{&m_tree, &m_calendar, &m_map}) {
         window->ShowWindow(full ? SW_HIDE : SW_SHOW);
@@ -321,21 +323,25 @@ void CClientMainWindow::Arrange(CRect rect) {
     ShowWindow(m_placeholder, m_pageElement == nullptr && !full ? SW_SHOW : SW_HIDE);
     RECT placeholder = layout.page;
     placeholder.top += (placeholder.bottom - placeholder.top) / 3;
-    MoveWindow(m_placeholder, layout.page.left, placeholder.top, layout.page.right - layout.page.left,
-               layout.page.bottom - placeholder.top, TRUE);
-    InvalidateRect(m_placeholder, nullptr, TRUE);
+    client_look::PlaceWindow(m_placeholder, placeholder);
     for (size_t i = 0; i < m_lists.size(); ++i) {
         SEventList& list = m_lists[i];
         const RECT& tab = tabs[i];
         ShowWindow(list.button, full ? SW_HIDE : SW_SHOW);
-        MoveWindow(list.button, tab.left, tab.top, tab.right - tab.left - kTabButtonGap,
-                   tab.bottom - tab.top - kTabButtonGap, TRUE);
+        client_look::PlaceWindow(
+            list.button, RECT{tab.left, tab.top, tab.right - kTabButtonGap, tab.bottom - kTabButtonGap});
         if (list.element != nullptr) {
             const CRect where = full || i != m_shownList ? CRect() : CRect(layout.lists);
             list.element->Measure(CSize(where.Width(), where.Height()));
             list.element->Arrange(where);
         }
     }
+}
+
+int CClientMainWindow::PageWidthNeeded(int height) const {
+    // Offered no width, the page asks for what its rows of controls need whole; what stretches asks
+    // for nothing.
+    return m_pageElement != nullptr ? m_pageElement->Measure(CSize(0, height)).cx : 0;
 }
 
 void CClientMainWindow::ClosePage() {
@@ -359,7 +365,9 @@ void CClientMainWindow::ClosePage() {
 }
 
 BOOL CClientMainWindow::PreTranslateMessage(MSG* message) {
-    if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && m_wall.GetFullWindow() != 0) {
+    // With the focused window hidden by full-window mode, keys reach the window as system keys.
+    const bool keyDown = message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN;
+    if (keyDown && message->wParam == VK_ESCAPE && m_wall.GetFullWindow() != 0) {
         m_wall.SetFullWindow(0);
         return TRUE;
     }

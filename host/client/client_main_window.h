@@ -47,6 +47,8 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
     // For drivers that act as the operator would on the tree and the calendar.
     CKzDataTreeView& GetTreeView() { return m_tree; }
     CUserCalendarSearchView& GetCalendarView() { return m_calendar; }
+    CKzVideoWall& GetVideoWall() { return m_wall; }
+    IThemeElement* GetPageElement() const { return m_pageElement; }
 
   protected:
     BOOL OnInitDialog() override;
@@ -72,6 +74,7 @@ class CClientMainWindow : public CThemeWindow<CClientMainWindow, IThemeWindow>,
     void PressPlay();
     void ClosePage();
     CString PageMissingText() const;
+    int PageWidthNeeded(int height) const;
 
     SClientOptions m_options;
     CString m_programFolder;

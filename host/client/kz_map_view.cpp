@@ -59,7 +59,13 @@ void CKzMapView::ClearObjects() {
 
 void CKzMapView::SetTrack(int, CString name, SGpsTrackSegment* segment) {
     m_trackName = name;
-    m_track = segment != nullptr ? segment->points : std::vector<SGpsPoint>();
+    m_track.clear();
+    if (segment != nullptr) {
+        m_track.reserve(segment->points.size());
+        for (const SGpsPoint& point : segment->points) {
+            m_track.push_back({point.x, point.y, static_cast<DATE>(point.time), point.angle});
+        }
+    }
     m_trackPicture.Drop();
     Invalidate(FALSE);
 }
@@ -73,13 +79,12 @@ void CKzMapView::SetNoTrack(CString name) {
 
 void CKzMapView::MoveToTime(CString, COleDateTime time) {
     // The last point at or before the time; the track is in time order.
-    const auto after =
-        std::upper_bound(m_track.begin(), m_track.end(), static_cast<DATE>(time),
-                         [](DATE t, const SGpsPoint& p) { return t < static_cast<DATE>(p.time); });
+    const auto after = std::upper_bound(m_track.begin(), m_track.end(), static_cast<DATE>(time),
+                                        [](DATE t, const STrackPoint& p) { return t < p.time; });
     if (after == m_track.begin()) {
         return;
     }
-    const SGpsPoint& point = *(after - 1);
+    const STrackPoint& point = *(after - 1);
     MoveToPosition(CString(), point.x, point.y, point.angle);
 }
 
@@ -142,7 +147,7 @@ CKzMapView::SProjection CKzMapView::Project() const {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     };
-    for (const SGpsPoint& point : m_track) {
+    for (const STrackPoint& point : m_track) {
         include(point.x, point.y);
     }
     if (m_hasMarker) {
@@ -195,7 +200,7 @@ void CKzMapView::PaintTrack(HDC dc, const RECT& client, const SProjection& proje
     if (m_track.size() > 1) {
         std::vector<POINT> line;
         line.reserve(m_track.size());
-        for (const SGpsPoint& point : m_track) {
+        for (const STrackPoint& point : m_track) {
             line.push_back(projection.ToPixel(point.x, point.y));
         }
         HPEN pen = CreatePen(PS_SOLID, 3, client_look::kTrack);
@@ -232,9 +237,9 @@ void CKzMapView::OnClick(POINT point) {
         return;
     }
     const SProjection projection = Project();
-    const SGpsPoint* nearest = nullptr;
+    const STrackPoint* nearest = nullptr;
     LONG best = kPickRadius * kPickRadius + 1;
-    for (const SGpsPoint& candidate : m_track) {
+    for (const STrackPoint& candidate : m_track) {
         const POINT pixel = projection.ToPixel(candidate.x, candidate.y);
         const LONG dx = pixel.x - point.x;
         const LONG dy = pixel.y - point.y;
@@ -246,7 +251,7 @@ void CKzMapView::OnClick(POINT point) {
     if (nearest == nullptr) {
         return;
     }
-    COleDateTime time = nearest->time;
+    COleDateTime time(nearest->time);
     const std::vector<IKzMapObserver*> observers = m_observers;
     for (IKzMapObserver* observer : observers) {
         observer->OnMapEvent(kMapEventTrackPointPicked, &time);

@@ -66,12 +66,21 @@ class CKzMapView : public CWnd, public IKzMapMain, public IKzMapView {
         bool m_valid = false;
     };
 
+    // What the view needs of a track point. A day's track has a point a second, and the segment's
+    // points carry a text each that the view never shows.
+    struct STrackPoint {
+        double x = 0.0;
+        double y = 0.0;
+        DATE time = 0.0;
+        int angle = 0;
+    };
+
     SProjection Project() const;
     void PaintTrack(HDC dc, const RECT& client, const SProjection& projection);
     void PaintMarker(HDC dc, const SProjection& projection);
     void OnClick(POINT point);
 
-    std::vector<SGpsPoint> m_track;
+    std::vector<STrackPoint> m_track;
     CTrackPicture m_trackPicture;
     std::vector<IKzMapObserver*> m_observers;
     CString m_deviceName;

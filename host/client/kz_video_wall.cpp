@@ -165,10 +165,13 @@ void CKzVideoWall::Layout() {
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const int width = i < kLayoutButtons.size() ? kButtonWidth : kWideButtonWidth;
         ::ShowWindow(m_buttons[i], m_showToolBar != 0 ? SW_SHOW : SW_HIDE);
-        ::MoveWindow(m_buttons[i], x, client_look::kGap / 2, width, client_look::kButtonHeight, TRUE);
+        client_look::PlaceWindow(m_buttons[i], RECT{x, client_look::kGap / 2, x + width,
+                                                    client_look::kGap / 2 + client_look::kButtonHeight});
         x += width + client_look::kGap / 2;
     }
-    m_view.MoveWindow(0, barHeight, client.right, std::max(0, static_cast<int>(client.bottom) - barHeight));
+    client_look::PlaceWindow(
+        m_view.GetSafeHwnd(),
+        RECT{0, barHeight, client.right, std::max(barHeight, static_cast<int>(client.bottom))});
     Refresh();
 }
 

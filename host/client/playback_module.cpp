@@ -31,7 +31,13 @@ bool CPlaybackModule::Load(const CString& folder) {
         return false;
     }
     // Its library object registered with the library manager as the module loaded, so the module's
-    // classes and the client's find each other by name from here on.
+    // classes and the client's find each other by name from here on. Without the manager the page finds
+    // none of the client's classes it is made of, and would come up blank.
+    if (GetLIBMgr() == nullptr) {
+        m_error.Format("The library manager %s is missing from %s: the page cannot be made without it.",
+                       kLibraryManagerFile, folder.GetString());
+        return false;
+    }
     return true;
 }
 

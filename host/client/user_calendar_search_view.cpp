@@ -13,6 +13,9 @@ constexpr UINT kCalendarId = 1;
 // The control asks for at most this many months of day states at once (one before and after the
 // months it shows, and up to twelve shown).
 constexpr int kMostMonthsAsked = 14;
+// Posted to mark the shown months once the control has finished turning them: Wine's month calendar
+// turns its months without asking for their day states again.
+constexpr UINT kMarkShownMonthsMessage = WM_APP + 1;
 
 SYSTEMTIME DayTime(int year, int month, int day) {
     SYSTEMTIME time{};
@@ -208,7 +211,7 @@ LRESULT CUserCalendarSearchView::WindowProc(UINT message, WPARAM wParam, LPARAM 
     switch (message) {
         case WM_SIZE:
             if (m_calendar != nullptr) {
-                ::MoveWindow(m_calendar, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+                client_look::PlaceWindow(m_calendar, RECT{0, 0, LOWORD(lParam), HIWORD(lParam)});
             }
             return 0;
         case WM_ERASEBKGND: {
@@ -217,6 +220,15 @@ LRESULT CUserCalendarSearchView::WindowProc(UINT message, WPARAM wParam, LPARAM 
             client_look::FillRect(reinterpret_cast<HDC>(wParam), client, client_look::kWindow);
             return 1;
         }
+        case WM_PARENTNOTIFY:
+            // A click on the control's month buttons or its title may turn the months.
+            if (LOWORD(wParam) == WM_LBUTTONDOWN) {
+                PostMessage(kMarkShownMonthsMessage);
+            }
+            break;
+        case kMarkShownMonthsMessage:
+            UpdateMarks();
+            return 0;
         case WM_NOTIFY: {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             if (header->hwndFrom != m_calendar) {
@@ -224,6 +236,10 @@ LRESULT CUserCalendarSearchView::WindowProc(UINT message, WPARAM wParam, LPARAM 
             }
             if (header->code == MCN_GETDAYSTATE) {
                 FillDayStates(*reinterpret_cast<NMDAYSTATE*>(lParam));
+                return 0;
+            }
+            if (header->code == MCN_SELCHANGE) {
+                PostMessage(kMarkShownMonthsMessage);
                 return 0;
             }
             if (header->code == MCN_SELECT) {

@@ -185,13 +185,25 @@ int SecondOfDay(const COleDateTime& time) {
 }
 
 // Archives are unpacked below the temporary folder, each into a folder named after the archive's file.
+// Windows drops a folder name's trailing dots and spaces, so a name made of them alone would be the unpack
+// folder itself or the temporary folder (".", ".."): such an archive keeps its extension in the name, and
+// one named of nothing else gets a fixed name.
 CString UnpackFolderFor(const char* archivePath) {
-    CString name = archivePath;
-    const int slash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
-    name = name.Mid(slash + 1);
+    constexpr const char* kDroppedAtNameEnd = ". ";
+    constexpr const char* kUnnamedArchive = "archive";
+    CString file = archivePath;
+    const int slash = std::max(file.ReverseFind('\\'), file.ReverseFind('/'));
+    file = file.Mid(slash + 1);
+    CString name = file;
     const int dot = name.ReverseFind('.');
     if (dot > 0) {
         name = name.Left(dot);
+    }
+    if (name.TrimRight(kDroppedAtNameEnd).IsEmpty()) {
+        name = file.TrimRight(kDroppedAtNameEnd);
+    }
+    if (name.IsEmpty()) {
+        name = kUnnamedArchive;
     }
     return CDataEnvironment::GetData()->GetPathTemp() + kUnpackFolder + name + "\\";
 }

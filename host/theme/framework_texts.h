@@ -13,7 +13,10 @@ inline constexpr SText kOk{"MessageBox_Ok", "OK"};
 inline constexpr SText kYes{"MessageBox_Yes", "Yes"};
 inline constexpr SText kNo{"MessageBox_No", "No"};
 inline constexpr SText kSelectAll{"Sys_SelectAll", "All"};
+// The wait dialog's title and text when its opener gives none.
+inline constexpr SText kWaitTitle{"Wait_Title", "Please wait"};
+inline constexpr SText kWaitText{"Wait_Text", "Working, please wait..."};
 
-inline constexpr SText kAll[] = {kOk, kYes, kNo, kSelectAll};
+inline constexpr SText kAll[] = {kOk, kYes, kNo, kSelectAll, kWaitTitle, kWaitText};
 
 }  // namespace framework_texts

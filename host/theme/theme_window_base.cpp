@@ -63,11 +63,25 @@ LRESULT DarkControlColours(HDC dc) {
     SetBkColor(dc, dark_theme::kSurface);
     return reinterpret_cast<LRESULT>(surface);
 }
+
+// The window's handle as the message loop finds it: the keys that the loop pre-translates for any of
+// the window's children reach the theme window too, not only those of its own modal loop.
+class CThemeWindowHandle final : public CWnd {
+  public:
+    explicit CThemeWindowHandle(CThemeWindowBase& owner) : m_owner(owner) {}
+    BOOL PreTranslateMessage(MSG* message) override { return m_owner.PreTranslateMessage(message); }
+
+  private:
+    CThemeWindowBase& m_owner;
+};
+
 }  // namespace
 
 struct CThemeWindowBase::SWindowState {
+    explicit SWindowState(CThemeWindowBase& owner) : windowObject(owner) {}
+
     HWND window = nullptr;
-    CWnd windowObject;
+    CThemeWindowHandle windowObject;
     bool closed = false;
     bool loaded = false;
     IThemeElement* captured = nullptr;
@@ -76,7 +90,7 @@ struct CThemeWindowBase::SWindowState {
 };
 
 CThemeWindowBase::CThemeWindowBase(int templateId, CWnd* parent)
-    : m_templateId(templateId), m_owner(parent), m_state(std::make_unique<SWindowState>()) {}
+    : m_templateId(templateId), m_owner(parent), m_state(std::make_unique<SWindowState>(*this)) {}
 
 CThemeWindowBase::~CThemeWindowBase() {
     DestroyWindow();
@@ -198,7 +212,7 @@ bool CThemeWindowBase::EnsureWindow() {
     if (m_state->window == nullptr) {
         return false;
     }
-    m_state->windowObject.Attach(m_state->window);
+    m_state->windowObject.SubclassWindow(m_state->window);
     SetElementWnd(&m_state->windowObject);
     if (CreateElement(nullptr) == 0) {
         DestroyWindow();

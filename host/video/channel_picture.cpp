@@ -130,11 +130,19 @@ void CChannelPicture::PaintMovingPicture(CDC& dc, int pictureHeight, const SPict
     }();
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kTextColour);
+    const int margin = std::max(pictureHeight / 40, 2);
+    // In the top-left corner, where the video wall leaves room for it beside its window tools.
+    const auto paintNumber = [&] {
+        const ScopedFont font(dc, std::max(pictureHeight / 9, 8), FW_BOLD);
+        CRect corner(margin, margin, width - margin, pictureHeight - margin);
+        dc.DrawText(number, &corner, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    };
     if (!content.hasVideo) {
         dc.FillSolidRect(0, 0, width, pictureHeight, kNoVideoColour);
+        paintNumber();
         const ScopedFont font(dc, std::max(pictureHeight / 12, 8), FW_BOLD);
         CRect all(0, 0, width, pictureHeight);
-        dc.DrawText(number + "\nNo video", &all, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        dc.DrawText("No video", &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         return;
     }
     const COLORREF base = kChannelColours[static_cast<size_t>(content.channel) % kChannelColours.size()];
@@ -159,12 +167,7 @@ void CChannelPicture::PaintMovingPicture(CDC& dc, int pictureHeight, const SPict
         const ScopedSelect pen(dc, edge);
         dc.Ellipse(centreX - radius, centreY - radius, centreX + radius, centreY + radius);
     }
-    const int margin = std::max(pictureHeight / 40, 2);
-    {
-        const ScopedFont font(dc, std::max(pictureHeight / 9, 8), FW_BOLD);
-        CRect corner(margin, margin, width - margin, pictureHeight - margin);
-        dc.DrawText(number, &corner, DT_LEFT | DT_TOP | DT_SINGLELINE);
-    }
+    paintNumber();
     const ScopedFont font(dc, std::max(pictureHeight / 16, 8), FW_NORMAL);
     CRect bottom(margin, margin, width - margin, pictureHeight - margin);
     dc.DrawText(content.time.Format("%Y-%m-%d %H:%M:%S"), &bottom, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);

@@ -1,10 +1,12 @@
 #pragma once
 // A hidden window that hands its messages and timers to a callback, on the thread that created it.
+// Timers and posted messages are the window's own; the window goes with the object.
 
 #include <cstdint>
 
 #include "platform/window/export.h"
 #include "platform/window/win32.h"
+#include "platform/window/wnd.h"
 
 class IFMessageWndMsg {
   public:
@@ -16,25 +18,15 @@ class IFMessageWndMsg {
     ~IFMessageWndMsg() = default;
 };
 
-class KZ_DATA_API CFMessageWnd {
+class KZ_DATA_API CFMessageWnd : public CWnd {
   public:
-    CFMessageWnd();
-    ~CFMessageWnd();
-    CFMessageWnd(const CFMessageWnd&) = delete;
-    CFMessageWnd& operator=(const CFMessageWnd&) = delete;
-
+    using CWnd::Create;
     // Creates the window for the callback (not owned); non-zero on success.
     int Create(IFMessageWndMsg* callback);
-    void Destroy();
-    HWND GetSafeHwnd() const { return m_window; }
 
-    int SetTimer(uint32_t timerId, uint32_t intervalMs);
-    int KillTimer(uint32_t timerId);
-    int PostMessage(uint32_t message, uint32_t wParam, uint32_t lParam);
+  protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-    HWND m_window = nullptr;
     IFMessageWndMsg* m_callback = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "playback/clip/file_change_tool.h"
 
 #include "frame/device_folder_name.h"
-#include "platform/data/system_api.h"
 
 void CFileChangeTool::SetRequest(const CString& source, const CString& destination, const CString& vehicle,
                                  const CString& date, int deleteSources) {
@@ -21,11 +20,6 @@ CString CFileChangeTool::Parameters() const {
         m_showUi != 0 ? "Show" : "Hide", m_delete != 0 ? "Yes" : "No", m_language.GetString(),
         m_audio.GetString(), m_messageWindow);
     return parameters;
-}
-
-bool CFileChangeTool::Run() const {
-    const CString program = CFSystemApi::GetExePath() + kProgram;
-    return CFSystemApi::OpenExe(program, Parameters(), 0) != 0;
 }
 
 CString PackageParameters(const CString& key, const CString& recordFolder, const CString& outputFolder,

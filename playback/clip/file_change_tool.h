@@ -2,7 +2,8 @@
 #include "platform/window/cstring.h"
 
 // One request to the conversion program, which turns the cut files of a folder into AVI files in
-// another folder. Held on the stack for one conversion.
+// another folder. Held on the stack for one conversion; the controller runs the program and waits
+// for its end (CClipToolRun).
 class CFileChangeTool {
   public:
     // Below the program folder.
@@ -16,8 +17,6 @@ class CFileChangeTool {
     void SetShowUi(int show) { m_showUi = show; }
     // The program's command line, in the one order the program reads.
     CString Parameters() const;
-    // Starts the program hidden, without waiting; false when it could not be started.
-    bool Run() const;
 
   private:
     int m_showUi = 1;
@@ -31,7 +30,8 @@ class CFileChangeTool {
     int m_messageWindow = 0;  // nobody to tell
 };
 
-// The parameter text of the packaging program for one self-playing package. The record folder and the
-// package name hold the device name only as DeviceFolderName makes it, so no ';' can add a field.
+// The parameter text of the packaging program for one self-playing package. The package name holds the
+// device name only as DeviceFolderName makes it, and the controller refuses a key with ';', so no
+// value can add a field.
 CString PackageParameters(const CString& key, const CString& recordFolder, const CString& outputFolder,
                           const CString& packageName);

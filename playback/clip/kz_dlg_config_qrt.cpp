@@ -19,6 +19,9 @@ constexpr char kChannelKeyFormat[] = "C_%04d";
 constexpr int kChannelKeyDigits = 4;
 constexpr char kSegmentKeyPrefix[] = "Data_";
 constexpr char kSegmentTimeFormat[] = "%H:%M:%S";
+constexpr int kDecimal = 10;
+constexpr long kFirstPort = 1;
+constexpr long kLastPort = 65535;
 constexpr char kChannelListName[] = "UserRadioButtonList";
 
 CDataEnvironment& Environment() {
@@ -101,7 +104,8 @@ int CKzDlgConfigQrt::CreateElement(IThemeElement* parent) {
         }
         FillSegments(firstChannel);
     }
-    m_library = LoadLibraryA(kLibraryName);
+    // By its whole path: a library of that name elsewhere on the search path is not the client's.
+    m_library = LoadLibraryA(CFSystemApi::GetExePath() + kLibraryName);
     if (m_library != nullptr) {
         m_entry = reinterpret_cast<OpenVideoAbstractFileEntry>(
             reinterpret_cast<void*>(GetProcAddress(m_library, kEntryName)));
@@ -157,7 +161,8 @@ int CKzDlgConfigQrt::OnEvent(IThemeEvent* event) {
 
 int CKzDlgConfigQrt::Export() {
     const CString address = m_addressEdit != nullptr ? m_addressEdit->GetEditText() : CString();
-    const int port = m_portEdit != nullptr ? atoi(m_portEdit->GetEditText()) : 0;
+    // The leading number of the text; one beyond the ports' range is refused, never cut to fit.
+    const long port = m_portEdit != nullptr ? std::strtol(m_portEdit->GetEditText(), nullptr, kDecimal) : 0;
     std::vector<CString> keys;
     if (m_segmentList != nullptr) {
         m_segmentList->GetTickedKeys(keys);
@@ -170,7 +175,7 @@ int CKzDlgConfigQrt::Export() {
         ShowWrongValue("Sys_Ip");
         return 0;
     }
-    if (port == 0) {
+    if (port < kFirstPort || port > kLastPort) {
         ShowWrongValue("Sys_Port");
         return 0;
     }
@@ -183,10 +188,10 @@ int CKzDlgConfigQrt::Export() {
     for (const CString& key : keys) {
         const int index = atoi(key.Mid(prefixLength));
         if (index >= 0 && static_cast<size_t>(index) < m_files->size()) {
-            m_entry((*m_files)[static_cast<size_t>(index)].m_path, address, port);
+            m_entry((*m_files)[static_cast<size_t>(index)].m_path, address, static_cast<int>(port));
         }
     }
     Environment().SetIniDataUser(kSection, "Ip", address);
-    Environment().SetIniDataUser(kSection, "Port", port);
+    Environment().SetIniDataUser(kSection, "Port", static_cast<int>(port));
     return 1;
 }

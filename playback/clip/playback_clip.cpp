@@ -12,6 +12,7 @@
 #include "platform/data/system_api.h"
 #include "platform/theme/theme_dispatcher_timer.h"
 #include "platform/theme/theme_manager.h"
+#include "playback/clip/clip_tool_run.h"
 
 namespace {
 
@@ -115,9 +116,14 @@ CPlaybackClip::~CPlaybackClip() {
         m_progressTimer->Stop();
     }
     DestroyProgressDialog();
-    // The worker only waits for the packaging program and posts to the element, which drops the
-    // event once the element is gone.
-    JoinPackaging();
+    // Nothing waits on the UI thread for a program: an unfinished package is given up, and a
+    // conversion, which the operator was told of, converts on with nobody left to tell.
+    if (m_packaging != nullptr) {
+        m_packaging->Cancel();
+        m_packaging.reset();
+        DiscardPackage();
+    }
+    m_conversion.reset();
 }
 
 CString CPlaybackClip::TempFolder(const CString& deviceName) {
@@ -346,6 +352,7 @@ void CPlaybackClip::ShowClipConfig(COleDateTime start, COleDateTime end, std::ve
     }
     SConfigDialog opened = OpenConfigDialog();
     if (opened.dialog == nullptr) {
+        ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
         return;
     }
     SClipConfig config;

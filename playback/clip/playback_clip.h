@@ -1,6 +1,6 @@
 #pragma once
-#include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "contracts/kz_video_playback_observer.h"
@@ -10,8 +10,8 @@
 #include "platform/client/clip_config.h"
 #include "platform/window/cstring.h"
 #include "platform/window/ole_date_time.h"
-#include "frame/owned_thread.h"
 
+class CClipToolRun;
 class CThemeDispatcherTimer;
 class IThemeControl;
 class IKzCtrlSlider;
@@ -109,9 +109,6 @@ class CPlaybackClip : public IPlaybackClip,
     static CString TempFolder(const CString& deviceName);
 
   private:
-    struct SPackageJob;
-    static UINT RunPackaging(LPVOID job);
-
     int ExportTo(const CString& folder);
     bool MayClip();
     void FillConfig(SClipConfig& config) const;
@@ -119,8 +116,17 @@ class CPlaybackClip : public IPlaybackClip,
     CString DefaultFolder() const;
     bool ChooseFolderWhenNone(SClipConfig& config);
     bool ChooseFolderOutsideSource(SClipConfig& config);
+    bool MayStart(SClipConfig& config);
+    bool UsesTempFolder() const;
+    // While a conversion or a packaging of an earlier clip is at work on it.
+    bool IsTempFolderHeld() const;
     CString PrepareWorkFolder() const;
-    void OpenProgressDialog();
+    // Has the engine cut the kept range; false when it refuses.
+    bool Cut(const std::vector<int>& channels);
+    void WaitForTempFolder(const std::vector<int>& channels);
+    void CutWaitingClip();
+    // With poll, the progress timer starts too.
+    void OpenProgressDialog(bool poll);
     void CloseProgressDialog();
     void DestroyProgressDialog();
     // Ends the running clip once: a message (unless empty), the dialog closed, the bar told.
@@ -129,8 +135,8 @@ class CPlaybackClip : public IPlaybackClip,
     void FinishAvi();
     void StartPackage();
     void FinishPackage(int result);
+    void DiscardPackage();
     void WriteOperationLog();
-    void JoinPackaging();
     CString RecorderDayFolder() const;
 
     CString m_sourceText;
@@ -161,5 +167,12 @@ class CPlaybackClip : public IPlaybackClip,
     // The client's progress dialog while a clip runs; the window holds the reference.
     TRefPtr<IThemeControl> m_progressWindow;
     IKzDlgProgress* m_progressDialog = nullptr;
-    std::unique_ptr<COwnedThread> m_packaging;
+    // Counts the clips started, so that a tool's end is matched to its own clip.
+    int m_clipNumber = 0;
+    // The channels of a clip that waits for the temporary folder.
+    std::optional<std::vector<int>> m_waitingChannels;
+    // A conversion or a packaging holds the temporary folder until its end arrives.
+    std::unique_ptr<CClipToolRun> m_conversion;
+    std::unique_ptr<CClipToolRun> m_packaging;
+    CString m_packagePath;
 };

@@ -6,9 +6,7 @@
 
 #include "contracts/kz_video_playback.h"
 #include "contracts/thread_events.h"
-#include "frame/device_folder_name.h"
 #include "frame/module_texts.h"
-#include "contracts/post_thread_end.h"
 #include "frame/theme_text.h"
 #include "platform/data/change_type.h"
 #include "platform/data/data_environment.h"
@@ -18,6 +16,7 @@
 #include "platform/theme/theme_dispatcher_timer.h"
 #include "platform/theme/theme_manager.h"
 #include "playback/clip/clip_texts.h"
+#include "playback/clip/clip_tool_run.h"
 #include "playback/clip/file_change_tool.h"
 #include "playback/clip/playback_clip.h"
 
@@ -26,6 +25,10 @@ namespace {
 constexpr char kProgressDialogClass[] = "CKzDlgProgressSource";
 constexpr char kProgressDialogName[] = "Clip";
 constexpr char kPackagingProgram[] = "Export\\Wrapo.exe";
+// The conversion's end, which the conversion worker posts as the packaging worker posts its own.
+constexpr char kThreadFileChange[] = "Thread_FileChange";
+// ';' ends a value of the packaging tool's parameter text.
+constexpr char kPackageKeySeparator = ';';
 constexpr int kRecordingFolderType = 9;
 constexpr int kFullPercent = 100;
 // The engine's clip option is a 32-bit channel mask, bit n for channel n; no bit set would mean
@@ -41,6 +44,23 @@ constexpr SDownloadType kDownloadTypes[] = {{6, 0}, {10, 1}, {2, 2}};
 
 CDataEnvironment& Environment() {
     return *CDataEnvironment::GetData();
+}
+
+// A folder as Windows compares it: whole ("..", "." and relative parts resolved), with one trailing
+// backslash, in one letter case. Empty stays empty.
+CString ComparableFolder(const CString& folder) {
+    if (folder.IsEmpty()) {
+        return folder;
+    }
+    CString full = CFSystemApi::DirNameFormat(folder);
+    char resolved[MAX_PATH * 4] = {};
+    const DWORD length = GetFullPathNameA(full, sizeof resolved, resolved, nullptr);
+    if (length > 0 && length < sizeof resolved) {
+        full = CFSystemApi::DirNameFormat(resolved);
+    }
+    CharUpperBuffA(full.GetBuffer(), static_cast<DWORD>(full.GetLength()));
+    full.ReleaseBuffer();
+    return full;
 }
 
 // The folder of a recorder's or a recording-folder item's recordings, or empty.
@@ -60,14 +80,32 @@ CString NodeStoreFolder(const CString& key, int nodeType) {
     }
 }
 
-}  // namespace
+// The folder the engine cut into below the work folder: its one subfolder, or the work folder itself
+// when the engine wrote there directly (or made several).
+CString CutFolderIn(const CString& workFolder) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(workFolder + "*", &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return workFolder;
+    }
+    CString only;
+    int folders = 0;
+    do {
+        const CString name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..") {
+            only = name;
+            ++folders;
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return folders == 1 ? workFolder + only + "\\" : workFolder;
+}
 
-// The packaging worker's parameters; the worker owns them once it runs.
-struct CPlaybackClip::SPackageJob {
-    CString program;
-    CString parameters;
-    IThemeElement* element;
-};
+int ClipNumberOf(Event_Thread_End& end) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(end.GetData()));
+}
+
+}  // namespace
 
 bool CPlaybackClip::ChooseFolderWhenNone(SClipConfig& config) {
     // Without a folder from the dialog, the default recording folder or [Playback] "DefaultClip", the
@@ -86,8 +124,8 @@ bool CPlaybackClip::ChooseFolderWhenNone(SClipConfig& config) {
 
 bool CPlaybackClip::ChooseFolderOutsideSource(SClipConfig& config) {
     CString folder = CFSystemApi::DirNameFormat(config.folder);
-    const CString source = CFSystemApi::DirNameFormat(m_sourceText);
-    while (!folder.IsEmpty() && source.Find(folder) >= 0) {
+    const CString source = ComparableFolder(m_sourceText);
+    while (!folder.IsEmpty() && source.Find(ComparableFolder(folder)) >= 0) {
         ShowMessageBox(InsertTextValue(GetThemeText("PlaybackMain_21"), folder), "");
         const CString chosen = CFSystemApi::SetDir(GetActiveWindow());
         if (chosen.IsEmpty()) {
@@ -99,8 +137,17 @@ bool CPlaybackClip::ChooseFolderOutsideSource(SClipConfig& config) {
     return true;
 }
 
+bool CPlaybackClip::UsesTempFolder() const {
+    return m_packageFlag == 1 || m_aviFlag == 1;
+}
+
+bool CPlaybackClip::IsTempFolderHeld() const {
+    return m_conversion != nullptr || m_packaging != nullptr;
+}
+
 CString CPlaybackClip::PrepareWorkFolder() const {
-    if (m_packageFlag == 1 || m_aviFlag == 1) {
+    if (UsesTempFolder()) {
+        // Emptied for this clip alone: no conversion or packaging of another clip is at work on it.
         const CString temp = TempFolder("");
         CFSystemApi::DirDelete(temp);
         CFSystemApi::DirCreate(temp);
@@ -115,14 +162,26 @@ CString CPlaybackClip::PrepareWorkFolder() const {
     return m_outputFolder;
 }
 
-int CPlaybackClip::StartClip(SClipConfig* config) {
-    if (config == nullptr) {
-        m_busy = 0;
-        return 1;
-    }
+bool CPlaybackClip::MayStart(SClipConfig& config) {
     // Every way to a clip passes here; the right is the device's.
     if (CKzDataInfo::GetData()->GetUserPermission(kRightClip, m_deviceName) == 0) {
         ShowMessageBox(GetThemeText("Sys_NoPermission"), "");
+        return false;
+    }
+    if (config.packageOutput == 1 && config.packageKey.Find(kPackageKeySeparator) >= 0) {
+        ShowMessageBox(GetThemeText("PlaybackMain_PackageKeyWrong", "打包密钥不能含有“;”，请修改后再试。"),
+                       GetThemeText("Sys_Clip"));
+        return false;
+    }
+    if (m_clipRunning) {
+        ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
+        return false;
+    }
+    return true;
+}
+
+int CPlaybackClip::StartClip(SClipConfig* config) {
+    if (config == nullptr || !MayStart(*config)) {
         m_busy = 0;
         return 1;
     }
@@ -135,46 +194,80 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
         m_busy = 0;
         return 0;
     }
-    if (m_clipRunning) {
-        ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
-        m_busy = 0;
-        return 1;
-    }
+    // A file name is joined to it: "clipout" would give "clipoutB_....exe" beside the folder.
+    config->folder = CFSystemApi::DirNameFormat(config->folder);
     m_outputFolder = config->folder;
     m_packageKey = config->packageKey;
     m_clipStart = config->start;
     m_clipEnd = config->end;
     m_packageFlag = config->packageOutput;
     m_aviFlag = config->aviOutput;
-    const CString workFolder = PrepareWorkFolder();
+    ++m_clipNumber;
     if (config->channels.empty()) {
         for (int channel = 0; channel < m_channelCount; ++channel) {
             config->channels.push_back(channel);
         }
     }
     if (config->recorderDownload != 0) {
+        if (!UsesTempFolder()) {
+            PrepareWorkFolder();
+        }
         if (AddDownload(config) == 0) {
             ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
         }
-    } else {
-        NormalizeRange(m_clipStart, m_clipEnd, m_rangeStart, m_rangeEnd);
-        uint32_t channelMask = 0;
-        for (int channel : config->channels) {
-            if (channel >= 0 && channel < kMaskChannels) {
-                channelMask |= 1u << channel;
-            }
-        }
-        if (m_player != nullptr && channelMask != 0 &&
-            m_player->StartClip(workFolder, m_clipStart, m_clipEnd, static_cast<int>(channelMask)) != 0) {
-            m_clipRunning = true;
-            OpenProgressDialog();
-        } else {
-            ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
-        }
+    } else if (UsesTempFolder() && IsTempFolderHeld()) {
+        WaitForTempFolder(config->channels);
+    } else if (!Cut(config->channels)) {
+        ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Clip"));
     }
     WriteOperationLog();
     m_busy = 0;
     return 1;
+}
+
+bool CPlaybackClip::Cut(const std::vector<int>& channels) {
+    const CString workFolder = PrepareWorkFolder();
+    NormalizeRange(m_clipStart, m_clipEnd, m_rangeStart, m_rangeEnd);
+    uint32_t channelMask = 0;
+    for (int channel : channels) {
+        if (channel >= 0 && channel < kMaskChannels) {
+            channelMask |= 1u << channel;
+        }
+    }
+    if (m_player == nullptr || channelMask == 0 ||
+        m_player->StartClip(workFolder, m_clipStart, m_clipEnd, static_cast<int>(channelMask)) == 0) {
+        return false;
+    }
+    m_clipRunning = true;
+    OpenProgressDialog(true);
+    return true;
+}
+
+// The clip runs from here, though nothing is cut until the earlier clip's tool has let go of the
+// temporary folder; the progress dialog says so and can cancel it.
+void CPlaybackClip::WaitForTempFolder(const std::vector<int>& channels) {
+    m_clipRunning = true;
+    m_waitingChannels = channels;
+    OpenProgressDialog(false);
+    const CString waiting =
+        GetThemeText("PlaybackMain_ClipWaits", "上一段剪辑仍在转换或打包，本段剪辑将在它完成后开始。");
+    if (m_progressDialog != nullptr) {
+        m_progressDialog->SetMessageText(waiting);
+    }
+    ShowMessageBox(waiting, GetThemeText("Sys_Clip"));
+}
+
+void CPlaybackClip::CutWaitingClip() {
+    if (!m_waitingChannels.has_value() || IsTempFolderHeld()) {
+        return;
+    }
+    const std::vector<int> channels = std::move(*m_waitingChannels);
+    m_waitingChannels.reset();
+    m_clipRunning = false;
+    if (!Cut(channels)) {
+        m_clipRunning = true;
+        EndClip(GetThemeText("Sys_OperationFaild"));
+    }
 }
 
 void CPlaybackClip::WriteOperationLog() {
@@ -188,13 +281,13 @@ void CPlaybackClip::WriteOperationLog() {
     log->AddLog(kRightClip, m_deviceName, detail, -1);
 }
 
-void CPlaybackClip::OpenProgressDialog() {
+void CPlaybackClip::OpenProgressDialog(bool poll) {
     DestroyProgressDialog();
     if (CThemeManager* manager = CThemeManager::GetThemeManger()) {
         m_progressWindow = TRefPtr<IThemeControl>::Adopt(manager->InstanceThemeWindow(kProgressDialogClass));
         m_progressDialog = dynamic_cast<IKzDlgProgress*>(m_progressWindow.Get());
     }
-    if (m_progressTimer != nullptr) {
+    if (poll && m_progressTimer != nullptr) {
         m_progressTimer->Start();
     }
     if (m_progressDialog == nullptr) {
@@ -222,6 +315,7 @@ void CPlaybackClip::EndClip(const CString& message) {
         return;
     }
     m_clipRunning = false;
+    m_waitingChannels.reset();
     if (m_progressTimer != nullptr) {
         m_progressTimer->Stop();
     }
@@ -238,7 +332,7 @@ int CPlaybackClip::OnTimer() {
     if (m_progressTimer != nullptr) {
         m_progressTimer->Stop();
     }
-    if (!m_clipRunning || m_player == nullptr) {
+    if (!m_clipRunning || m_waitingChannels.has_value() || m_player == nullptr) {
         return 0;
     }
     int total = 0;
@@ -288,7 +382,10 @@ void CPlaybackClip::FinishAvi() {
     CFileChangeTool tool;
     tool.SetRequest(TempFolder(""), m_outputFolder, m_deviceName, ClipDateText(m_clipStart), 1);
     tool.SetShowUi(0);
-    if (!tool.Run()) {
+    // The conversion reads and deletes the cut files: the temporary folder is its own until it ends.
+    m_conversion = CClipToolRun::Start(CFSystemApi::GetExePath() + CFileChangeTool::kProgram,
+                                       tool.Parameters(), kThreadFileChange, m_element, m_clipNumber);
+    if (m_conversion == nullptr) {
         // The cut files stay in the work folder until the next clip.
         EndClip(GetThemeText("Sys_ClipFaild"));
         return;
@@ -307,33 +404,13 @@ void CPlaybackClip::StartPackage() {
                        GetThemeText("Sys_PleaseWait").GetString());
         m_progressDialog->SetMessageText(message);
     }
-    JoinPackaging();
-    auto job = std::make_unique<SPackageJob>();
-    job->program = Environment().GetPathExe() + kPackagingProgram;
-    job->parameters = PackageParameters(m_packageKey, TempFolder(DeviceFolderName(m_deviceName)),
-                                        m_outputFolder, m_packageName);
-    job->element = m_element;
-    m_packaging = BeginOwnedThread(&CPlaybackClip::RunPackaging, job.get());
+    const CString parameters =
+        PackageParameters(m_packageKey, CutFolderIn(TempFolder("")), m_outputFolder, m_packageName);
+    m_packagePath = m_outputFolder + m_packageName + ".exe";
+    m_packaging = CClipToolRun::Start(Environment().GetPathExe() + kPackagingProgram, parameters,
+                                      kThreadZipRecord, m_element, m_clipNumber);
     if (m_packaging == nullptr) {
         EndClip(GetThemeText("Sys_ClipFaild"));
-        return;
-    }
-    job.release();  // the worker frees it
-}
-
-UINT CPlaybackClip::RunPackaging(LPVOID parameter) {
-    const std::unique_ptr<SPackageJob> job(static_cast<SPackageJob*>(parameter));
-    const int packaged = CFSystemApi::OpenExe(job->program, job->parameters, 1);
-    if (job->element != nullptr) {
-        PostThreadEnd(packaged != 0 ? kThreadSucceeded : kThreadFailed, kThreadZipRecord, job->element);
-    }
-    return 0;
-}
-
-void CPlaybackClip::JoinPackaging() {
-    if (m_packaging != nullptr) {
-        m_packaging->WaitForEnd();
-        m_packaging.reset();
     }
 }
 
@@ -342,14 +419,30 @@ int CPlaybackClip::OnThemeEvent(IThemeEvent* event) {
     if (end == nullptr) {
         return 0;
     }
-    if (end->GetThreadName() == kThreadZipRecord) {
-        FinishPackage(end->GetResult());
+    const CString name = end->GetThreadName();
+    const int clipNumber = ClipNumberOf(*end);
+    if (name == kThreadZipRecord && m_packaging != nullptr && m_packaging->ClipNumber() == clipNumber) {
+        const bool cancelled = m_packaging->IsCancelled();
+        m_packaging.reset();
+        if (cancelled || clipNumber != m_clipNumber) {
+            DiscardPackage();
+        } else {
+            FinishPackage(end->GetResult());
+        }
+        CutWaitingClip();
+    } else if (name == kThreadFileChange && m_conversion != nullptr &&
+               m_conversion->ClipNumber() == clipNumber) {
+        m_conversion.reset();
+        if (end->GetResult() != kThreadSucceeded) {
+            // The clip ended with "being converted": this is the operator's only word that it did not.
+            ShowMessageBox(GetThemeText("Sys_ClipFaild"), GetThemeText("Sys_Clip"));
+        }
+        CutWaitingClip();
     }
     return 1;
 }
 
 void CPlaybackClip::FinishPackage(int result) {
-    JoinPackaging();
     if (result != kThreadSucceeded) {
         // The cut files stay in the work folder until the next clip.
         EndClip(GetThemeText("Sys_ClipFaild"));
@@ -357,6 +450,13 @@ void CPlaybackClip::FinishPackage(int result) {
     }
     EndClip(GetThemeText("PlaybackMain_71"));
     CFSystemApi::OpenFile(m_outputFolder);
+}
+
+// A cancelled package is no package, even when the tool got as far as writing it.
+void CPlaybackClip::DiscardPackage() {
+    if (!m_packagePath.IsEmpty()) {
+        DeleteFileA(m_packagePath);
+    }
 }
 
 // A recorder's source text is empty: its store is the chosen node's folder in the shared data, whose day
@@ -375,6 +475,10 @@ void CPlaybackClip::OnCancel(CString /*text*/) {
     }
     if (m_player != nullptr) {
         m_player->StopClip();
+    }
+    // The packaging ends too; its end, when it comes, only lets go of the folder and drops the package.
+    if (m_packaging != nullptr && m_packaging->ClipNumber() == m_clipNumber) {
+        m_packaging->Cancel();
     }
     EndClip("");
 }

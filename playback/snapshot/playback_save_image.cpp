@@ -20,6 +20,10 @@ constexpr char kFolderKey[] = "SaveImage";
 constexpr char kFolderName[] = "SaveImage\\";
 constexpr char kFileFormat[] = "%sPB_%s_%02d%02d%02d%02d%02d%02d.bmp";
 constexpr char kNumberedFileFormat[] = "%sPB_%s_%02d_%02d%02d%02d%02d%02d%02d.bmp";
+constexpr char kExtension[] = ".bmp";
+constexpr int kExtensionLength = sizeof kExtension - 1;
+// The number of the first copy with a name already taken.
+constexpr int kFirstCopy = 2;
 
 enum class ECaptureMode { Current, Numbered, AllChannels, MainWindow };
 
@@ -69,6 +73,15 @@ CString CPlaybackSaveImage::FileName(const CString& folder, const CString& devic
     return path;
 }
 
+CString CPlaybackSaveImage::UnusedPath(const CString& path) {
+    const CString stem = path.Left(path.GetLength() - kExtensionLength);
+    CString unused = path;
+    for (int copy = kFirstCopy; CFSystemApi::FileExists(unused) != 0; ++copy) {
+        unused.Format("%s_%d%s", stem.GetString(), copy, kExtension);
+    }
+    return unused;
+}
+
 void CPlaybackSaveImage::Init(IKzVideoPlayback* player, IThemeElement* root, CString dialogClass) {
     m_player = player;
     m_dialog = nullptr;
@@ -100,7 +113,9 @@ void CPlaybackSaveImage::Capture(int channel) {
     if (CheckUserRight(kCaptureRight, "", 1) == 0) {
         return;
     }
-    const CString folder = Environment().GetIniData(kFolderSection, kFolderKey, "");
+    // A file name is joined to it: "shots" would put "shotsPB_....bmp" beside the folder.
+    const CString folder =
+        CFSystemApi::DirNameFormat(Environment().GetIniData(kFolderSection, kFolderKey, ""));
     COleDateTime time(0.0);
     if (m_player != nullptr) {
         m_player->GetTime(time);
@@ -136,7 +151,7 @@ void CPlaybackSaveImage::WriteLog(const CString& detail) {
 }
 
 void CPlaybackSaveImage::CaptureCurrent(int channel, const CString& folder, const COleDateTime& time) {
-    const CString path = FileName(folder, m_deviceName, time);
+    const CString path = UnusedPath(FileName(folder, m_deviceName, time));
     const bool ok = m_player != nullptr && m_player->CaptureImage(channel, path) != 0;
     CString message;
     message.Format("%s\n%s", ResultText(ok).GetString(), path.GetString());
@@ -144,7 +159,7 @@ void CPlaybackSaveImage::CaptureCurrent(int channel, const CString& folder, cons
 }
 
 void CPlaybackSaveImage::CaptureNumbered(int channel, const CString& folder, const COleDateTime& time) {
-    const CString path = FileName(folder, m_deviceName, time, channel);
+    const CString path = UnusedPath(FileName(folder, m_deviceName, time, channel));
     const bool ok = m_player != nullptr && m_player->CaptureImageEx(channel, path, 1) != 0;
     ShowResult(ResultText(ok), path);
     CString detail;
@@ -159,7 +174,7 @@ void CPlaybackSaveImage::CaptureAll(const CString& folder, const COleDateTime& t
     CString failed;
     CString firstPath;
     for (int number = 1; number <= count; ++number) {
-        const CString path = FileName(folder, m_deviceName, time, number);
+        const CString path = UnusedPath(FileName(folder, m_deviceName, time, number));
         const CString listed = CFChangeType::FAllChangeType(number) + " ";
         if (m_player->CaptureImage(number - 1, path) != 0) {
             if (successes++ == 0) {
@@ -191,7 +206,7 @@ void CPlaybackSaveImage::CaptureAll(const CString& folder, const COleDateTime& t
 }
 
 void CPlaybackSaveImage::CaptureMainWindow(const CString& folder, const COleDateTime& time) {
-    if (GrabMainWindow(FileName(folder, m_deviceName, time)) == 0) {
+    if (GrabMainWindow(UnusedPath(FileName(folder, m_deviceName, time))) == 0) {
         ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Screenshot"));
     }
 }

@@ -40,6 +40,10 @@ class CPlaybackSaveImage : public IPlaybackSaveImage, public CDVRObject<CPlaybac
     static CString FileName(const CString& folder, const CString& deviceName, const COleDateTime& time,
                             int channel = kNoChannel);
     static constexpr int kNoChannel = -1000;
+    // The path itself while no file has it, else the first of "<stem>_2.bmp", "<stem>_3.bmp"... that is
+    // free: two channels taken in one second, or the numbered mode's 0-based and the all-channels
+    // mode's 1-based numbers, would otherwise give one name to two pictures.
+    static CString UnusedPath(const CString& path);
 
   private:
     int CheckUserRight(const char* right, const char* deviceName, int showMessage);

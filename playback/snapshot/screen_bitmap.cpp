@@ -14,6 +14,11 @@ constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
 constexpr int kColourDepths[] = {1, 4, 8, 24, 32};
 constexpr int kLargestPalettedDepth = 8;
 constexpr uint32_t kColourEntryBytes = 4;
+// At 32 bits a pixel's fourth byte is read as its opacity; the screen leaves it 0 under most windows.
+constexpr int kAlphaDepth = 32;
+constexpr size_t kPixelBytesAt32 = 4;
+constexpr size_t kAlphaByte = 3;
+constexpr char kOpaque = static_cast<char>(0xFF);
 
 struct SWindowDcRelease {
     void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
@@ -38,6 +43,12 @@ template <class T>
 void Put(std::vector<char>& bytes, size_t offset, T value) {
     for (size_t i = 0; i < sizeof(T); ++i) {
         bytes[offset + i] = static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF);
+    }
+}
+
+void MakeOpaque(char* pixels, size_t size) {
+    for (size_t at = kAlphaByte; at < size; at += kPixelBytesAt32) {
+        pixels[at] = kOpaque;
     }
 }
 
@@ -127,6 +138,10 @@ bool WriteBitmapFile(const CBitmap& bitmap, const CString& path) {
         if (rows != info.bmHeight) {
             return false;
         }
+    }
+    if (layout.bitsPerPixel == kAlphaDepth) {
+        MakeOpaque(block.data() + SBitmapLayout::kInfoHeaderBytes + layout.colourTableBytes,
+                   layout.pixelBytes);
     }
     std::vector<char> fileHeader(SBitmapLayout::kFileHeaderBytes, 0);
     Put<uint16_t>(fileHeader, 0, kBitmapSignature);

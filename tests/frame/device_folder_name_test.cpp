@@ -23,6 +23,8 @@ TEST(DeviceFolderName, StaysOneNameThatNoFolderOrArgumentCanBeBrokenOutOf) {
         {"", "_"},
         {"B\";Output=C:\\x.exe;", "B__Output=C__x.exe_"},  // no quote to close, no field to add
         {"tab\there", "tab_here"},
+        {"Bus\xB9", "Bus_"},       // cut mid-character: no lead byte left to swallow what follows
+        {"Bus\xB9\"x", "Bus__x"},  // a lead byte before a quote takes no quote as its trail byte
         {"CON", "_CON"},
         {"com3.txt", "_com3.txt"},
     };

@@ -160,6 +160,25 @@ TEST_F(MosaicEditor, DrawsTheSnapshotAndFramesTheRegionsInRed) {
     EXPECT_EQ(PixelAt(withoutSnapshot, 150, 100), RGB(0, 0, 0));
 }
 
+// The editors scale their picture to the window: a dialog made larger leaves nothing of the old one.
+TEST_F(MosaicEditor, BothEditorsPaintTheirWholeAreaAnewAfterASizeChange) {
+    CKzDlgMosaic rectangles;
+    CKzThemeDlgMosaicMORVA* grid = new CKzThemeDlgMosaicMORVA();
+    for (CWnd* editor : {static_cast<CWnd*>(&rectangles), static_cast<CWnd*>(grid)}) {
+        Open(*editor, 300, 200);
+        ASSERT_FALSE(GetUpdateRect(*editor, nullptr, FALSE));
+        editor->MoveWindow(0, 0, 400, 300, TRUE);
+        const HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+        const HRGN whole = CreateRectRgn(0, 0, 400, 300);
+        GetUpdateRgn(*editor, waiting, FALSE);
+        EXPECT_TRUE(EqualRgn(waiting, whole));
+        DeleteObject(waiting);
+        DeleteObject(whole);
+        editor->DestroyWindow();
+    }
+    grid->Release();
+}
+
 // The grid editor's element is its window: the tests make the window directly.
 class MosaicGridEditor : public MosaicEditor {
   protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/window/win32.h"
 #include "tests/scenarios/scenario_client.h"
 #include "tests/scenarios/scenario_files.h"
@@ -54,6 +56,55 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
+// The client as the operator starts it: its own program from its own folder. Whatever fails, it does not
+// outlive the test.
+class CClientProcess {
+  public:
+    CClientProcess(const std::string& program, const std::string& arguments) {
+        std::string commandLine = "\"" + program + kClientProgram + "\" " + arguments;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   program.c_str(), &startup, &m_process) != FALSE;
+        char title[128] = {};
+        char version[64] = {};
+        GetPrivateProfileStringA("System", "title", "", title, sizeof title,
+                                 (program + "program.ini").c_str());
+        GetPrivateProfileStringA("System", "Version", "", version, sizeof version,
+                                 (program + "program.ini").c_str());
+        m_search = SMainWindowSearch{m_process.dwProcessId, std::string(title) + " " + version};
+    }
+    ~CClientProcess() {
+        if (!m_started) {
+            return;
+        }
+        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(m_process.hProcess, 1);
+            WaitForSingleObject(m_process.hProcess, kExitTimeoutMs);
+        }
+        CloseHandle(m_process.hThread);
+        CloseHandle(m_process.hProcess);
+    }
+    CClientProcess(const CClientProcess&) = delete;
+    CClientProcess& operator=(const CClientProcess&) = delete;
+
+    bool WaitForMainWindow() {
+        return m_started && test_support::PumpUntil(
+                                [&] {
+                                    EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&m_search));
+                                    return m_search.found != nullptr;
+                                },
+                                CScenarioClient::kStartTimeoutMs);
+    }
+    HWND MainWindow() const { return m_search.found; }
+    HANDLE Handle() const { return m_process.hProcess; }
+
+  private:
+    PROCESS_INFORMATION m_process{};
+    bool m_started = false;
+    SMainWindowSearch m_search{};
+};
+
 // The client as the operator starts it: its own program from its own folder, with a recorder to play.
 // The snapshot button is pressed where it lies in a client of the same size in this test program; the
 // bitmap lands in the snapshot folder of the client's installation, and closing the window ends it.
@@ -77,47 +128,15 @@ TEST(OperatorScenario, TheClientStartedAsAProgramTakesASnapshotAndClosesCleanly)
         mainClass = name;
     }
 
-    const std::string folder = test_support::MakeTempFolder("scenario-process");
-    const std::string program = InstallClient(folder);
-    std::string commandLine =
-        "\"" + program + kClientProgram + "\" /device:" + CScenarioClient::kSampleBus + " /unattended";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               program.c_str(), &startup, &process))
-        << GetLastError();
-    // Whatever fails below, the client does not outlive the test.
-    struct SProcessGuard {
-        PROCESS_INFORMATION& process;
-        ~SProcessGuard() {
-            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(process.hProcess, 1);
-                WaitForSingleObject(process.hProcess, kExitTimeoutMs);
-            }
-            CloseHandle(process.hThread);
-            CloseHandle(process.hProcess);
-        }
-    } guard{process};
-
-    char title[128] = {};
-    char version[64] = {};
-    GetPrivateProfileStringA("System", "title", "", title, sizeof title, (program + "program.ini").c_str());
-    GetPrivateProfileStringA("System", "Version", "", version, sizeof version,
-                             (program + "program.ini").c_str());
-    SMainWindowSearch search{process.dwProcessId, std::string(title) + " " + version};
-    ASSERT_TRUE(test_support::PumpUntil(
-        [&] {
-            EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        CScenarioClient::kStartTimeoutMs))
-        << "no window \"" << search.caption << "\" of the client";
+    const std::string program = InstallClient(test_support::MakeTempFolder("scenario-process"));
+    CClientProcess process(program, std::string("/device:") + CScenarioClient::kSampleBus + " /unattended");
+    ASSERT_TRUE(process.WaitForMainWindow()) << "no main window of the client";
+    const HWND mainWindow = process.MainWindow();
     char name[128] = {};
-    GetClassNameA(search.found, name, sizeof name);
+    GetClassNameA(mainWindow, name, sizeof name);
     EXPECT_EQ(mainClass, name);
     CRect client;
-    GetClientRect(search.found, &client);
+    GetClientRect(mainWindow, &client);
     ASSERT_EQ(client, layoutClient) << "the client's window is not the size of the layout it is clicked by";
 
     const std::string shots = program + "Config\\SaveImage\\";
@@ -130,9 +149,9 @@ TEST(OperatorScenario, TheClientStartedAsAProgramTakesASnapshotAndClosesCleanly)
                 return true;
             }
             // A disabled window takes no clicks: a wait dialog is up.
-            if (IsWindowEnabled(search.found) && GetTickCount64() - pressedAt >= kSnapshotRetryMs) {
+            if (IsWindowEnabled(mainWindow) && GetTickCount64() - pressedAt >= kSnapshotRetryMs) {
                 pressedAt = GetTickCount64();
-                CScenarioClient::PostClick(search.found, catchButton.CenterPoint());
+                CScenarioClient::PostClick(mainWindow, catchButton.CenterPoint());
             }
             return false;
         },
@@ -147,12 +166,44 @@ TEST(OperatorScenario, TheClientStartedAsAProgramTakesASnapshotAndClosesCleanly)
     EXPECT_GE(picture.height, kSmallestPictureSide);
     EXPECT_GE(picture.DistinctColours(), kFewestColours) << "a blank picture";
 
-    PostMessageA(search.found, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, kExitTimeoutMs), WAIT_OBJECT_0)
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.Handle(), kExitTimeoutMs), WAIT_OBJECT_0)
         << "the client did not end";
     DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
+    GetExitCodeProcess(process.Handle(), &exitCode);
     EXPECT_EQ(exitCode, 0u);
+}
+
+// A visible text of the window's own children that holds the words.
+bool ShowsText(HWND window, const std::string& words) {
+    struct SSearch {
+        const std::string& words;
+        bool found = false;
+    } search{words};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM parameter) {
+            auto& wanted = *reinterpret_cast<SSearch*>(parameter);
+            char text[1024] = {};
+            GetWindowTextA(child, text, sizeof text);
+            wanted.found =
+                IsWindowVisible(child) && std::string(text).find(wanted.words) != std::string::npos;
+            return wanted.found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Installed without the library manager, the client says so where the page would be.
+TEST(OperatorScenario, WithoutTheLibraryManagerThePagesPlaceSaysItIsMissing) {
+    const std::string program = InstallClient(test_support::MakeTempFolder("scenario-no-manager"));
+    ASSERT_TRUE(DeleteFileA((program + "VOVIZA.CORE").c_str()));
+    CClientProcess process(program, "/unattended");
+    ASSERT_TRUE(process.WaitForMainWindow()) << "no main window of the client";
+    EXPECT_TRUE(test_support::PumpUntil([&] { return ShowsText(process.MainWindow(), "VOVIZA.CORE"); },
+                                        CScenarioClient::kStartTimeoutMs));
+    PostMessageA(process.MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(process.Handle(), kExitTimeoutMs), WAIT_OBJECT_0);
 }
 
 }  // namespace

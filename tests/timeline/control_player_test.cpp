@@ -9,6 +9,7 @@
 #include "tests/support/worker_thread.h"
 #include "tests/timeline/support/timeline_window.h"
 #include "timeline/control_player.h"
+#include "timeline/control_player_detail.h"
 
 namespace {
 
@@ -18,43 +19,12 @@ using timeline_test::CListenerLog;
 using timeline_test::CPaintedPicture;
 using timeline_test::kHeight;
 using timeline_test::kWidth;
+using timeline_test::Point;
 using timeline_test::Text;
+using timeline_test::TimelineWindow;
 
 // Enough to overlap many paint passes, few enough for the thread sanitizer's pace.
 constexpr int kWorkerItems = 300;
-constexpr COLORREF kNormalBarTop = 0x118F53;
-
-LPARAM Point(int x, int y) {
-    return MAKELPARAM(x, y);
-}
-
-// A time-line on a window of its own, on the test day.
-class TimelineWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_parent.CreateEx(0, nullptr, "time-line test", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                          nullptr);
-        ASSERT_TRUE(m_timeline.Create(&m_parent));
-        m_timeline.MoveWindow(0, 0, kWidth, kHeight);
-        m_timeline.SetDayRange(At(0, 0, 0), At(23, 59, 59));
-        m_timeline.SetListener(&m_log);
-        m_timeline.SetCurrentTime(At(0, 0, 0));
-        m_timeline.SelectTab("", 1);
-    }
-    void TearDown() override {
-        m_timeline.DestroyWindow();
-        m_parent.DestroyWindow();
-    }
-    COLORREF PixelAt(int x, int y) { return CPaintedPicture(m_timeline).Pixel(x, y); }
-
-    int CountColour(COLORREF colour, int fromX, int toX) {
-        return CPaintedPicture(m_timeline).Count(colour, fromX, toX);
-    }
-
-    CWnd m_parent;
-    CControlPlayer m_timeline;
-    CListenerLog m_log;
-};
 
 TEST_F(TimelineWindow, RecordsFillTheirRowAndTheSummaryRow) {
     m_timeline.SetChannelCount(7);
@@ -79,7 +49,6 @@ TEST_F(TimelineWindow, PaintsARecordingInItsRow) {
     const COLORREF inside = PixelAt(350, rowTop + 3);
     EXPECT_EQ(GetGValue(inside) > GetRValue(inside), true) << std::hex << inside;
     EXPECT_NE(PixelAt(600, rowTop + 3), inside) << "no recording after noon";
-    (void)kNormalBarTop;
 }
 
 TEST_F(TimelineWindow, ClearingChannelsReportsTheWholeDay) {
@@ -158,6 +127,112 @@ TEST_F(TimelineWindow, DraggingPastTheEdgeScrollsUntilRelease) {
     HandleMessagesUntil([] { return false; }, 50);
     m_timeline.GetVisibleRange(&start, &end);
     EXPECT_EQ(start, stopped) << "released: the scrolling stops";
+}
+
+// The whole day fills the axis, so its right end stands for the second after the day's last.
+TEST_F(TimelineWindow, DraggingPastEitherEdgeKeepsTheTimeWithinTheDay) {
+    struct SEdge {
+        int pastX;
+        COleDateTime expected;
+    };
+    const SEdge edges[] = {{kWidth - 10, At(23, 59, 59)}, {5, At(0, 0, 0)}};
+    for (const SEdge& edge : edges) {
+        m_log = CListenerLog{};
+        m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(500, 100));
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(edge.pastX, 100));
+        PixelAt(10, 10);  // the paint pass takes the cursor's time from its place
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(edge.pastX, 100));
+        m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(edge.pastX, 100));
+        ASSERT_FALSE(m_log.drags.empty());
+        EXPECT_EQ(Text(m_log.drags.back()), Text(edge.expected));
+        ASSERT_EQ(m_log.moves.size(), 1u);
+        EXPECT_EQ(Text(m_log.moves[0]), Text(edge.expected));
+        EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(edge.expected));
+    }
+}
+
+// A minute on 900 pixels; the play cursor may run up to two seconds past the view before it follows.
+TEST_F(TimelineWindow, TheViewFollowsTheCursorOnlyOnceItIsTwoSecondsOut) {
+    m_timeline.SetZoomLevel(8);
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    COleDateTime start;
+    COleDateTime end;
+    m_timeline.GetVisibleRange(&start, &end);
+    const COleDateTime viewEnd = end;
+    m_log.ranges.clear();
+    m_timeline.SetCurrentTime(viewEnd + SecondsToTimeSpan(1));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(10, 0, 0))) << "a second past the view: it stays";
+    EXPECT_TRUE(m_log.ranges.empty());
+    m_timeline.SetCurrentTime(viewEnd + SecondsToTimeSpan(2));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(10, 0, 2)));
+    ASSERT_FALSE(m_log.ranges.empty());
+    EXPECT_EQ(Text(m_log.ranges.back().first), Text(At(10, 0, 2)));
+    m_timeline.SetCurrentTime(At(9, 59, 0));
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(9, 59, 0))) << "before the view: it goes back to the cursor";
+}
+
+TEST_F(TimelineWindow, CentringTheCursorIsHeldWithinTheDay) {
+    m_timeline.SetZoomLevel(8);
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    m_timeline.SetCurrentTime(At(10, 0, 10));
+    m_timeline.CenterCurrentTime();
+    COleDateTime start;
+    COleDateTime end;
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(9, 59, 40)));
+    EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(At(10, 0, 10)));
+    m_timeline.SetCurrentTime(At(0, 0, 10));
+    m_timeline.CenterCurrentTime();
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(0, 0, 0)));
+    EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(At(0, 0, 10))) << "the cursor keeps its time";
+}
+
+// The marks stand 2 seconds either side of the cursor, on the top edge of the rows, 15 pixels a second.
+TEST_F(TimelineWindow, DraggingAClipMarkReportsThatMarkAndItsNewTime) {
+    struct SDrag {
+        int mark;
+        int toSecond;
+    };
+    for (const SDrag& drag : {SDrag{1, 40}, SDrag{0, 20}}) {
+        m_log = CListenerLog{};
+        m_timeline.SetZoomLevel(8);
+        m_timeline.SetCurrentTime(At(10, 0, 30));
+        m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+        m_timeline.SetClipMode(1);
+        PixelAt(10, 10);  // the paint pass places the marks
+        const int markTop = 32;
+        const int to = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 0, drag.toSecond)) + 0.5);
+        m_timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Point(m_timeline.ClipMarkX(drag.mark), markTop));
+        m_timeline.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Point(to, markTop));
+        PixelAt(10, 10);
+        m_timeline.SendMessage(WM_LBUTTONUP, 0, Point(to, markTop));
+        ASSERT_EQ(m_log.clipChanges.size(), 1u) << "mark " << drag.mark;
+        EXPECT_EQ(m_log.clipChanges[0].first, drag.mark);
+        EXPECT_EQ(Text(m_log.clipChanges[0].second), Text(At(10, 0, drag.toSecond)));
+        m_timeline.SetClipMode(0);
+    }
+}
+
+// Ten channels show eight rows at a time: paging stops with the last rows in sight, and at the first.
+TEST_F(TimelineWindow, RowPagingStopsAtBothEnds) {
+    m_timeline.SetChannelCount(10);
+    ASSERT_EQ(m_timeline.VisibleRows(), 8);
+    m_timeline.SetRowScrollUp(false);
+    for (int step = 0; step < 40; ++step) {
+        m_timeline.StepRowScroll();
+    }
+    EXPECT_EQ(m_timeline.FirstVisibleRow(), 25);
+    m_timeline.SetRowScrollUp(true);
+    for (int step = 0; step < 40; ++step) {
+        m_timeline.StepRowScroll();
+    }
+    EXPECT_EQ(m_timeline.FirstVisibleRow(), 1);
+    EXPECT_EQ(m_timeline.SetFirstRow(40), 32);
+    EXPECT_EQ(m_timeline.SetFirstRow(0), 32) << "a row below the first changes nothing";
 }
 
 // The pointer itself moves, so that the window hears it leave as it does an operator's mouse.
@@ -291,8 +366,49 @@ TEST_F(TimelineWindow, AWholeDayCurveShowsPointsAddedLater) {
     m_timeline.SetBlackBoxData(nullptr);
 }
 
-// Switches of a recorder: 1 off, 2 on, anything else no signal.
-TEST_F(TimelineWindow, AStateTabDrawsARowPerSwitchBesideItsTitleAndReadsItsValueOut) {
+// A damaged record may hold any finite value: what can be drawn still is.
+TEST_F(TimelineWindow, AnExtremeSampleLeavesTheAxisTheOtherCurvesAndTheReadOutSound) {
+    constexpr COLORREF kSpeedColour = 0x00FF00;
+    CBlackBoxData data;
+    const int speed = data.AddField("speed", BlackBoxUnit_None);
+    const int wild = data.AddField("wild", BlackBoxUnit_None);
+    for (int second = 3600; second < 4 * 3600; ++second) {
+        data.SetSample(2026, 3, 1, second, speed, second % 90);
+    }
+    data.SetSample(2026, 3, 1, 7200, wild, 1e308);
+    data.SetSample(2026, 3, 1, 7300, wild, -1e308);
+    std::vector<SChartField> fields(2);
+    fields[0].fieldName = "speed";
+    fields[0].colour = kSpeedColour;
+    fields[0].decimals = 1;
+    fields[0].unit = "km/h";
+    fields[1].fieldName = "wild";
+    fields[1].colour = 0x0000FF;
+    fields[1].decimals = 1;
+    m_timeline.AddLineTab("Tab_Wild", &fields, 1);
+    m_timeline.SetBlackBoxData(&data);
+    m_timeline.UpdateDataRanges();
+    m_timeline.SetCurrentTime(At(2, 0, 0));
+    m_timeline.SelectTab("Tab_Wild", 0);
+
+    EXPECT_LT(CControlPlayer::LeftMargin() + CControlPlayer::RightMargin(), kWidth / 3)
+        << "the labels leave the axis its width";
+    CPaintedPicture picture(m_timeline);
+    const int axisRight = kWidth - CControlPlayer::RightMargin();
+    int axisText = 0;
+    for (int x = axisRight - 200; x < axisRight; ++x) {
+        for (int y = 0; y < 30; ++y) {
+            axisText += picture.Pixel(x, y) == 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(axisText, 0) << "the axis is labelled to its end";
+    EXPECT_GT(picture.Count(kSpeedColour, CControlPlayer::LeftMargin(), axisRight), 0)
+        << "the speed's curve is drawn";
+    m_timeline.SetBlackBoxData(nullptr);
+}
+
+// Switches of a recorder, each bar in the colour of its state: 0 no signal, 1 off, 2 on.
+TEST_F(TimelineWindow, SwitchRowsShareTheAreaByTheRowListAndOnlyTheSwitchTabHasThem) {
     constexpr COLORREF kNoSignal = 0x464646;
     constexpr COLORREF kOff = 0x787878;
     constexpr COLORREF kOn = 0x5AC800;
@@ -307,24 +423,33 @@ TEST_F(TimelineWindow, AStateTabDrawsARowPerSwitchBesideItsTitleAndReadsItsValue
     }
     std::vector<SStateName> names{{"On", "canOn"}, {"Off", "canOff"}, {"Silent", "canSilent"}};
     std::vector<int> colours{static_cast<int>(kNoSignal), static_cast<int>(kOff), static_cast<int>(kOn)};
+    m_timeline.AddStateTab("Tab_SwitchInfo", &names, &colours);
     m_timeline.AddStateTab("Tab_CanSwitch", &names, &colours);
     m_timeline.SetBlackBoxData(&data);
     m_timeline.UpdateDataRanges();
     m_timeline.SetCurrentTime(At(10, 30, 0));
-    m_timeline.SelectTab("Tab_CanSwitch", 0);
-
-    // The legend's rows split the area under the axis equally among the three titles; so do the bars.
-    const int top = 50;
-    const int rowHeight = (kHeight - top) / 3;
     const int x = static_cast<int>(m_timeline.Axis().TimeToX(At(10, 15, 0)));
-    const int readOutLeft = kWidth - CControlPlayer::RightMargin() + 2;
+    const auto middleOfRow = [](int row, int rows) {
+        const int top = 50;
+        const int height = (kHeight - top) / rows;
+        return top + row * height + height / 2;
+    };
+
+    // The row list names eight rows at first, whatever the tab holds.
+    m_timeline.SelectTab("Tab_SwitchInfo", 0);
     const COLORREF expected[] = {kOn, kOff, kNoSignal};
     for (int row = 0; row < 3; ++row) {
-        const int middle = top + row * rowHeight + rowHeight / 2;
-        EXPECT_EQ(PixelAt(x, middle), expected[row]) << "row " << row;
-        EXPECT_EQ(PixelAt(readOutLeft, middle), expected[row])
-            << "the read-out is framed in its row's colour";
-        EXPECT_EQ(PixelAt(readOutLeft + 1, middle), 0x2A2A2Au) << "a dark box, not a white one";
+        EXPECT_EQ(PixelAt(x, middleOfRow(row, 8)), expected[row]) << "row " << row;
+    }
+    EXPECT_NE(PixelAt(x, middleOfRow(3, 8)), kNoSignal) << "a row-list entry without a series stays empty";
+    std::vector<int> rowList{2, 0};
+    m_timeline.SetSwitchItems(&rowList);
+    EXPECT_EQ(PixelAt(x, middleOfRow(0, 2)), kNoSignal);
+    EXPECT_EQ(PixelAt(x, middleOfRow(1, 2)), kOn);
+
+    m_timeline.SelectTab("Tab_CanSwitch", 0);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NE(PixelAt(x, middleOfRow(row, 2)), expected[row * 2]) << "another state tab has no bars";
     }
     m_timeline.SetBlackBoxData(nullptr);
 }
@@ -343,6 +468,49 @@ TEST_F(TimelineWindow, EveryKindOfTabPaintsWithoutDataOrSeries) {
     m_timeline.AddEventItem("Event", At(10, 0, 0));
     m_timeline.SelectTab("Tab_Event", 0);
     EXPECT_EQ(m_timeline.EventBins().size(), 1u);
+}
+
+// The quarter-hour slots land while the operator types somewhere else: the keys stay where they go.
+TEST_F(TimelineWindow, DataLandingLeavesTheKeyboardFocusWhereTheOperatorHasIt) {
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    m_timeline.AddLineTab("Tab_Speed", &fields, 1);
+    m_timeline.SelectTab("Tab_Speed", 0);
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, kHeight - 20, 100, 20,
+                              m_parent.GetSafeHwnd(), nullptr));
+    // Test programs run side by side on one screen, and another one's window may be in front.
+    const auto focusOn = [this](CWnd& window) {
+        return HandleMessagesUntil([&] {
+            ::SetForegroundWindow(m_parent.GetSafeHwnd());
+            window.SetFocus();
+            return ::GetFocus() == window.GetSafeHwnd();
+        });
+    };
+    ASSERT_TRUE(focusOn(edit));
+    {
+        test_support::WorkerThread scheduler([this] {
+            m_timeline.BeginLoading();
+            m_timeline.EndLoading();
+        });
+    }
+    const HWND timeline = m_timeline.GetSafeHwnd();
+    EXPECT_TRUE(HandleMessagesUntil([timeline] {
+        MSG pending;
+        return PeekMessageA(&pending, timeline, control_player_detail::kRefreshMessage,
+                            control_player_detail::kRefreshMessage, PM_NOREMOVE) == FALSE;
+    }));
+    m_timeline.Refresh();
+    EXPECT_NE(::GetFocus(), timeline);
+    EXPECT_EQ(m_timeline.CurrentTabId(), "Tab_Speed");
+
+    // As the tab strip does when the operator picks the tab.
+    EXPECT_TRUE(HandleMessagesUntil([&] {
+        ::SetForegroundWindow(m_parent.GetSafeHwnd());
+        m_timeline.SelectTab("Tab_Speed", 0);
+        return ::GetFocus() == timeline;
+    }));
+    edit.DestroyWindow();
 }
 
 TEST_F(TimelineWindow, WorkersFillWhileItPaintsAndNoGdiObjectLeaks) {

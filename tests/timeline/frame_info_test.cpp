@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/data/unit_change.h"
 #include "platform/window/wnd.h"
 #include "timeline/theme_control_frame_info.h"
 #include "timeline/user_frame_info.h"
@@ -161,13 +163,51 @@ TEST(FrameInfo, ALongStatusListIsReadInOneWalk) {
 TEST(FrameInfo, ButtonDownsCloseTogetherAreADoubleClick) {
     struct SCase {
         DWORD now;
-        DWORD last;
+        std::optional<DWORD> last;
         bool doubleClick;
     };
+    // Past 24.8 days of uptime a signed difference of a click long after the last turns negative.
     for (const SCase& c : {SCase{10400, 10000, true}, SCase{10600, 10000, false}, SCase{10500, 10000, true},
-                           SCase{200, 0xFFFFFF00u, true}}) {
-        EXPECT_EQ(CUserFrameInfo::IsDoubleClick(c.now, c.last), c.doubleClick) << c.now << " " << c.last;
+                           SCase{200, 0xFFFFFF00u, true}, SCase{0x90000000u, 0, false},
+                           SCase{0x90000000u, 0x10000000u, false}, SCase{300, std::nullopt, false}}) {
+        EXPECT_EQ(CUserFrameInfo::IsDoubleClick(c.now, c.last), c.doubleClick)
+            << c.now << " " << c.last.value_or(0) << " " << c.last.has_value();
     }
+}
+
+// The lines the panel writes for a frame: the units the frame names choose the conversion, the position
+// reads longitude first, a measured acceleration is in g, and what the frame reports invalid is greyed.
+TEST(FrameInfo, ItsLinesTakeTheFramesUnitsPositionOrderAndValidity) {
+    CUserFrameInfo panel;
+    panel.ParseInfo(kFullFrame);
+    const auto line = [&panel](const char* key) {
+        for (const SFrameInfoRow& row : panel.InfoRows()) {
+            if (CString(row.key) == key) {
+                return row;
+            }
+        }
+        return SFrameInfoRow{key, "missing", true};
+    };
+    EXPECT_EQ(line("Sys_Acc").value, "X: 0.10 Y: -0.20 Z: 0.98 (g)");
+    EXPECT_FALSE(line("Sys_Acc").invalid);
+    EXPECT_EQ(line("Sys_Gps").value, "LON:122 30'0.00\"  W   LAT:37 15'0.00\"  N");
+    EXPECT_FALSE(line("Sys_Gps").invalid);
+    EXPECT_EQ(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(40.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Vol").value, "24.1V");
+
+    panel.ParseInfo(R"({"PARAM": {"ACCEL": "INVALID", "GPSX": "INVALID", "SPEED": "36:MPH",
+                                 "SYSTEM TEMP": "104F"}})");
+    EXPECT_EQ(line("Sys_Acc").value, "INVALID");
+    EXPECT_TRUE(line("Sys_Acc").invalid);
+    EXPECT_EQ(line("Sys_Gps").value, "INVALID");
+    EXPECT_TRUE(line("Sys_Gps").invalid);
+    EXPECT_EQ(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 1, -1));
+    EXPECT_NE(line("Sys_Speed").value, CFUnitChange::ChangeDataSpeed(36.0, 2, 0, -1));
+    EXPECT_EQ(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(104.0, 2, 1, -1));
+    EXPECT_NE(line("Sys_Temp").value, CFUnitChange::ChangeDataTemp(104.0, 2, 0, -1));
+    panel.ParseInfo(R"({"PARAM": {"SYSTEM TEMP": "40K"}})");
+    EXPECT_EQ(line("Sys_Temp").value, "");
 }
 
 // A parent that notes the mouse messages its panel hands on.

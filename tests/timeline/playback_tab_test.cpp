@@ -248,6 +248,32 @@ TEST_F(PlaybackTabStrip, ValuesAtThePlayTimeFillTheCurveButtons) {
     EXPECT_EQ(Button("Tab_Speed")->GetValueText(), "");
 }
 
+// The sample bus's engine tab: a temperature the recorder converts, and two fields without a unit of
+// its own, which keep the file's.
+TEST_F(PlaybackTabStripWithoutFile, EachCurveTakesTheUnitOfItsOwnField) {
+    BuildStrip("playback-tab-units",
+               "[TabBar0]\r\nId=Bus\r\nItemCount=1\r\nShow=1\r\n"
+               "[TabBar0_0]\r\nType=Line\r\nId=Tab_Engine\r\nSame=0\r\n"
+               "Line_0=coolantTemp;;255,90,60;Unit_Temp;0;0;120\r\n"
+               "Line_1=fuelLevel;;255,220,0;%;0;0;100\r\n"
+               "Line_2=oilPressure;;120,160,255;kPa;0;0;600\r\n",
+               &m_data);
+    const char* const names[] = {"coolantTemp", "fuelLevel", "oilPressure"};
+    const int kinds[] = {BlackBoxUnit_Celsius, BlackBoxUnit_None, BlackBoxUnit_None};
+    for (int i = 0; i < 3; ++i) {
+        m_data.SetSample(2026, 3, 1, 3600, m_data.AddField(names[i], kinds[i]), 50.0);
+    }
+    m_strip.ApplyUnits();
+    std::vector<SChartField> fields;
+    m_timeline.GetTabFields("Tab_Engine", &fields);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].unit, m_data.GetUnitName("coolantTemp"));
+    EXPECT_FALSE(fields[0].unit.IsEmpty());
+    EXPECT_NE(fields[0].unit, "Unit_Temp");
+    EXPECT_EQ(fields[1].unit, "%");
+    EXPECT_EQ(fields[2].unit, "kPa");
+}
+
 TEST_F(PlaybackTabStrip, SensorsAreRenumberedAndDataTabsCleared) {
     std::vector<SChartField> sensors;
     m_timeline.GetSensorList("Tab_Sensor", &sensors);

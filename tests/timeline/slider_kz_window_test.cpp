@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
+#include "frame/model/ref_ptr.h"
+#include "host/theme/controls/button.h"
 #include "platform/data/black_box_data.h"
 #include "platform/window/wnd.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/worker_thread.h"
 #include "tests/timeline/support/timeline_window.h"
 #include "timeline/theme_control_slider_kz.h"
 
@@ -176,18 +180,107 @@ TEST_F(SliderKzWindow, EdgeScrollAndRightDragPanThroughTheQueue) {
     EXPECT_EQ(VisibleStart(), stopped) << "released: the scrolling stops";
 }
 
-// The markup gives the wrapper no picture for the wait: the loading box shows a ring of dots of its own.
-TEST_F(SliderKzWindow, TheLoadingBoxShowsABusyRingUntilTheDataIsIn) {
-    constexpr COLORREF kUnlitDot = 0x646464;
+// The markup gives the wrapper no picture for the wait: the loading box holds its text alone.
+TEST_F(SliderKzWindow, WithoutALoadingPictureTheBoxDrawsNoneOfItsOwn) {
+    constexpr COLORREF kBoxFill = 0x000000;
     std::vector<SChartField> fields(1);
     fields[0].fieldName = "speed";
     m_slider.AddLineTab("Tab_Line", &fields, 1);
     m_slider.SelectTab("Tab_Line", 0);
-    m_slider.SetStatusText("Loading");
+    m_slider.SetStatusText("");
+    const int loadedBlack = CountColour(kBoxFill);
     m_slider.BeginLoading();
-    EXPECT_GT(CountColour(kUnlitDot), 0);
+    CPaintedPicture loading(m_slider);
+    EXPECT_GT(loading.Count(kBoxFill), loadedBlack) << "the loading box is drawn";
+    // The box stands in the middle of the tab area, as wide as its empty text and its padding.
+    const int middleX = (CControlPlayer::LeftMargin() + kWidth - CControlPlayer::RightMargin()) / 2;
+    int otherInBox = 0;
+    for (int x = middleX - 18; x <= middleX + 18; ++x) {
+        for (int y = 40; y < kHeight - 8; ++y) {
+            const COLORREF pixel = loading.Pixel(x, y);
+            // A dot of a ring would be grey or white inside the box's black.
+            otherInBox += pixel == 0x646464 || pixel == 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(otherInBox, 0);
     m_slider.EndLoading();
-    EXPECT_EQ(CountColour(kUnlitDot), 0);
+}
+
+// A picture for the wait that notes the threads it is shown and hidden on.
+class CThreadNotingPicture : public CThemeButton {
+  public:
+    int SetVisibility(VisibilityType value) override {
+        threads.push_back(GetCurrentThreadId());
+        return CThemeButton::SetVisibility(value);
+    }
+    std::vector<DWORD> threads;
+};
+
+TEST_F(SliderKzWindow, AWorkersLoadingShowsAndHidesThePictureOnTheUiThread) {
+    const TRefPtr<CThreadNotingPicture> picture =
+        TRefPtr<CThreadNotingPicture>::Adopt(new CThreadNotingPicture);
+    m_slider.SetLoadingImage(picture.Get());
+    {
+        test_support::WorkerThread scheduler([this] {
+            m_slider.BeginLoading();
+            m_slider.EndLoading();
+        });
+    }
+    EXPECT_EQ(m_slider.LoadingState(), 2);
+    Settle();
+    ASSERT_EQ(picture->threads.size(), 2u);
+    EXPECT_EQ(picture->threads[0], GetCurrentThreadId());
+    EXPECT_EQ(picture->threads[1], GetCurrentThreadId());
+    EXPECT_EQ(picture->GetVisibility(), VisibilityType::Hidden) << "shown, then hidden, in that order";
+    m_slider.SetLoadingImage(nullptr);
+}
+
+// The day search and the quarter-hour scheduler call the time-line while the operator pages its rows and
+// it paints; the thread sanitizer watches every field they share.
+TEST_F(SliderKzWindow, WorkersSetRowsRangesAndLoadingWhileItPaintsAndScrolls) {
+    constexpr int kRounds = 40;
+    constexpr int kPagesAPaint = 20;
+    CBlackBoxData data;
+    const int speed = data.AddField("speed", BlackBoxUnit_None);
+    std::vector<SChartField> fields(1);
+    fields[0].fieldName = "speed";
+    m_slider.AddLineTab("Tab_Line", &fields, 1);
+    m_slider.SetBlackBoxData(&data);
+    const TRefPtr<CThreadNotingPicture> picture =
+        TRefPtr<CThreadNotingPicture>::Adopt(new CThreadNotingPicture);
+    m_slider.SetLoadingImage(picture.Get());
+    std::atomic<bool> done{false};
+    test_support::WorkerThread worker([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            m_slider.BeginLoading();
+            data.SetSample(2026, 3, 1, 3600 + round, speed, round);
+            m_slider.UpdateDataRanges();
+            m_slider.SetChannelCount(round % 2 == 0 ? 16 : 4);
+            m_slider.EndLoading();
+        }
+        done = true;
+    });
+    for (int step = 0; !done; ++step) {
+        m_slider.SelectTab(step % 3 == 0 ? "Tab_Line" : "", 1);
+        // Paging takes no lock of the time-line's, so it meets the worker's row settings head on.
+        for (int page = 0; page < kPagesAPaint; ++page) {
+            m_slider.SetRowScrollUp(page % 4 < 2);
+            m_slider.StepRowScroll();
+            m_slider.SetFirstRow(page % 5 + 1);
+        }
+        Post(WM_MOUSEWHEEL, MAKEWPARAM(0, step % 2 == 0 ? 120 : -120), 400, 100);
+        PaintAndPrint();
+        PumpMessages();
+    }
+    worker.join();
+    Settle();
+    EXPECT_EQ(m_slider.LoadingState(), 2);
+    EXPECT_EQ(m_slider.VisibleRows(), 4);
+    for (const DWORD thread : picture->threads) {
+        EXPECT_EQ(thread, GetCurrentThreadId());
+    }
+    m_slider.SetLoadingImage(nullptr);
+    m_slider.SetBlackBoxData(nullptr);
 }
 
 TEST_F(SliderKzWindow, ManyPaintsOfEveryKindLeaveNoGdiObject) {

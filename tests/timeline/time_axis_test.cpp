@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "frame/date_time_text.h"
 #include "timeline/time_axis.h"
@@ -35,7 +36,9 @@ TEST(TimeAxis, WholeSecondsRoundHalfAwayFromZero) {
         int whole;
     };
     for (const Case& c :
-         {Case{1.5, 2}, Case{1.4, 1}, Case{-1.5, -2}, Case{-0.4, 0}, Case{0.0, 0}, Case{86399.0, 86399}}) {
+         {Case{1.5, 2}, Case{1.4, 1}, Case{-1.5, -2}, Case{-0.4, 0}, Case{0.0, 0}, Case{86399.0, 86399},
+          // A cursor of no day (the zero date) against one of this century: held to the ints.
+          Case{-3.92e9, -std::numeric_limits<int>::max()}, Case{1e10, std::numeric_limits<int>::max()}}) {
         EXPECT_EQ(WholeSeconds(COleDateTimeSpan(c.seconds / 86400.0)), c.whole) << c.seconds;
     }
 }

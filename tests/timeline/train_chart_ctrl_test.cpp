@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/data/black_box_data.h"
 #include "platform/window/dc.h"
 #include "platform/window/gdi_object.h"
 #include "platform/window/wnd.h"
+#include "tests/support/message_pump.h"
 #include "timeline/control_player.h"
 #include "timeline/train_chart_ctrl.h"
 
@@ -35,6 +39,62 @@ int CountColour(CTrainChartCtrl& chart, COLORREF colour, int width = 600, int he
     ::ReleaseDC(nullptr, screen.Detach());
     return count;
 }
+
+// The chart painted off screen, 600 by 300 pixels, for reading where its colours lie.
+class CChartPicture {
+  public:
+    explicit CChartPicture(CTrainChartCtrl& chart) {
+        CDC screen;
+        screen.Attach(::GetDC(nullptr));
+        m_memory.CreateCompatibleDC(&screen);
+        m_bitmap.CreateCompatibleBitmap(&screen, kPictureWidth, kPictureHeight);
+        m_previous = m_memory.SelectObject(&m_bitmap);
+        chart.Draw(&m_memory, RECT{0, 0, kPictureWidth, kPictureHeight});
+        ::ReleaseDC(nullptr, screen.Detach());
+    }
+    ~CChartPicture() { m_memory.SelectObject(m_previous); }
+    CChartPicture(const CChartPicture&) = delete;
+    CChartPicture& operator=(const CChartPicture&) = delete;
+
+    // The columns, left to right, whose pixel on that row passes the test.
+    std::vector<int> Columns(int y, const std::function<bool(COLORREF)>& test) {
+        std::vector<int> columns;
+        for (int x = 0; x < kPictureWidth; ++x) {
+            if (test(m_memory.GetPixel(x, y))) {
+                columns.push_back(x);
+            }
+        }
+        return columns;
+    }
+    // The rows, top to bottom, holding at least one pixel of that colour.
+    std::vector<int> Rows(COLORREF colour) {
+        std::vector<int> rows;
+        for (int y = 0; y < kPictureHeight; ++y) {
+            for (int x = 0; x < kPictureWidth; ++x) {
+                if (m_memory.GetPixel(x, y) == colour) {
+                    rows.push_back(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+    int WhiteInColumn(int x) {
+        int count = 0;
+        for (int y = 0; y < kPictureHeight; ++y) {
+            count += m_memory.GetPixel(x, y) == 0xFFFFFF ? 1 : 0;
+        }
+        return count;
+    }
+
+    static constexpr int kPictureWidth = 600;
+    static constexpr int kPictureHeight = 300;
+
+  private:
+    CDC m_memory;
+    CBitmap m_bitmap;
+    HGDIOBJ m_previous = nullptr;
+};
 
 TEST(TrainChart, LabelsOnANarrowChartSkipDivisionsButKeepBothEnds) {
     struct Case {
@@ -104,6 +164,107 @@ TEST(TrainChart, KilometreLabelsAndSignalLooks) {
     }
 }
 
+// A damaged record's signal value that is no number, or beyond every code, lights nothing, as code 0.
+TEST(TrainChart, ASignalValueWithoutACodeLightsNothing) {
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    const auto paintedWith = [](double odd) {
+        CTrainChartCtrl chart;
+        chart.SetView(kNoonMs, 300000);
+        chart.AddSignal(kNoonMs + 10000, 1.0);
+        chart.AddSignal(kNoonMs + 100000, odd);
+        chart.AddSignal(kNoonMs + 200000, 5.0);
+        chart.AddSignal(kNoonMs + 290000, 5.0);
+        return std::pair{CountColour(chart, kGreen), CountColour(chart, kRed)};
+    };
+    const auto unlit = paintedWith(0.0);
+    EXPECT_GT(unlit.first, 0);
+    EXPECT_GT(unlit.second, 0);
+    for (const double odd : {std::nan(""), 1e300, -1e300, 4294967297.0}) {
+        EXPECT_EQ(paintedWith(odd), unlit) << odd;
+    }
+}
+
+// Green from the first point to the second, red from the second to the last visible point, nothing after:
+// each run reaches the first point of the next, the last one ends at the last point.
+TEST(TrainChart, TheSignalBandPaintsEachRunUpToTheNextOne) {
+    CTrainChartCtrl chart;
+    chart.SetView(kNoonMs, 300000);
+    chart.AddSignal(kNoonMs + 30000, 1.0);
+    chart.AddSignal(kNoonMs + 120000, 5.0);
+    chart.AddSignal(kNoonMs + 210000, 5.0);
+    CChartPicture picture(chart);
+    // Two rows into the 15-pixel band, where the gradient is still near its top colour.
+    const int y = CChartPicture::kPictureHeight - 14;
+    const std::vector<int> green =
+        picture.Columns(y, [](COLORREF c) { return GetGValue(c) > 200 && GetRValue(c) < 60; });
+    const std::vector<int> red =
+        picture.Columns(y, [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 60; });
+    ASSERT_FALSE(green.empty());
+    ASSERT_FALSE(red.empty());
+    EXPECT_EQ(static_cast<int>(green.size()), green.back() - green.front() + 1) << "one run of green";
+    EXPECT_EQ(static_cast<int>(red.size()), red.back() - red.front() + 1) << "one run of red";
+    EXPECT_LE(std::abs(red.front() - green.back() - 1), 1) << "the red run starts where the green one ends";
+    // Each run lasts 90 seconds; a last run reaching the view's end would last 180.
+    EXPECT_LE(std::abs(static_cast<int>(green.size()) - static_cast<int>(red.size())), 2);
+}
+
+// The play time stands as a white line across the plot at its place in the view.
+TEST(TrainChart, TheMarkerStandsAtTheCurrentTime) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "train marker test", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr));
+    CTrainChartCtrl chart;
+    ASSERT_TRUE(chart.Create("", WS_CHILD, CRect(0, 0, 600, 300), &parent));
+    chart.SetUpperScale(0.0, 200.0);
+    chart.SendMessage(CTrainChartCtrl::kRealTimeMessage, 0, 0);  // the view stays where it is
+    const auto markerColumn = [&chart](int64_t time) {
+        chart.SetView(kNoonMs, 300000);
+        chart.SetCurrentTime(time, 0, 50.0);
+        CChartPicture picture(chart);
+        int column = -1;
+        int most = 0;
+        for (int x = 0; x < CChartPicture::kPictureWidth; ++x) {
+            const int white = picture.WhiteInColumn(x);
+            if (white > most) {
+                most = white;
+                column = x;
+            }
+        }
+        return most > CChartPicture::kPictureHeight / 2 ? column : -1;
+    };
+    const int quarter = markerColumn(kNoonMs + 75000);
+    const int threeQuarters = markerColumn(kNoonMs + 225000);
+    ASSERT_GT(quarter, 0);
+    ASSERT_GT(threeQuarters, quarter);
+    EXPECT_NEAR(markerColumn(kNoonMs + 150000), (quarter + threeQuarters) / 2, 1);
+    EXPECT_EQ(markerColumn(kNoonMs + 400000), -1) << "outside the view: no marker";
+    chart.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// The brake-pipe pressure is drawn in its strip under the speeds, on the strip's own scale.
+TEST(TrainChart, ThePipePressureRunsInItsStripUnderTheSpeeds) {
+    constexpr COLORREF kPipeColour = 0xFF0000;
+    constexpr int kStripHeight = 20;
+    CTrainChartCtrl chart;
+    chart.SetSeriesCount(3);
+    chart.SetView(kNoonMs, 300000);
+    chart.SetUpperScale(0.0, 200.0);
+    chart.SetStripScale(0.0, 800.0);
+    for (int64_t ms = 0; ms <= 300000; ms += 1000) {
+        chart.AddPoint(0, kNoonMs + ms, 190.0);
+        chart.AddPoint(2, kNoonMs + ms, ms < 150000 ? 100.0 : 700.0);
+    }
+    CChartPicture picture(chart);
+    const std::vector<int> speed = picture.Rows(kSpeedColour);
+    const std::vector<int> pipe = picture.Rows(kPipeColour);
+    ASSERT_FALSE(speed.empty());
+    ASSERT_FALSE(pipe.empty());
+    EXPECT_LT(speed.back(), pipe.front()) << "the strip lies under the speeds";
+    EXPECT_LE(pipe.back() - pipe.front(), kStripHeight) << "and the pressure stays in it";
+    EXPECT_GE(pipe.back() - pipe.front(), kStripHeight / 2) << "from an eighth to seven eighths of it";
+}
+
 TEST(TrainChart, CurvesFollowTheLegendAndAnEmptyViewOrScaleDrawsNoCurve) {
     CTrainChartCtrl chart;
     chart.SetSeriesCount(3);
@@ -144,9 +305,11 @@ TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
     CWnd* zoomIn = chart.GetDlgItem(CTrainChartCtrl::kZoomInId);
     ASSERT_NE(zoomOut, nullptr);
     ASSERT_NE(zoomIn, nullptr);
+    // The "+" button halves the span; the view comes back to the chart as the message it posted.
     const auto view = [&chart](int64_t start, int64_t span) {
-        chart.SendMessage(CTrainChartCtrl::kViewMessage, reinterpret_cast<WPARAM>(&start),
-                          reinterpret_cast<LPARAM>(&span));
+        chart.SetView(start, span * 2);
+        chart.SendMessage(WM_COMMAND, MAKEWPARAM(CTrainChartCtrl::kZoomInId, BN_CLICKED), 0);
+        EXPECT_TRUE(test_support::HandleMessagesUntil([&] { return chart.Span() == span; })) << span;
     };
     view(kNoonMs, 20000000);
     EXPECT_FALSE(zoomOut->IsWindowEnabled());
@@ -156,6 +319,13 @@ TEST(TrainChart, WindowLaysOutTenDivisionsAndLimitsTheZoomButtons) {
     EXPECT_FALSE(zoomIn->IsWindowEnabled());
     view(kNoonMs, 50001);
     EXPECT_TRUE(zoomIn->IsWindowEnabled());
+    EXPECT_EQ(chart.ViewStart(), kNoonMs);
+    EXPECT_EQ(chart.Span(), 50001);
+
+    // Another program may post the same message; what its numbers point at is never read.
+    int64_t foreign[2]{kNoonMs - 1000, 1000};
+    chart.SendMessage(CTrainChartCtrl::kViewMessage, reinterpret_cast<WPARAM>(&foreign[0]),
+                      reinterpret_cast<LPARAM>(&foreign[1]));
     EXPECT_EQ(chart.ViewStart(), kNoonMs);
     EXPECT_EQ(chart.Span(), 50001);
 

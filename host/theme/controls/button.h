@@ -19,6 +19,11 @@ class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButt
     // A pop-up of that name, the first found from the button's parents up, opens below the button
     // after each click.
     virtual int SetPopup(CString name) { return m_popup.Store(name); }
+    // A check box or radio button that starts checked ("IsChecked").
+    virtual int SetIsChecked(bool checked) {
+        m_isChecked.Store(checked);
+        return SetCheckState(checked ? 1 : 0);
+    }
 
   protected:
     explicit CThemeButton(EKind kind);
@@ -31,6 +36,7 @@ class CThemeButton : public CThemeControlContent<CThemeButton, IThemeControlButt
 
     TProperty<&CThemeButton::SetGlyph> m_glyph{this, "Glyph"};
     TProperty<&CThemeButton::SetPopup> m_popup{this, "Popup"};
+    TProperty<&CThemeButton::SetIsChecked> m_isChecked{this, "IsChecked"};
     EKind m_kind;
     int m_checkState = 0;
     bool m_pressed = false;

@@ -1,13 +1,18 @@
 #include "host/theme/dialogs/kz_dlg_wait.h"
 
 #include "host/theme/dialogs/message_text.h"
+#include "host/theme/framework_texts.h"
 #include "host/theme/theme_string.h"
 
 namespace {
 constexpr int kWaitWidth = 320;
 constexpr int kWaitHeight = 110;
 constexpr int kMargin = 20;
-constexpr char kDefaultText[] = "...";
+
+// The text, or the framework's own when the opener gives none.
+CString TextOrOwn(const CString& text, const framework_texts::SText& own) {
+    return text.IsEmpty() ? HostLanguageText(own.key, own.fallback) : text;
+}
 }  // namespace
 
 CKzDlgWait::CKzDlgWait() {
@@ -24,6 +29,7 @@ CKzDlgWait::CKzDlgWait() {
 }
 
 int CKzDlgWait::Show(CString title, CString text, int modal) {
+    title = TextOrOwn(title, framework_texts::kWaitTitle);
     auto* caption = new CThemeString();
     caption->SetString(title.GetString());
     const TRefPtr<IDVRObject> heldCaption = TRefPtr<IDVRObject>::Adopt(caption);
@@ -39,7 +45,7 @@ int CKzDlgWait::Show(CString title, CString text, int modal) {
 }
 
 void CKzDlgWait::SetText(CString text) {
-    m_text->SetText(text.IsEmpty() ? CString(kDefaultText) : text);
+    m_text->SetText(TextOrOwn(text, framework_texts::kWaitText));
     UpdateLayout();
 }
 

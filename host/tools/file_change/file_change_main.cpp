@@ -1,7 +1,8 @@
-// The stand-in conversion tool. It takes the cut files of a clip folder and writes, for each of them,
+// The stand-in conversion tool. It takes the cut recordings of a clip folder and writes, for each of them,
 // a placeholder .avi into the output folder (it converts nothing), optionally deletes the cut files,
 // records the run in "YwFileChange.log" in the output folder, and tells the message window, if any.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "host/tools/file_change/conversion_notice.h"
@@ -35,6 +36,17 @@ std::string DescribeSource(const SConversionRequest& request, const tool_files::
            std::to_string(request.audioChannels) + ", language " + request.language + ".";
 }
 
+// The recordings of a cut; the recorder's table files beside them ("files.txt", "device.ini") are no video.
+bool IsRecording(const std::string& path) {
+    constexpr const char* kRecordingExtension = ".264";
+    const std::string name = tool_files::FileName(path);
+    const size_t length = std::strlen(kRecordingExtension);
+    return name.size() > length &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str() + name.size() - length,
+                          static_cast<int>(length), kRecordingExtension,
+                          static_cast<int>(length)) == CSTR_EQUAL;
+}
+
 void NotifyWindow(const SConversionRequest& request, const CToolLog& log, int written, int result) {
     if (request.messageWindow == 0) {
         return;
@@ -52,6 +64,9 @@ int ConvertAll(const SConversionRequest& request, const std::string& destination
     const std::string source = tool_files::WithBackslash(request.source);
     int written = 0;
     for (const tool_files::SFoundFile& file : tool_files::ListFiles(source)) {
+        if (!IsRecording(file.relativePath)) {
+            continue;
+        }
         const std::string output = FreeOutputPath(destination, tool_files::Stem(file.relativePath));
         const SPlaceholderAviInfo info{tool_files::FileName(file.relativePath),
                                        DescribeSource(request, file)};
@@ -94,6 +109,7 @@ int Run(const std::string& parameters) {
         NotifyWindow(request, log, written, failed ? kConversionFailed : kConversionSucceeded);
         return failed ? kToolExitFailed : kToolExitDone;
     };
+    WaitWhileHeld(kToolName);
     if (IsMadeToFail(kToolName)) {
         return finish(0, true, std::string("told to fail by ") + kSiblingFailVariable);
     }

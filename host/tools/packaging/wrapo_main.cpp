@@ -72,6 +72,7 @@ int Pack(const std::string& parameters, const std::string& selfBytes) {
     const CToolLog log(outputFolder + kLogName);
     log.Write("started: Record=" + request.record + "; Output=" + request.output + "; Key " +
               (request.key.empty() ? "empty" : "given"));
+    WaitWhileHeld(kToolName);
     if (IsMadeToFail(kToolName)) {
         log.Write(std::string("failed: told to fail by ") + kSiblingFailVariable);
         return kToolExitFailed;

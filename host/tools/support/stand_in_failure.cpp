@@ -18,15 +18,16 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-}  // namespace
+constexpr DWORD kHoldPollMs = 20;
 
-bool IsMadeToFail(const char* toolName) {
+std::string Variable(const char* name) {
     char value[1024] = {};
-    const DWORD length = GetEnvironmentVariableA(kSiblingFailVariable, value, sizeof value);
-    if (length == 0 || length >= sizeof value) {
-        return false;
-    }
-    const std::string names = value;
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length > 0 && length < sizeof value ? std::string(value) : std::string();
+}
+
+bool NamesTool(const char* variable, const char* toolName) {
+    const std::string names = Variable(variable);
     size_t start = 0;
     while (start <= names.size()) {
         const size_t comma = names.find(',', start);
@@ -41,4 +42,22 @@ bool IsMadeToFail(const char* toolName) {
         start = comma + 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool IsMadeToFail(const char* toolName) {
+    return NamesTool(kSiblingFailVariable, toolName);
+}
+
+void WaitWhileHeld(const char* toolName) {
+    const std::string hold = Variable(kSiblingHoldVariable);
+    if (hold.empty() || !NamesTool(kSiblingHoldToolsVariable, toolName)) {
+        return;
+    }
+    for (DWORD waited = 0;
+         waited < kSiblingHoldMs && GetFileAttributesA(hold.c_str()) != INVALID_FILE_ATTRIBUTES;
+         waited += kHoldPollMs) {
+        Sleep(kHoldPollMs);
+    }
 }

@@ -6,6 +6,7 @@
 #include "host/client/user_calendar_search_view.h"
 #include "host/data/search_source.h"
 #include "platform/data/kz_data_info.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -86,6 +87,68 @@ TEST_F(ClientCalendar, MarksExactlyTheDaysThatHoldRecordings) {
     m_calendar.Clear();
     EXPECT_FALSE(m_calendar.IsMarked(2024, 5, 6));
     EXPECT_FALSE(m_calendar.GetLastDay(last));
+}
+
+// The month calendar's pixels, as it paints itself.
+std::vector<COLORREF> Picture(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            pixels.push_back(GetPixel(memory, x, y));
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// A click on the control's button that turns to the next or the previous month.
+bool ClickMonthButton(HWND control, UINT button) {
+    RECT client{};
+    GetClientRect(control, &client);
+    for (int y = 0; y < client.bottom / 4; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            MCHITTESTINFO hit{};
+            hit.cbSize = sizeof hit;
+            hit.pt = POINT{x, y};
+            if (SendMessageA(control, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) ==
+                static_cast<LRESULT>(button)) {
+                PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+                PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ClientCalendar, KeepsTheRecordedDaysBoldAfterTurningTheMonths) {
+    const SIZE size = m_calendar.GetMinimumSize();
+    m_calendar.MoveWindow(0, 0, size.cx, size.cy);
+    m_parent.ShowWindow(SW_SHOW);
+    m_calendar.RefreshDays();
+    m_calendar.SelectDay(2024, 5, 9);
+    const HWND control = GetWindow(m_calendar.GetSafeHwnd(), GW_CHILD);
+    PumpMessages();
+    const std::vector<COLORREF> marked = Picture(control);
+    m_calendar.Clear();
+    ASSERT_NE(Picture(control), marked) << "the marks do not show in the picture";
+    m_calendar.RefreshDays();
+    ASSERT_EQ(Picture(control), marked);
+
+    ASSERT_TRUE(ClickMonthButton(control, MCHT_TITLEBTNNEXT));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return Picture(control) != marked; }));
+    ASSERT_TRUE(ClickMonthButton(control, MCHT_TITLEBTNPREV));
+    EXPECT_TRUE(test_support::PumpUntil([&] { return Picture(control) == marked; }));
 }
 
 TEST(ClientCalendarDayState, OneBitADayOfTheAskedMonthOnly) {

@@ -54,6 +54,30 @@ TEST(ClientLayout, FullWindowGivesTheVideoWallEverythingAndATinyWindowNoInverted
     }
 }
 
+// A page wider than the middle column reaches under the right one, whose parts then end above it.
+TEST(ClientLayout, APageTooWideForTheMiddleReachesUnderTheRightColumn) {
+    const SIZE calendar{230, 170};
+    const RECT client{0, 0, 1024, 740};
+    const SClientLayout roomy = SClientLayout::Compute(client, calendar, false, true, 1, 0);
+    const int middleWidth = roomy.page.right - roomy.page.left;
+    const SClientLayout wide = SClientLayout::Compute(client, calendar, false, true, 1, middleWidth + 1);
+    EXPECT_EQ(wide.page.right, roomy.map.right);
+    EXPECT_EQ(wide.page.top, roomy.page.top);
+    EXPECT_EQ(wide.video.right, roomy.video.right);
+    const std::array parts{wide.tree, wide.calendar, wide.video, wide.page,
+                           wide.map,  wide.listTabs, wide.lists};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i], client)) << "part " << i;
+        EXPECT_GT(parts[i].bottom - parts[i].top, 0) << "part " << i;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_TRUE(Apart(parts[i], parts[j])) << "parts " << i << ", " << j;
+        }
+    }
+    const SClientLayout fits = SClientLayout::Compute(client, calendar, false, true, 1, middleWidth);
+    EXPECT_TRUE(EqualRect(&fits.page, &roomy.page));
+    EXPECT_TRUE(EqualRect(&fits.lists, &roomy.lists));
+}
+
 // The side pane's tab buttons: whole labels in as few rows as hold them, each row across the strip.
 TEST(ClientLayout, TabButtonsShowTheirLabelsWholeInTheFewestRowsThatHoldThem) {
     struct SCase {

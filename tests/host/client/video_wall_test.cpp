@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/model/theme_element.h"
+#include "host/client/client_look.h"
 #include "host/client/kz_video_wall.h"
 
 namespace {
@@ -115,6 +116,39 @@ TEST(ClientVideoWall, MaskToolsLeaveTheChannelNumberClearInWindowsOfEverySize) {
             EXPECT_LE(second.right, cell.right);
             EXPECT_GT(first.right - first.left, 0);
         }
+    }
+}
+
+// A wall placed anew, as leaving full-window mode or a resize places it, has its tool bar and its
+// windows' tools drawn anew: none keeps pixels copied from where it was.
+TEST(ClientVideoWall, AWallPlacedAnewDrawsItsButtonsAndToolsAnew) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "wall moves", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 900,
+                                700, nullptr, nullptr));
+    CKzVideoWall wall;
+    ASSERT_TRUE(wall.Create(&parent, RECT{0, 0, 800, 600}, 1));
+    wall.SetShowToolBar(1);
+    wall.SetWindowCount(4);
+    wall.SetCaption(0, "bus");
+    RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(wall.GetSafeHwnd(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    const std::vector<HWND> tools = ToolsOf(wall.GetViewWindow(), wall.GetCellRect(0));
+    children.insert(children.end(), tools.begin(), tools.end());
+    ASSERT_GE(children.size(), 5u + tools.size());
+    for (HWND child : children) {
+        ASSERT_FALSE(GetUpdateRect(child, nullptr, FALSE));
+    }
+    client_look::PlaceWindow(wall.GetSafeHwnd(), RECT{60, 40, 860, 640});
+    for (HWND child : children) {
+        RECT client{};
+        GetClientRect(child, &client);
+        RECT waiting{};
+        GetUpdateRect(child, &waiting, FALSE);
+        EXPECT_TRUE(EqualRect(&waiting, &client)) << "child " << child;
     }
 }
 

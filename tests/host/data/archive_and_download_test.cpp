@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "host/data/file_text.h"
 #include "host/data/search_source.h"
@@ -56,6 +57,30 @@ TEST_F(Archives, AnArchiveOfDaysBecomesTheSearchSource) {
     ASSERT_EQ(m_search.SearchOpenFileZip(m_root + "named.zip", folder), 1);
     EXPECT_EQ(folder, CDataEnvironment::GetData()->GetPathTemp() + "Archives\\named\\bus\\");
     EXPECT_EQ(m_search.SearchDay(-1, -1)->size(), 1u);
+}
+
+// Names that lose everything but dots once the extension goes: their folder must still be one of their own.
+TEST_F(Archives, AnArchiveNamedOfDotsUnpacksIntoAFolderOfItsOwn) {
+    const CString temp = CDataEnvironment::GetData()->GetPathTemp();
+    GoodArchive("days.zip");
+    CString earlier;
+    ASSERT_EQ(m_search.SearchOpenFileZip(m_root + "days.zip", earlier), 1);
+    const CString kept[] = {temp + "kept.txt", temp + "Archives\\kept.txt", earlier + "kept.txt"};
+    for (const CString& file : kept) {
+        ASSERT_TRUE(data_files::WriteAll(file, "x"));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"...zip", "Archives\\...zip\\"}, {"..zip", "Archives\\..zip\\"}, {". .zip", "Archives\\. .zip\\"}};
+    for (const auto& [name, unpacked] : cases) {
+        GoodArchive(name);
+        CString folder;
+        ASSERT_EQ(m_search.SearchOpenFileZip(m_root + name, folder), 1) << name;
+        EXPECT_EQ(folder, temp + unpacked) << name;
+        EXPECT_EQ(m_search.SearchDay(-1, -1)->size(), 2u) << name;
+        for (const CString& file : kept) {
+            EXPECT_EQ(CFSystemApi::FileExists(file), 1) << name << ": " << file.GetString();
+        }
+    }
 }
 
 // "誠" ends in the byte 0x5C, a backslash's: the archive and the recorder named with it are found whole.

@@ -5,6 +5,7 @@
 #include "host/theme/dialogs/kz_dlg_wait.h"
 #include "host/theme/dialogs/theme_message_box.h"
 #include "host/theme/framework_texts.h"
+#include "host/theme/theme_string.h"
 #include "host/theme/theme_setup.h"
 #include "platform/theme/theme_dispatch.h"
 #include "platform/theme/theme_manager.h"
@@ -123,6 +124,28 @@ TEST(KzDlgWait, StaysUpUntilItsOpenerClosesItOnThePostedEnd) {
     made->DestroyElement();
     delete dialog;
     opener->Release();
+}
+
+// The page opens it with neither title nor text: the dialog then says what it is in words of its own.
+TEST(KzDlgWait, ShownWithoutTitleOrTextSaysItselfThatTheOperatorMustWait) {
+    IThemeControl* made = CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgWait");
+    auto* dialog = dynamic_cast<IKzDlgWait*>(made);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show("", "", 0);
+    auto* wait = dynamic_cast<CKzDlgWait*>(made);
+    char caption[128] = {};
+    GetWindowTextA(wait->GetSafeHwnd(), caption, sizeof caption);
+    const CString ownTitle =
+        HostLanguageText(framework_texts::kWaitTitle.key, framework_texts::kWaitTitle.fallback);
+    EXPECT_FALSE(ownTitle.IsEmpty());
+    EXPECT_EQ(CString(caption), ownTitle);
+    EXPECT_EQ(wait->GetText(),
+              HostLanguageText(framework_texts::kWaitText.key, framework_texts::kWaitText.fallback));
+    dialog->SetText("Searching");
+    EXPECT_EQ(wait->GetText(), "Searching");
+    dialog->Close();
+    made->DestroyElement();
+    delete dialog;
 }
 
 // A window under the wait dialog, and a worker's stream of posts that never lets the queue run dry.

@@ -34,9 +34,12 @@ class FileChange : public ToolFixture {
         return RunTool(ProgramFolder() + "RuraVivuza\\YwFileChange.exe", parameters);
     }
 
+    // Two recordings, with the recorder's table files that a cut writes beside them.
     void CutTwoFiles() {
         WriteFile(m_source + kVehicle + "\\ch01_080005.264", "first cut");
         WriteFile(m_source + kVehicle + "\\ch02_080005.264", "second cut");
+        WriteFile(m_source + kVehicle + "\\device.ini", "[Device]\r\n");
+        WriteFile(m_source + kVehicle + "\\files.txt", "Channel,Start,End,Type,Size,File;\r\n");
     }
 
     std::string m_source;
@@ -68,7 +71,7 @@ TEST_F(FileChange, WritesOnePlaceholderAviPerCutFileAndDeletesTheCutFiles) {
     ASSERT_EQ(Convert(Parameters()), 0);
 
     EXPECT_THAT(FilesBelow(m_output), ElementsAre("YwFileChange.log", "ch01_080005.avi", "ch02_080005.avi"));
-    EXPECT_THAT(FilesBelow(m_source), ElementsAre());
+    EXPECT_THAT(FilesBelow(m_source), ElementsAre(kVehicle + "\\device.ini", kVehicle + "\\files.txt"));
     const std::string avi = ReadFile(m_output + "ch01_080005.avi");
     ASSERT_GE(avi.size(), 12u);
     EXPECT_EQ(avi.substr(0, 4), "RIFF");
@@ -89,7 +92,8 @@ TEST_F(FileChange, KeepsTheCutFilesAndNeverOverwritesAnEarlierOutput) {
     EXPECT_EQ(ReadFile(m_output + "ch01_080005.avi"), "an earlier clip");
     EXPECT_TRUE(Exists(m_output + "ch01_080005_1.avi"));
     EXPECT_THAT(FilesBelow(m_source),
-                ElementsAre(kVehicle + "\\ch01_080005.264", kVehicle + "\\ch02_080005.264"));
+                ElementsAre(kVehicle + "\\ch01_080005.264", kVehicle + "\\ch02_080005.264",
+                            kVehicle + "\\device.ini", kVehicle + "\\files.txt"));
 }
 
 TEST_F(FileChange, RefusesMalformedCommandLinesAndWritesNothing) {
@@ -121,7 +125,7 @@ TEST_F(FileChange, RefusesMalformedCommandLinesAndWritesNothing) {
         EXPECT_EQ(Convert(malformed.parameters), 2) << malformed.what;
     }
     EXPECT_FALSE(Exists(m_output + "ch01_080005.avi"));
-    EXPECT_EQ(FilesBelow(m_source).size(), 2u);
+    EXPECT_EQ(FilesBelow(m_source).size(), 4u);
 }
 
 TEST_F(FileChange, TellsTheMessageWindowHowManyFilesItWrote) {
@@ -142,7 +146,7 @@ TEST_F(FileChange, FailsWhenToldToAndKeepsTheCutFiles) {
     EXPECT_EQ(Convert(Parameters("Yes", listener.Number())), 3);
 
     EXPECT_THAT(FilesBelow(m_output), ElementsAre("YwFileChange.log"));
-    EXPECT_EQ(FilesBelow(m_source).size(), 2u);
+    EXPECT_EQ(FilesBelow(m_source).size(), 4u);
     EXPECT_THAT(ReadFile(m_output + "YwFileChange.log"), HasSubstr("failed: told to fail"));
     MSG message{};
     ASSERT_TRUE(listener.Take(message));
@@ -150,8 +154,8 @@ TEST_F(FileChange, FailsWhenToldToAndKeepsTheCutFiles) {
 }
 
 TEST_F(FileChange, ReportsAFailureWhenThereIsNothingToConvert) {
-    WriteFile(m_source + "placeholder.txt", "");
-    DeleteFileA((m_source + "placeholder.txt").c_str());
+    // The recorder's table files alone are no recordings.
+    WriteFile(m_source + "files.txt", "Channel,Start,End,Type,Size,File;\r\n");
     EXPECT_EQ(Convert(Parameters()), 3);
     EXPECT_THAT(ReadFile(m_output + "YwFileChange.log"), HasSubstr("no cut files"));
     EXPECT_THAT(ReadFile(m_output + "YwFileChange.log"), Not(HasSubstr("done:")));

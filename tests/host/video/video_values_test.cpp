@@ -120,6 +120,32 @@ TEST(ChannelPicture, ShownMaskPixelatesItsRegionOnlyAndHiddenMaskLeavesThePictur
     }
 }
 
+// A window without video says so in its middle and shows its channel number in the corner, as one with
+// video does: the top band right of the number, where the video wall puts its window tools, stays bare.
+TEST(ChannelPicture, WithoutVideoTheNumberStaysInTheCornerAndTheNoticeInTheMiddle) {
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 300;
+    SPictureContent content;
+    content.channel = 0;
+    content.hasVideo = false;
+    CChannelPicture picture;
+    ASSERT_TRUE(picture.Render(kWidth, kHeight, content, SChannelMask()));
+    const COLORREF background = picture.GetPixel(kWidth - 1, kHeight - 1);
+    const auto drawnIn = [&](int left, int top, int right, int bottom) {
+        int drawn = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                drawn += picture.GetPixel(x, y) != background ? 1 : 0;
+            }
+        }
+        return drawn;
+    };
+    const int numberHeight = kHeight / 9;
+    EXPECT_GT(drawnIn(0, 0, kWidth / 4, numberHeight + numberHeight / 2), 0);
+    EXPECT_EQ(drawnIn(kWidth / 4, 0, kWidth, kHeight / 3), 0);
+    EXPECT_GT(drawnIn(0, kHeight / 3, kWidth, kHeight * 2 / 3), 0);
+}
+
 TEST(ChannelPicture, MaskRegionsInPercentAreClampedAndOrdered) {
     const RECT reversed = MaskRegionToPixels(RECT{80, 90, 20, -10}, 200, 100);
     EXPECT_EQ(reversed.left, 40);

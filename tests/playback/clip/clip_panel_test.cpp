@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/model/class_object.h"
 #include "frame/model/ref_ptr.h"
+#include "frame/theme_text.h"
 #include "host/client/user_clip_config.h"
 #include "host/theme/element_builder.h"
 #include "host/theme/theme_setup.h"
@@ -136,6 +138,17 @@ TEST_F(ClipPanel, ShowsWhenBothMarksAreSet) {
     EXPECT_EQ(marking->GetCheckState(), 0);
     Click("ClipConfigCancel");
     EXPECT_EQ(Child<IThemeEleTextBlock>("ClipConfigMarkDone")->GetText(), " ");
+}
+
+// A clip asked for from a list row needs the client's dialog, which this program lacks: the operator
+// is told.
+TEST_F(ClipPanel, AListRowsClipWithoutTheClientsDialogIsReportedAsFailed) {
+    playback_test::CMessageAnswerer answerer;
+    m_clip.ShowClipConfig(At(8, 0), At(8, 10), {0});
+    EXPECT_TRUE(m_engine.clips.empty());
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_OperationFaild").GetString()});
+    EXPECT_EQ(answerer.Captions(), std::vector<std::string>{GetThemeText("Sys_Clip").GetString()});
+    EXPECT_EQ(m_clip.IsConfigOpen(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/model/ref_ptr.h"
+#include "frame/theme_text.h"
 #include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/theme/button_lists.h"
@@ -45,6 +46,17 @@ SKzSearchFile Recording(int channel, int hour, const std::string& path) {
     return file;
 }
 
+// Opened by class name as its opener does, over four channels of the files, and shown.
+TRefPtr<IThemeControl> OpenDialog(std::vector<SKzSearchFile>& files) {
+    TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
+        CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+    if (auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get())) {
+        dialog->SetRecordedFiles(&files, 4);
+        dialog->Show();
+    }
+    return window;
+}
+
 // The dialog opened by class name over the program folder's markup and the real segment library.
 TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
@@ -63,12 +75,9 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     const std::string log = ProgramFolder() + "Reelgate.log";
     const std::string logBefore = test_support::ReadTextFile(log);
 
-    const TRefPtr<IThemeControl> window = TRefPtr<IThemeControl>::Adopt(
-        CThemeManager::GetThemeManger()->InstanceThemeWindow("CKzDlgConfigQrt"));
+    const TRefPtr<IThemeControl> window = OpenDialog(files);
     auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get());
     ASSERT_NE(dialog, nullptr) << theme_setup::LastMarkupError();
-    dialog->SetRecordedFiles(&files, 4);
-    dialog->Show();
     auto* channels = dynamic_cast<IUserRadioButtonList*>(dialog->FindElement("UserRadioButtonList"));
     auto* segments = dynamic_cast<IUserCheckButtonList*>(dialog->FindElement("UserCheckButtonList"));
     auto* address = dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Ip"));
@@ -83,7 +92,7 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     segments->SetItemCheck("Data_2", 1);
     segments->SetItemCheck("Data_3", 1);
     address->SetEditText("127.0.0.1");
-    for (const char* refused : {"0", "x8000"}) {
+    for (const char* refused : {"0", "x8000", "-80", "65536", "4294975296"}) {
         port->SetEditText(refused);
         Click(dialog, "Ok");
         EXPECT_EQ(dialog->GetDialogResult(), 0) << refused;
@@ -91,7 +100,11 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     port->SetEditText("8000abc");
     Click(dialog, "Ok");
     EXPECT_EQ(dialog->GetDialogResult(), 1);
-    EXPECT_EQ(answerer.Count(), 2);
+    EXPECT_EQ(answerer.Count(), 5);
+    CString wrongPort;
+    wrongPort.Format("%s: %s", GetThemeText("Sys_DataWrong").GetString(),
+                     GetThemeText("Sys_Port").GetString());
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>(5, wrongPort.GetString()));
 
     // The library's record lives in the program folder and keeps the calls of earlier runs.
     const std::string calls = test_support::ReadTextFile(log).substr(logBefore.size());
@@ -100,6 +113,41 @@ TEST(SegmentDialog, HandsEachTickedSegmentOfTheChosenChannelToTheLibraryOnce) {
     EXPECT_EQ(CountOf(calls, folder + "segment3.264; ip=127.0.0.1; port=8000; accepted"), 1);
     EXPECT_EQ(CDataEnvironment::GetData()->GetIniData("Wmt", "Port", 0), 8000);
     dialog->DestroyElement();
+}
+
+// A library of the same name found elsewhere on the search path is not the client's: nothing is handed
+// to it, and the operator is told.
+TEST(SegmentDialog, UsesOnlyTheLibraryOfTheProgramFolder) {
+    theme_setup::SetResourcesFolder(test_support::ProgramThemeFolder());
+    const std::string folder = test_support::MakeTempFolder("segment-library");
+    const std::string library = ProgramFolder() + "Reelgate.dll";
+    const std::string elsewhere = folder + "Reelgate.dll";
+    DeleteFileA(elsewhere.c_str());
+    ASSERT_NE(MoveFileA(library.c_str(), elsewhere.c_str()), 0);
+    SetDllDirectoryA(folder.c_str());
+    const std::string recording = folder + "segment.264";
+    test_support::WriteTextFile(recording, "recording");
+    std::vector<SKzSearchFile> files{Recording(0, 8, recording)};
+    const std::string log = folder + "Reelgate.log";
+    {
+        const TRefPtr<IThemeControl> window = OpenDialog(files);
+        auto* dialog = dynamic_cast<CKzDlgConfigQrt*>(window.Get());
+        ASSERT_NE(dialog, nullptr) << theme_setup::LastMarkupError();
+        dynamic_cast<IUserCheckButtonList*>(dialog->FindElement("UserCheckButtonList"))
+            ->SetItemCheck("Data_0", 1);
+        dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Ip"))->SetEditText("127.0.0.1");
+        dynamic_cast<IThemeControlEdit*>(dialog->FindElement("Port"))->SetEditText("8000");
+        playback_test::CMessageAnswerer answerer;
+        Click(dialog, "Ok");
+        EXPECT_EQ(dialog->GetDialogResult(), 0);
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_OperationFaild").GetString()});
+        dialog->DestroyElement();
+    }
+    SetDllDirectoryA(nullptr);
+    MoveFileA(elsewhere.c_str(), library.c_str());
+    EXPECT_EQ(test_support::ReadTextFile(ProgramFolder() + "Reelgate.log").find(recording),
+              std::string::npos);
+    EXPECT_EQ(test_support::ReadTextFile(log).find(recording), std::string::npos);
 }
 
 }  // namespace

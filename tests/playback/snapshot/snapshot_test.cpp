@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "frame/device_folder_name.h"
+#include "frame/model/class_object.h"
+#include "frame/theme_text.h"
+#include "host/client/client_dialogs.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
+#include "platform/data/system_api.h"
 #include "platform/theme/theme_events.h"
 #include "playback/snapshot/playback_save_image.h"
 #include "playback/snapshot/screen_bitmap.h"
@@ -13,8 +17,12 @@
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/scripted_engine.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/thread_window_watcher.h"
 
 namespace {
+
+// The client's snapshot result dialog, as the client registers it.
+IDVRClassObjectImp<CKzDlgSaveImage> g_resultDialog("CKzDlgSaveImage", "IKzDlgSaveImage");
 
 using playback_test::CMessageAnswerer;
 using screen_bitmap::SBitmapLayout;
@@ -29,6 +37,17 @@ uint32_t Field(const std::string& bytes, size_t offset, size_t size) {
 
 bool Exists(const CString& path) {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM texts) {
+    char className[32] = {};
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "STATIC") == 0) {
+        char text[1024] = {};
+        GetWindowTextA(child, text, sizeof text);
+        reinterpret_cast<std::vector<std::string>*>(texts)->push_back(text);
+    }
+    return TRUE;
 }
 
 TEST(ScreenBitmap, TheLayoutFollowsTheDisplayDepth) {
@@ -65,6 +84,15 @@ TEST(ScreenBitmap, APictureClippedToTheScreenIsWrittenWholeAndAFailureLeavesNoFi
     const SBitmapLayout layout = screen_bitmap::LayoutFor(static_cast<int>(Field(bytes, 28, 2)), 30, 20);
     EXPECT_EQ(Field(bytes, 10, 4), 54 + layout.colourTableBytes);
     EXPECT_EQ(bytes.size(), layout.FileBytes());
+    // At 32 bits, readers take the fourth byte of a pixel for its opacity: the screen's 0 would make the
+    // picture transparent.
+    if (layout.bitsPerPixel == 32) {
+        size_t transparent = 0;
+        for (size_t at = 54 + 3; at < bytes.size(); at += 4) {
+            transparent += static_cast<unsigned char>(bytes[at]) != 0xFF ? 1 : 0;
+        }
+        EXPECT_EQ(transparent, 0U);
+    }
 
     EXPECT_FALSE(screen_bitmap::GrabScreenRect(RECT{-50, -50, -10, -10}).GetSafeHandle());
     const std::string empty = folder + "empty.bmp";
@@ -77,6 +105,8 @@ class Snapshot : public ::testing::Test {
   protected:
     void SetUp() override {
         m_root = test_support::MakeTempFolder("snapshot").c_str();
+        m_folder = m_root + "config\\SaveImage\\";
+        CFSystemApi::DirDelete(m_folder);
         SDataEnvironmentPaths paths;
         paths.user = m_root + "user\\";
         paths.configMain = m_root + "config\\";
@@ -90,7 +120,6 @@ class Snapshot : public ::testing::Test {
         // No result dialog of the client here: results come in message boxes.
         m_taker.Init(&m_engine, nullptr, "NoSuchDialog");
         m_taker.SetName("Bus12");
-        m_folder = m_root + "config\\SaveImage\\";
     }
     void TearDown() override { CKzDataInfo::GetData()->EnableOperationLog(0); }
 
@@ -154,6 +183,72 @@ TEST_F(Snapshot, EveryChannelModeSavesEachChannelAndListsWhatFailed) {
     m_taker.Capture(0);
     EXPECT_EQ(LastLogDetail().Right(6), ": 1 3 ");  // nothing saved: no entry
     EXPECT_EQ(answerer.Count(), 2);
+}
+
+// Two channels in one paused second, and the numbered mode's channel 1 beside the all-channels mode's
+// first file, would share a name: each picture gets a file of its own, and each result names it.
+TEST_F(Snapshot, NoSnapshotOverwritesAnotherAndEachResultNamesItsOwnFile) {
+    CMessageAnswerer answerer;
+    m_taker.Capture(1);
+    m_taker.Capture(2);
+    Environment().SetIniDataUser("Playback", "SaveImage_Range", 1);
+    m_taker.Capture(1);
+    Environment().SetIniDataUser("Playback", "SaveImage_Range", 0);
+    Environment().SetIniDataUser("Playback", "SaveImage_All", 1);
+    m_engine.failingChannels = {1, 2, 3};
+    m_taker.Capture(0);
+    const std::vector<CString> expected = {
+        m_folder + "PB_Bus12_20130608090503.bmp",
+        m_folder + "PB_Bus12_20130608090503_2.bmp",
+        m_folder + "PB_Bus12_01_20130608090503.bmp",
+        m_folder + "PB_Bus12_01_20130608090503_2.bmp",
+    };
+    ASSERT_EQ(m_engine.capturedPaths.size(), 7U);
+    EXPECT_EQ(std::vector<CString>(m_engine.capturedPaths.begin(), m_engine.capturedPaths.begin() + 4),
+              expected);
+    const CString ok = GetThemeText("Sys_OperationOk");
+    const CString channel = GetThemeText("Sys_Channel");
+    CString partial;
+    partial.Format("%s\n%s: 1 \n\n%s\n%s: 2 3 4 ", ok.GetString(), channel.GetString(),
+                   GetThemeText("Sys_OperationFaild").GetString(), channel.GetString());
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{(ok + "\n" + expected[0]).GetString(),
+                                                          (ok + "\n" + expected[1]).GetString(),
+                                                          ok.GetString(), partial.GetString()}));
+}
+
+TEST_F(Snapshot, AFolderSetWithoutItsBackslashStillHoldsTheFiles) {
+    Environment().SetIniDataUser("System", "SaveImage", m_root + "shots");
+    CMessageAnswerer answerer;
+    m_taker.Capture(0);
+    ASSERT_EQ(m_engine.capturedPaths.size(), 1U);
+    EXPECT_EQ(m_engine.capturedPaths[0], m_root + "shots\\PB_Bus12_20130608090503.bmp");
+}
+
+// The client's result dialog is made once and shown for every snapshot.
+TEST_F(Snapshot, TheClientsResultDialogNamesTheFileJustWritten) {
+    CPlaybackSaveImage taker;
+    taker.Init(&m_engine, nullptr, "CKzDlgSaveImage");
+    taker.SetName("Bus12");
+    std::vector<std::string> shownPaths;
+    for (int channel : {1, 2}) {
+        bool answered = false;
+        test_support::CThreadWindowWatcher operatorAtTheScreen(10000, [&](HWND window) {
+            std::vector<std::string> texts;
+            EnumChildWindows(window, &CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+            // The dialog shows the message, then the path.
+            if (answered || texts.size() != 2) {
+                return;
+            }
+            answered = true;
+            shownPaths.push_back(texts[1]);
+            PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        taker.Capture(channel);
+        EXPECT_FALSE(operatorAtTheScreen.GaveUp());
+    }
+    ASSERT_EQ(m_engine.capturedPaths.size(), 2U);
+    EXPECT_EQ(shownPaths, (std::vector<std::string>{m_engine.capturedPaths[0].GetString(),
+                                                    m_engine.capturedPaths[1].GetString()}));
 }
 
 TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/theme/framework_texts.h"
+#include "host/theme/theme_string.h"
+
 namespace {
 
 // How often the watch looks at the windows.
@@ -20,8 +23,12 @@ bool HasClass(HWND window, const char* name) {
     return std::strcmp(className, name) == 0;
 }
 
-bool HasTitle(HWND window) {
-    return GetWindowTextLengthA(window) > 0;
+// A wait dialog, or what looks like one from outside: a message box without a caption, or the wait
+// dialog itself, with no title or the one of its own (waitTitle) that it shows when its opener gives none.
+bool LooksLikeAWait(HWND window, const std::string& waitTitle) {
+    char title[128] = {};
+    GetWindowTextA(window, title, sizeof title);
+    return title[0] == '\0' || waitTitle == title;
 }
 
 BOOL CALLBACK CollectShown(HWND window, LPARAM context) {
@@ -63,7 +70,10 @@ std::string DescribeShownWindows() {
 }  // namespace
 
 CModalWatch::CModalWatch(DWORD uiThread, DWORD waitLimitMs)
-    : m_uiThread(uiThread), m_waitLimitMs(waitLimitMs) {
+    : m_uiThread(uiThread),
+      m_waitLimitMs(waitLimitMs),
+      m_waitTitle(HostLanguageText(framework_texts::kWaitTitle.key, framework_texts::kWaitTitle.fallback)
+                      .GetString()) {
     m_stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     m_thread = std::make_unique<test_support::WorkerThread>([this] { Watch(); });
 }
@@ -108,12 +118,12 @@ void CModalWatch::Look() {
             if (window == main) {
                 continue;
             }
-            // From outside, a message box without a caption looks like a wait dialog: both are theme
-            // windows without a title. Each counts towards a hang while it is up, and each that takes
-            // input (a message box shown over a wait, say) is told to close after the grace time: a
-            // message box closes, a wait takes no notice.
+            // From outside, a message box without a caption looks like a wait dialog. Each counts
+            // towards a hang while it is up, and each that takes input (a message box shown over a
+            // wait, say) is told to close after the grace time: a message box closes, a wait takes no
+            // notice.
             const bool themeDialog = HasClass(window, kThemeWindowClass);
-            if (themeDialog && !HasTitle(window)) {
+            if (themeDialog && LooksLikeAWait(window, m_waitTitle)) {
                 auto known = std::find_if(m_waitDialogs.begin(), m_waitDialogs.end(),
                                           [&](const SWaitDialog& dialog) { return dialog.window == window; });
                 if (known == m_waitDialogs.end()) {

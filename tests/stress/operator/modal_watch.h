@@ -11,7 +11,8 @@
 
 // Watches the windows of the UI thread from a thread of its own while a test drives the client.
 //
-// A wait dialog is a theme window without a title (other than the main window). One that
+// A wait dialog is a theme window without a title, or with the one it shows when its opener gives
+// none (other than the main window); the watch is made on the UI thread, where it reads that title. One that
 // is still up after the limit is a hang that the operator cannot end (the dialog has no way to close):
 // the watch prints the windows shown and what the run tells it (SetReport), and ends the process with
 // kHangExitCode, so that a hang fails at once rather than at the test's time-out. Any other
@@ -47,6 +48,7 @@ class CModalWatch {
 
     DWORD m_uiThread;
     DWORD m_waitLimitMs;
+    const std::string m_waitTitle;
     std::atomic<HWND> m_mainWindow{nullptr};
     std::atomic<int> m_dismissed{0};
     // Watch thread only: the window in the way, seen since m_straySince, and the last one told to close,

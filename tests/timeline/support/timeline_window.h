@@ -1,6 +1,8 @@
 #pragma once
 // What the tests of the time-line's window share: the test day, a listener that keeps what the
-// time-line reports, and the picture a window paints. UI thread.
+// time-line reports, the picture a window paints and a time-line on a window of its own. UI thread.
+
+#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
@@ -68,6 +70,38 @@ class CPaintedPicture {
     CDC m_memory;
     CBitmap m_bitmap;
     HGDIOBJ m_previous = nullptr;
+};
+
+inline LPARAM Point(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+// A time-line on a window of its own, on the test day.
+class TimelineWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_parent.CreateEx(0, nullptr, "time-line test", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                          nullptr);
+        ASSERT_TRUE(m_timeline.Create(&m_parent));
+        m_timeline.MoveWindow(0, 0, kWidth, kHeight);
+        m_timeline.SetDayRange(At(0, 0, 0), At(23, 59, 59));
+        m_timeline.SetListener(&m_log);
+        m_timeline.SetCurrentTime(At(0, 0, 0));
+        m_timeline.SelectTab("", 1);
+    }
+    void TearDown() override {
+        m_timeline.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+    COLORREF PixelAt(int x, int y) { return CPaintedPicture(m_timeline).Pixel(x, y); }
+
+    int CountColour(COLORREF colour, int fromX, int toX) {
+        return CPaintedPicture(m_timeline).Count(colour, fromX, toX);
+    }
+
+    CWnd m_parent;
+    CControlPlayer m_timeline;
+    CListenerLog m_log;
 };
 
 }  // namespace timeline_test
