@@ -10,6 +10,8 @@ class ICanStatePanel {
     virtual void SetBlackBoxData(CBlackBoxData* data) = 0;
     // Shows the states at that play time; the same time twice changes nothing.
     virtual void SetTime(COleDateTime time) = 0;
+    // Shows no state at all, as before any data: the states of a day left are no longer true.
+    virtual void ClearStates() = 0;
 
   protected:
     ~ICanStatePanel() = default;

@@ -58,6 +58,18 @@ class ThreadEventData {
         return payload;
     }
 
+    // As Take, but a borrowed pointer passes to the caller too: for a payload that a sender outside the
+    // module could only set with the event's plain SetData and that its receiver frees all the same.
+    template <class T>
+    std::unique_ptr<T> TakePassed() {
+        if (m_free != nullptr) {
+            return Take<T>();
+        }
+        std::unique_ptr<T> payload(static_cast<typename std::unique_ptr<T>::pointer>(m_pointer));
+        m_pointer = nullptr;
+        return payload;
+    }
+
     void Reset() {
         if (m_free != nullptr) {
             m_free(m_pointer);

@@ -97,6 +97,11 @@ class Event_Thread_End : public IThemeEvent {
     std::unique_ptr<T> TakeData() {
         return m_data.template Take<T>();
     }
+    // Takes what a client module set with SetData as well: such a payload is the receiver's to free.
+    template <class T>
+    std::unique_ptr<T> TakePassedData() {
+        return m_data.template TakePassed<T>();
+    }
 
   private:
     CString m_threadName;

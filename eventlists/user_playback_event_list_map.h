@@ -10,6 +10,8 @@ class CUserPlaybackEventList_Map : public IUserPlaybackEventList, public IKzMapO
     IThemeElement* GetElement() override;
     void SetPlaybackData(IPlaybackData* data) override { m_data = data; }
     void Clear() override;
+    // The day left takes its marker and track with it.
+    void ClearOneDay() override { Clear(); }
     void SetEventMsg(IUserPlaybackEventMsg* msg) override { m_eventMsg = msg; }
     void OnDayLoaded(int year, int month, int day) override;
     void OnBlackFileLoaded() override;

@@ -71,6 +71,15 @@ void CUserCanState::SetBlackBoxData(CBlackBoxData* data) {
     }
 }
 
+void CUserCanState::ClearStates() {
+    m_lastTime = COleDateTime(0.0);
+    for (SCanStateSignal& signal : m_signals) {
+        signal.button->SetIsEnabled(false);
+        signal.button->SetCheckState(0);
+    }
+    UpdateLayout();
+}
+
 void CUserCanState::SetTime(COleDateTime time) {
     if (m_data == nullptr || SameTime(time, m_lastTime)) {
         return;

@@ -28,6 +28,7 @@ class CUserCanState : public CThemeControlUserImp<CUserCanState>, public ICanSta
 
     void SetBlackBoxData(CBlackBoxData* data) override;
     void SetTime(COleDateTime time) override;
+    void ClearStates() override;
 
     const std::vector<SCanStateSignal>& Signals() const { return m_signals; }
 

@@ -99,10 +99,6 @@ void CPlaybackScrollBarTime::Init(IThemeElement* root, IKzCtrlSlider* slider) {
         m_scrollBar->SetPage(kLastSecondOfDay);
         m_scrollBar->SetSliderValue(0);
     }
-    // Before any day the time-line shows the whole day.
-    if (m_zoomLabel != nullptr) {
-        SetElementText(m_zoomLabel, GetThemeText("Sys_24H", "24H"));
-    }
 }
 
 void CPlaybackScrollBarTime::SetDay(COleDateTime start, COleDateTime end) {

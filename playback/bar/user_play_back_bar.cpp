@@ -458,10 +458,8 @@ void CUserPlayBackBar::SetClipMode(int on) {
     if (on != 0 && StateOf(m_current) == EPlayState::Playing) {
         m_current->Pause(1);
     }
-    // Posted: the page hears of it after this call returns.
-    if (m_pageData != nullptr && m_pageData->GetOwner() != nullptr) {
-        PostThemeEvent(new Event_CKzPlayBackBar_Clip(on), m_pageData->GetOwner()->GetElement());
-    }
+    // Posted: the bar's handlers, the page among them, hear of it after this call returns.
+    PostThemeEvent(new Event_CKzPlayBackBar_Clip(on), this);
     if (m_controls != nullptr) {
         m_controls->SetClipMode(on);
     }
@@ -488,6 +486,16 @@ void CUserPlayBackBar::GiveClipRange() {
 
 int CUserPlayBackBar::OnEvent(IThemeEvent* event) {
     if (event == nullptr || (m_clip != nullptr && m_clip->OnThemeEvent(event) == 1)) {
+        return 0;
+    }
+    // The bar's own clip event, posted to itself, goes on to its handlers; the bar is one of them and
+    // hears it once more, from within this call.
+    if (dynamic_cast<Event_CKzPlayBackBar_Clip*>(event) != nullptr) {
+        if (!m_firingClip) {
+            m_firingClip = true;
+            FireEvent(event);
+            m_firingClip = false;
+        }
         return 0;
     }
     if (OnButtonClick(event) != 0 || OnSliderChange(event) != 0) {
@@ -614,11 +622,7 @@ void CUserPlayBackBar::Play() {
         return;
     }
     Event_CKzPlayBackBar_BeforeClick before("Play");
-    if (m_pageData != nullptr && m_pageData->GetOwner() != nullptr) {
-        m_pageData->GetOwner()->GetElement()->OnEvent(&before);
-    } else {
-        FireEvent(&before);
-    }
+    FireEvent(&before);
 }
 
 void CUserPlayBackBar::ClipOn() {
@@ -651,11 +655,7 @@ void CUserPlayBackBar::ClipEx() {
 
 void CUserPlayBackBar::OnClipEnd() {
     Event_CKzPlayBackBar_Refresh refresh(kRefreshAfterClip);
-    if (m_pageData != nullptr && m_pageData->GetOwner() != nullptr) {
-        m_pageData->GetOwner()->GetElement()->OnEvent(&refresh);
-    } else {
-        FireEvent(&refresh);
-    }
+    FireEvent(&refresh);
     SetClipMode(0);
 }
 
@@ -809,11 +809,7 @@ void CUserPlayBackBar::MoveTo(COleDateTime time) {
     }
     m_dragging = 0;
     Event_CKzPlayBackBar_MoveTo move(time);
-    if (m_pageData != nullptr && m_pageData->GetOwner() != nullptr) {
-        m_pageData->GetOwner()->GetElement()->OnEvent(&move);
-    } else {
-        FireEvent(&move);
-    }
+    FireEvent(&move);
     SeekTo(time);
 }
 

@@ -142,6 +142,7 @@ class CUserPlayBackBar : public IKzVideoPlaybackObserver,
     COleDateTime m_lastPlayTime;
     int m_resumeAfterScroll = 0;
     int m_closing = 0;
+    bool m_firingClip = false;  // the posted clip event is being fired to the handlers
     int m_jumpBackSeconds = 5;
     std::unique_ptr<IPlaybackImageBuffer> m_buffer;
     std::unique_ptr<IPlaybackScrollBarTime> m_scrollBar;

@@ -83,6 +83,7 @@ int CUserPlayBackMain::OnEvent(IThemeEvent* event) {
             // choice of the day before is kept, but the new day's data must still be fetched.
             const bool ready = m_dayStarted && !m_device.channels.empty();
             if (m_bar != nullptr && (StateOf(player) == EPlayState::Paused || ready)) {
+                RefetchStoppedBlackBox();
                 m_bar->RestartPlay();
             } else {
                 StartDayPlayback();
@@ -247,6 +248,7 @@ int CUserPlayBackMain::PlayStateChange(int oldState, int newState) {
             m_canPanel->SetBlackBoxData(nullptr);
         }
         m_thread.Stop();
+        m_blackBoxStopped = m_dayStarted;
         if (m_slider != nullptr) {
             m_slider->EndLoading();
         }
@@ -261,6 +263,20 @@ int CUserPlayBackMain::PlayStateChange(int oldState, int newState) {
         ShowPane(1);
     }
     return 0;
+}
+
+// Stop ended the day's download and took the data from the tabs and the CAN-bus panel; the end of a
+// new download gives it back to them all.
+void CUserPlayBackMain::RefetchStoppedBlackBox() {
+    if (!m_blackBoxStopped) {
+        return;
+    }
+    m_blackBoxStopped = false;
+    if (m_fileSource != 0) {
+        m_thread.SetTimeRange(m_device.dayStart, m_device.dayEnd);
+    } else {
+        m_thread.StartBlackFile();
+    }
 }
 
 void CUserPlayBackMain::PlayNextArchiveDay() {

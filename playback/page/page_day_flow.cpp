@@ -68,16 +68,23 @@ void CUserPlayBackMain::ClearData() {
     OutputDebugStringA("\nKz_Playback: CUserPlayBackMain::ClearData");
     m_device = SPlaybackDevice{};
     m_dayStarted = false;
+    m_blackBoxStopped = false;
     if (m_calendar != nullptr) {
         m_calendar->Clear();
     }
     ClearOneDay();
+    m_thread.SetSource(nullptr);
     ForEachFollower([](IUserPlaybackEventList* follower) { follower->Clear(); });
 }
 
 void CUserPlayBackMain::ClearOneDay() {
-    ForEachFollower([](IUserPlaybackEventList* follower) { follower->ClearOneDay(); });
+    // The workers first: a log search that ends meanwhile must find its day already left.
     m_thread.Stop();
+    if (m_canPanel != nullptr) {
+        m_canPanel->SetBlackBoxData(nullptr);
+        m_canPanel->ClearStates();
+    }
+    ForEachFollower([](IUserPlaybackEventList* follower) { follower->ClearOneDay(); });
     // The day left behind drops its pending events, the end that would close its wait among them (a
     // source chosen while the day's search ran). The next day's search opens a wait of its own.
     CloseWaitDlg();
@@ -199,6 +206,7 @@ void CUserPlayBackMain::OnCalendarNotify() {
 void CUserPlayBackMain::SetDay(int year, int month, int day) {
     ClearOneDay();
     m_dayStarted = false;
+    m_blackBoxStopped = false;
     m_day = COleDateTime(year, month, day, 0, 0, 0);
     m_lastPlayTime = m_day;
     if (m_sourceKind != ESourceKind::None) {
@@ -297,7 +305,7 @@ void CUserPlayBackMain::OnThreadEnd(Event_Thread_End& event) {
                 ShowMessageBox(GetThemeText("Sys_OperationFaild"), GetThemeText("Sys_Search"));
             }
         } else {
-            const auto block = event.TakeData<SDayListBlock>();
+            const auto block = event.TakePassedData<SDayListBlock>();
             if (block == nullptr || block->days.empty()) {
                 ShowMessageBox(GetThemeText("Sys_NoData"));
             } else {
@@ -409,9 +417,10 @@ int CUserPlayBackMain::StartDayPlayback() {
     }
     m_thread.SetDownloadMode(config.downloadMode);
     m_thread.SetBlackBoxEnabled(config.downloadBlackBox);
-    if (m_thread.GetBlackBoxReady() == 0) {
+    if (m_thread.GetBlackBoxReady() == 0 || m_blackBoxStopped) {
         m_thread.StartBlackFile();
     }
+    m_blackBoxStopped = false;
     m_device.channels = config.channels;
     m_dayStarted = true;
     if (!m_device.channels.empty() && m_bar != nullptr) {

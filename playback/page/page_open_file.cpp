@@ -299,7 +299,9 @@ void CUserPlayBackMain::OnOpenFileGps() {
     int segmentLast = -1;
     int previous = first;
     int current = data->GetDataBySuoyinNext(previous, id, value, time);
+    int lastRead = current;
     while (current != kNoSample) {
+        lastRead = current;
         if (segmentFirst == -1) {
             segmentFirst = current;
         }
@@ -313,12 +315,16 @@ void CUserPlayBackMain::OnOpenFileGps() {
             segmentFirst = -1;
             segmentLast = -1;
         }
+        if (current >= last) {
+            break;  // nothing lies beyond the last sample, not even an empty second to read
+        }
         previous = current + 1;
         current = data->GetDataBySuoyinNext(previous, id, value, time);
     }
+    // The open run ends on the last sample read.
     if (segmentFirst != -1 && m_slider != nullptr) {
         m_slider->AddChannelItem("Tab_Channel", 0, data->GetTimeByTimeIndex(segmentFirst),
-                                 data->GetTimeByTimeIndex(previous), 0);
+                                 data->GetTimeByTimeIndex(lastRead), 0);
     }
     CopyFixedText(m_device.name, "Title");
     const COleDateTime day = data->GetTimeByTimeIndex(first);

@@ -59,6 +59,9 @@ CUserPlayBackMain::CUserPlayBackMain()
 
 CUserPlayBackMain::~CUserPlayBackMain() {
     EndWorkersAndTimer();
+    if (m_messageSubject != nullptr) {
+        m_messageSubject->DelObject(static_cast<IKzNetDeviceObserver*>(this));
+    }
     if (m_data != nullptr) {
         m_data->GetSubject().DelObject(this);
     }
@@ -80,6 +83,11 @@ int CUserPlayBackMain::CreateElement(IThemeElement* parent) {
     m_bar = FindChild<IPlaybackBar>(this, "PlayBackBar");
     if (m_bar != nullptr) {
         AddEventList(m_bar->GetFollower());
+    }
+    // The bar fires its own events to its handlers, the page among them.
+    m_barElement = FindElement("PlayBackBar");
+    if (m_barElement != nullptr) {
+        m_barElement->AddEventHander(this);
     }
     m_slider = FindChild<IKzCtrlSlider>(this, "PlaySlider");
     m_hideBottom = FindChild<IThemeControlButton>(this, "HideBottom");
@@ -131,6 +139,10 @@ int CUserPlayBackMain::DestroyElement() {
         }
     }
     DelEventHander(this);
+    if (m_barElement != nullptr) {
+        m_barElement->DelEventHander(this);
+        m_barElement = nullptr;
+    }
     return CThemeControlUserImp<CUserPlayBackMain>::DestroyElement();
 }
 
@@ -143,8 +155,9 @@ void CUserPlayBackMain::Arrange(CRect rect) {
 
 int CUserPlayBackMain::Init(IKzClientHost* host, IKzTreeHost* treeHost) {
     if (host != nullptr) {
-        if (CFMessageSubject* subject = host->GetMessageSubject()) {
-            subject->AddObject(static_cast<IKzNetDeviceObserver*>(this));
+        m_messageSubject = host->GetMessageSubject();
+        if (m_messageSubject != nullptr) {
+            m_messageSubject->AddObject(static_cast<IKzNetDeviceObserver*>(this));
         }
         m_data = host->GetDataInfo();
     }
@@ -291,7 +304,7 @@ int CUserPlayBackMain::OnNetDeviceChange(CString /*device*/) {
 }
 
 int CUserPlayBackMain::DataChangeBefore(EKzDataType type, EKzDataCmdType /*command*/, CString key) {
-    if (static_cast<int>(type) == static_cast<int>(m_sourceKind) && key == m_device.id) {
+    if (static_cast<int>(type) == m_device.dataType && key == m_device.id) {
         ClearData();
     }
     return 1;

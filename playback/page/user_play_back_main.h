@@ -157,6 +157,7 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     void ShowBottomArea(int show);
     int OnClick(IThemeEvent* event);
     void PlayNextArchiveDay();
+    void RefetchStoppedBlackBox();
 
     // Opening files. The chooser offers the extensions of the user's file-type table.
     void ChooseFile();
@@ -195,10 +196,13 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     IKzDlgWait* m_waitDialog = nullptr;
     IUserCalendarSearchMain* m_calendar = nullptr;
     IPlaybackBar* m_bar = nullptr;
+    IThemeElement* m_barElement = nullptr;  // the bar as the element whose events the page hears
     IKzDataTree* m_tree = nullptr;
     IKzCtrlSlider* m_slider = nullptr;
     ICanStatePanel* m_canPanel = nullptr;
     CKzDataInfo* m_data = nullptr;
+    // Where the page listens for network-device messages, from Init until it goes.
+    CFMessageSubject* m_messageSubject = nullptr;
     IUserPlaybackPane* m_pane = nullptr;
     IKzVideoWall* m_wall = nullptr;
     SPlaybackDevice m_device;
@@ -209,6 +213,8 @@ class CUserPlayBackMain : public CThemeControlUserImp<CUserPlayBackMain>,
     int m_automaticDay = 0;
     // The day's playback was started (channels chosen, its download begun); Play then only resumes.
     bool m_dayStarted = false;
+    // The player was stopped after the day started, and its black-box download with it.
+    bool m_blackBoxStopped = false;
     int m_shown = 0;
     bool m_elementCreated = false;
     // One tick 500 ms after each activation, for the device tree's second refresh; made at the first

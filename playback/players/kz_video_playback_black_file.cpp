@@ -26,6 +26,7 @@ CKzVideoPlaybackBlackFile& CKzVideoPlaybackBlackFile::operator=(const CKzVideoPl
     m_gpsYId = other.m_gpsYId;
     m_speed = other.m_speed;
     m_data = other.m_data;
+    m_playedToEnd = other.m_playedToEnd;
     return *this;
 }
 
@@ -89,6 +90,14 @@ int CKzVideoPlaybackBlackFile::Play() {
         m_state = EPlayState::Playing;
         SetSpeed(m_speed);
         NotifyPlayStateChange(*this, static_cast<int>(old), static_cast<int>(m_state));
+        // Stopped, the player stands on a sample that is shown first; the ticks go on from it.
+        if (old == EPlayState::Stopped && m_data != nullptr) {
+            if (m_playedToEnd) {
+                m_currentIndex = FirstIndex(m_gpsXId);
+            }
+            ReportIndex(m_currentIndex);
+        }
+        m_playedToEnd = false;
     }
     ArmTimer();
     return 1;
@@ -99,9 +108,20 @@ int CKzVideoPlaybackBlackFile::Stop() {
         ChangeState(EPlayState::Stopped);
     }
     KillTimer();
+    m_playedToEnd = false;
     m_currentIndex = FirstIndex(m_gpsXId);
     m_currentTime = TimeOfIndex(m_currentIndex);
     return 1;
+}
+
+void CKzVideoPlaybackBlackFile::StopAtLastSample() {
+    KillTimer();
+    m_playedToEnd = true;
+    m_currentIndex = LastIndex(m_gpsXId);
+    m_currentTime = TimeOfIndex(m_currentIndex);
+    ChangeState(EPlayState::Stopped);
+    // After the state, whose observers may move their time elsewhere on a stop.
+    ReportIndex(m_currentIndex);
 }
 
 int CKzVideoPlaybackBlackFile::Pause(int on) {
@@ -130,7 +150,7 @@ int CKzVideoPlaybackBlackFile::PlayPause() {
 int CKzVideoPlaybackBlackFile::SeekTo(COleDateTime time) {
     m_seeking = 1;
     const int first = FirstIndex(m_gpsXId);
-    const int last = LastIndex(m_gpsYId);
+    const int last = LastIndex(m_gpsXId);
     const bool valid = time.GetStatus() == COleDateTime::valid;
     const int second = valid ? time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond() : -1;
     if (m_data != nullptr && valid && first <= second && second <= last) {
@@ -140,6 +160,7 @@ int CKzVideoPlaybackBlackFile::SeekTo(COleDateTime time) {
         if (index != kNoSample) {
             m_currentIndex = index;
             m_currentTime = TimeOfIndex(index);
+            m_playedToEnd = false;
             ReportIndex(index);
         }
     }
@@ -148,7 +169,7 @@ int CKzVideoPlaybackBlackFile::SeekTo(COleDateTime time) {
 }
 
 int CKzVideoPlaybackBlackFile::GetTime(COleDateTime& time) {
-    time = TimeOfIndex(m_currentIndex);
+    time = TimeOfIndex(m_currentIndex != kNoSample ? m_currentIndex : LastIndex(m_gpsXId));
     return 1;
 }
 
@@ -196,18 +217,15 @@ void CKzVideoPlaybackBlackFile::OnWndTimer(uint32_t timerId) {
         ArmTimer();
         return;
     }
-    if (m_currentIndex == kNoSample) {
-        Stop();
-    }
-    if (m_currentIndex == kNoSample) {
-        return;
-    }
     double value = 0;
     COleDateTime time;
-    m_currentIndex = m_data->GetDataBySuoyinNext(m_currentIndex + 1, m_gpsXId, value, time);
-    if (m_currentIndex != kNoSample) {
-        ReportIndex(m_currentIndex);
+    const int next = m_data->GetDataBySuoyinNext(m_currentIndex + 1, m_gpsXId, value, time);
+    if (next == kNoSample) {
+        StopAtLastSample();
+        return;
     }
+    m_currentIndex = next;
+    ReportIndex(next);
     if (GetState() == EPlayState::Playing) {
         ArmTimer();
     }

@@ -74,6 +74,7 @@ class CKzVideoPlaybackBlackFile : public IKzVideoPlayback,
     int LastIndex(int id) const;
     COleDateTime TimeOfIndex(int index) const;
     void ReportIndex(int index);
+    void StopAtLastSample();
 
     EPlayState m_state = EPlayState::Closed;
     COleDateTime m_currentTime{0.0};
@@ -85,6 +86,8 @@ class CKzVideoPlaybackBlackFile : public IKzVideoPlayback,
     int m_speed = 1;
     CBlackBoxData* m_data = nullptr;  // borrowed
     int m_seeking = 0;
+    // Played to the end: stopped on the last sample, from which the next Play starts over.
+    bool m_playedToEnd = false;
 };
 
 // Milliseconds between samples at a speed code: 1000 / n for n > 0, -n x 1000 otherwise.

@@ -1,7 +1,10 @@
 #include "playback/search/thread_playback_main.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "contracts/day_range.h"
@@ -42,21 +45,58 @@ int RoundChannelCount(int count) {
     return count;
 }
 
-// The sensor row of an event's detail: its leading decimal number less one.
-int SensorRowOfDetail(const CString& detail) {
-    return static_cast<int>(std::strtol(static_cast<const char*>(detail), nullptr, 10)) - 1;
+// The sensor row of an event's detail: its leading decimal number less one. The number is held to
+// the range of an int, whatever the text holds, and the subtraction done in a wider type.
+long long SensorRowOfDetail(const CString& detail) {
+    const long long number = std::strtoll(static_cast<const char*>(detail), nullptr, 10);
+    return std::clamp<long long>(number, INT_MIN, INT_MAX) - 1;
 }
 
 void Post(IThemeElement* target, IThemeEvent* event) {
     PostThemeEvent(event, target);
 }
 
+// Does the work unless the run was abandoned, under the run's lock: once the UI thread has abandoned
+// a run, none of its work is under way any more.
+template <class Run, class Work>
+bool UnlessAbandoned(Run& run, Work work) {
+    const std::lock_guard lock(run.lock);
+    if (run.abandoned.load()) {
+        return false;
+    }
+    work();
+    return true;
+}
+
+// The same for what a day search puts on the time-line, which a stopped search no longer does.
+template <class Run, class Work>
+bool UnlessStopped(Run& run, Work work) {
+    const std::lock_guard lock(run.lock);
+    if (run.abandoned.load() || run.stopped.load()) {
+        return false;
+    }
+    work();
+    return true;
+}
+
 }  // namespace
+
+// One day search or whole-day download. The UI thread abandons a run when it leaves the run's day or
+// gives up waiting for it: the late worker then leaves the time-line, the tabs, the flags and the page
+// alone, which belong to the next day by then.
+struct CThreadPlaybackMain::SWorkerRun {
+    explicit SWorkerRun(bool isDaySearch) : daySearch(isDaySearch) {}
+    const bool daySearch;
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> abandoned{false};
+    std::mutex lock;  // held by the worker while it touches what is shared, and by the abandoner
+};
 
 // What a day search needs besides the object: fixed when it starts, so that a later choice of source or
 // day cannot change it under the worker.
 struct CThreadPlaybackMain::SDaySearchBlock {
     CThreadPlaybackMain* owner;
+    std::shared_ptr<SWorkerRun> run;
     int daySerial;
     int year;
     int month;
@@ -66,18 +106,10 @@ struct CThreadPlaybackMain::SDaySearchBlock {
     CString logText;
 };
 
-// One whole-day download. Once the stopper gave up waiting, the run is abandoned: the late worker then
-// leaves the ready flag and the tabs alone, which belong to the next day by then.
-struct CThreadPlaybackMain::SWholeDayRun {
-    std::atomic<bool> stopped{false};
-    std::mutex lock;
-    bool abandoned = false;
-};
-
 struct CThreadPlaybackMain::SWholeDayBlock {
     CThreadPlaybackMain* owner;
     int daySerial;
-    std::shared_ptr<SWholeDayRun> run;
+    std::shared_ptr<SWorkerRun> run;
     COleDateTime dayStart;
     COleDateTime dayEnd;
     CString startText;
@@ -100,6 +132,7 @@ void CThreadPlaybackMain::Wire(IThemeElement* target, IKzCtrlSlider* slider, IPl
 
 void CThreadPlaybackMain::SetSource(SDataRecord* source) {
     m_source = source;
+    m_minChannelCount = 0;  // an opened file or archive counts its own channels
     if (source == nullptr) {
         return;
     }
@@ -116,13 +149,24 @@ void CThreadPlaybackMain::WaitForWorker(DWORD waitMs) {
         return;
     }
     if (!m_worker->WaitForEnd(waitMs)) {
-        m_lingering.Keep(std::move(m_worker));
+        Abandon(m_workerRun.get());
+        // A day search left behind must end before the next one uses the search object.
+        (m_workerRun->daySearch ? m_lingeringSearches : m_lingering).Keep(std::move(m_worker));
     }
     m_worker.reset();
 }
 
+void CThreadPlaybackMain::Abandon(SWorkerRun* run) {
+    if (run == nullptr) {
+        return;
+    }
+    const std::lock_guard lock(run->lock);
+    run->abandoned.store(true);
+}
+
 void CThreadPlaybackMain::ThreadSearchChannelAndLog(int year, int month, int day) {
     WaitForWorker(INFINITE);
+    m_lingeringSearches.JoinAll();
     m_stop.store(0);
     m_blackBoxReady.store(0);
     m_searchSucceeded.store(0);
@@ -130,8 +174,9 @@ void CThreadPlaybackMain::ThreadSearchChannelAndLog(int year, int month, int day
     m_year = year;
     m_month = month;
     m_day = day;
+    m_workerRun = std::make_shared<SWorkerRun>(true);
     auto block = std::make_unique<SDaySearchBlock>(
-        SDaySearchBlock{this, m_daySerial, year, month, day, m_minChannelCount,
+        SDaySearchBlock{this, m_workerRun, m_daySerial, year, month, day, m_minChannelCount,
                         GetThemeText("PlaybackMain_22", "F开始搜索文件信息"),
                         GetThemeText("PlaybackMain_23", "F开始搜索日志文件")});
     m_worker = BeginOwnedThread(&CThreadPlaybackMain::Thread_SearchDeviceItemDay, block.get());
@@ -147,18 +192,28 @@ UINT CThreadPlaybackMain::Thread_SearchDeviceItemDay(LPVOID parameter) {
 }
 
 void CThreadPlaybackMain::SearchDay(const SDaySearchBlock& block) {
+    SWorkerRun& run = *block.run;
     const int day = block.daySerial;
     auto range = std::make_unique<SDayRange>();
-    Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.fileText));
+    UnlessAbandoned(run, [&] {
+        Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.fileText));
+    });
     if (!SearchFiles(block, *range)) {
-        PostThreadEnd(kThreadFailed, kThreadInitChannel, m_target, {}, day);
+        UnlessAbandoned(run, [&] { PostThreadEnd(kThreadFailed, kThreadInitChannel, m_target, {}, day); });
         return;
     }
-    PostThreadEnd(kThreadSucceeded, kThreadInitChannel, m_target, ThreadEventData::Own(std::move(range)),
-                  day);
-    Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.logText));
-    const bool logs = SearchLogs();
-    PostThreadEnd(logs ? kThreadSucceeded : kThreadFailed, kThreadInitLog, m_target, {}, day);
+    const bool going = UnlessAbandoned(run, [&] {
+        PostThreadEnd(kThreadSucceeded, kThreadInitChannel, m_target, ThreadEventData::Own(std::move(range)),
+                      day);
+        Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitFileRange, block.logText));
+    });
+    if (!going) {
+        return;
+    }
+    const bool logs = SearchLogs(run);
+    UnlessAbandoned(run, [&] {
+        PostThreadEnd(logs ? kThreadSucceeded : kThreadFailed, kThreadInitLog, m_target, {}, day);
+    });
 }
 
 bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& range) {
@@ -170,51 +225,67 @@ bool CThreadPlaybackMain::SearchFiles(const SDaySearchBlock& block, SDayRange& r
     if (count < block.minChannelCount) {
         count = block.minChannelCount;
     }
-    if (m_slider != nullptr) {
-        m_slider->SetChannelCount(count);
-    }
-    if (found == 0) {
-        m_searchSucceeded.store(0);
-        return false;
-    }
-    for (const SKzSearchFile& record : records) {
+    const bool going = UnlessStopped(*block.run, [&] {
         if (m_slider != nullptr) {
-            m_slider->AddChannelItem(kChannelTab, record.m_channel, record.m_start, record.m_end,
-                                     record.m_fileType == 1 ? 1 : 0);
+            m_slider->SetChannelCount(count);
         }
-        if (record.m_start < earliest) {
-            earliest = record.m_start;
+        if (found == 0) {
+            m_searchSucceeded.store(0);
+            return;
         }
-        if (record.m_end > latest) {
-            latest = record.m_end;
+        for (const SKzSearchFile& record : records) {
+            if (m_slider != nullptr) {
+                m_slider->AddChannelItem(kChannelTab, record.m_channel, record.m_start, record.m_end,
+                                         record.m_fileType == 1 ? 1 : 0);
+            }
+            if (record.m_start < earliest) {
+                earliest = record.m_start;
+            }
+            if (record.m_end > latest) {
+                latest = record.m_end;
+            }
         }
+        m_searchSucceeded.store(1);
+    });
+    if (!going || found == 0) {
+        return false;
     }
     range.earliestStart = earliest;
     range.latestEnd = latest;
     range.channelCount = RoundChannelCount(count);
-    m_searchSucceeded.store(1);
     return true;
 }
 
-bool CThreadPlaybackMain::WaitForLog(ESearchingState (IPlaybackSearch::*state)()) {
+bool CThreadPlaybackMain::WaitForLog(const SWorkerRun& run, ESearchingState (IPlaybackSearch::*state)()) {
     // Asked before the first pause: a search may be done by the time it has started.
     for (;;) {
         const ESearchingState now = (m_search->*state)();
         if (now == Searching_Done) {
             return true;
         }
-        if (now == Searching_Failed || m_stop.load() != 0) {
+        if (now == Searching_Failed || m_stop.load() != 0 || run.stopped.load() || run.abandoned.load()) {
             return false;
         }
         Sleep(kLogPollMs);
     }
 }
 
-bool CThreadPlaybackMain::SearchLogs() {
+bool CThreadPlaybackMain::SearchLogs(SWorkerRun& run) {
     m_search->EventLog_Start();
-    if (!WaitForLog(&IPlaybackSearch::EventLog_GetPos)) {
+    if (!WaitForLog(run, &IPlaybackSearch::EventLog_GetPos)) {
         return false;
     }
+    if (!UnlessStopped(run, [&] { AddEventItems(); })) {
+        return false;
+    }
+    // The time-line lays itself out again on the UI thread, when the page hears that the logs are in:
+    // its layout is no worker's to touch. The user log's outcome does not change the day's.
+    m_search->UserLog_Start();
+    WaitForLog(run, &IPlaybackSearch::UserLog_GetPos);
+    return true;
+}
+
+void CThreadPlaybackMain::AddEventItems() {
     std::vector<SSearchEventDataIo>* events = m_slider != nullptr ? m_search->GetEventDataIo() : nullptr;
     if (events != nullptr) {
         for (const SSearchEventDataIo& event : *events) {
@@ -222,19 +293,13 @@ bool CThreadPlaybackMain::SearchLogs() {
             if (event.m_type != kSensorEventType && event.m_type != kSensorEventTypeEn) {
                 continue;
             }
-            const int row = SensorRowOfDetail(event.m_detail);
+            const long long row = SensorRowOfDetail(event.m_detail);
             if (row < kMaxSensorRow) {
-                CString key;
-                key.Format("%d", row);
+                const CString key(std::to_string(row).c_str());
                 m_slider->AddSensorEvent(kSensorTab, event.m_time, event.m_time2, key);
             }
         }
     }
-    // The time-line lays itself out again on the UI thread, when the page hears that the logs are in:
-    // its layout is no worker's to touch. The user log's outcome does not change the day's.
-    m_search->UserLog_Start();
-    WaitForLog(&IPlaybackSearch::UserLog_GetPos);
-    return true;
 }
 
 void CThreadPlaybackMain::StartBlackFile() {
@@ -247,7 +312,7 @@ void CThreadPlaybackMain::StartBlackFile() {
         }
         BlackFileStart_Normal();
     } else {
-        if (m_wholeDayRun != nullptr && !m_wholeDayRun->stopped.load()) {
+        if (IsWholeDayRunning()) {
             BlackFileStop_Noraml();
         }
         BlackFileStart_AutoTime();
@@ -261,9 +326,9 @@ void CThreadPlaybackMain::BlackFileStart_Normal() {
     WaitForWorker(kBlackFileWaitMs);
     m_blackBoxReady.store(0);
     m_stop.store(0);
-    m_wholeDayRun = std::make_shared<SWholeDayRun>();
+    m_workerRun = std::make_shared<SWorkerRun>(false);
     auto block = std::make_unique<SWholeDayBlock>(
-        SWholeDayBlock{this, m_daySerial, m_wholeDayRun, COleDateTime(m_year, m_month, m_day, 0, 0, 0),
+        SWholeDayBlock{this, m_daySerial, m_workerRun, COleDateTime(m_year, m_month, m_day, 0, 0, 0),
                        COleDateTime(m_year, m_month, m_day, 23, 59, 59),
                        GetThemeText("PlaybackMain_38", "F开始下载黑匣子文件")});
     m_worker = BeginOwnedThread(&CThreadPlaybackMain::Thraed_InitBlackFile, block.get());
@@ -279,13 +344,13 @@ UINT CThreadPlaybackMain::Thraed_InitBlackFile(LPVOID parameter) {
 }
 
 void CThreadPlaybackMain::DownloadWholeDay(const SWholeDayBlock& block) {
-    SWholeDayRun& run = *block.run;
+    SWorkerRun& run = *block.run;
     const int day = block.daySerial;
     Post(m_target, new TDayStamped<Event_Thread_Start>(day, kThreadInitBlackFile, 0));
     Post(m_target, new TDayStamped<Event_Thread_InfoStr>(day, kThreadInitBlackFile, block.startText));
     const int result = m_search->NewStartThread(block.dayStart, block.dayEnd, 1);
     const std::lock_guard lock(run.lock);
-    if (run.abandoned) {
+    if (run.abandoned.load()) {
         return;
     }
     if (result == kDownloadDone && !run.stopped.load()) {
@@ -322,6 +387,11 @@ void CThreadPlaybackMain::BlackFileStart_AutoTime() {
 
 void CThreadPlaybackMain::Stop() {
     ++m_daySerial;
+    // A day search still under way adds nothing more to the time-line its day is cleared from.
+    if (m_workerRun != nullptr && m_workerRun->daySearch) {
+        const std::lock_guard lock(m_workerRun->lock);
+        m_workerRun->stopped.store(true);
+    }
     m_search->HaveBlackFile(m_year, m_month, m_day);
     // Whichever kind of download runs, whatever the mode says now. The library's stop cuts either
     // kind, so the whole-day run is marked stopped before the quarter-hour stop reaches the library.
@@ -340,10 +410,13 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
         m_worker.reset();
         return;
     }
-    // The late worker may not touch what the next day fills; its clearing is done here instead.
-    if (m_wholeDayRun != nullptr) {
-        const std::lock_guard lock(m_wholeDayRun->lock);
-        m_wholeDayRun->abandoned = true;
+    // The late worker may not touch what the next day fills; a whole-day download's clearing is done
+    // here instead.
+    const bool daySearch = m_workerRun != nullptr && m_workerRun->daySearch;
+    Abandon(m_workerRun.get());
+    if (daySearch) {
+        m_lingeringSearches.Keep(std::move(m_worker));
+        return;
     }
     m_blackBoxReady.store(0);
     if (m_tabStrip != nullptr) {
@@ -354,17 +427,21 @@ void CThreadPlaybackMain::BlackFileStop_Noraml() {
 
 void CThreadPlaybackMain::MarkWholeDayStopped() {
     m_stop.store(1);
-    if (m_wholeDayRun != nullptr) {
-        m_wholeDayRun->stopped.store(true);
+    if (m_workerRun != nullptr && !m_workerRun->daySearch) {
+        m_workerRun->stopped.store(true);
     }
 }
 
+bool CThreadPlaybackMain::IsWholeDayRunning() const {
+    return m_workerRun != nullptr && !m_workerRun->daySearch && !m_workerRun->stopped.load();
+}
+
 void CThreadPlaybackMain::BlackFileStop_AutoTime() {
-    // The run is marked stopped before the library cuts its download short, or its worker would take
-    // the cut for a reprioritisation and begin the next slot.
-    m_scheduler.StopAndReset();
+    // The library is told first, so that a download it cuts short ends the wait at once; the scheduler
+    // then marks its run stopped and cuts once more whatever slot its worker began in between.
     m_search->BlackFileStop();
     m_search->NewStopThread(kStopReasonStop);
+    m_scheduler.StopAndReset();
 }
 
 bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
@@ -373,15 +450,13 @@ bool CThreadPlaybackMain::IsOfAnotherDay(IThemeEvent* event) const {
 }
 
 void CThreadPlaybackMain::Shutdown() {
-    m_stop.store(1);
-    if (m_wholeDayRun != nullptr) {
-        m_wholeDayRun->stopped.store(true);
-    }
+    MarkWholeDayStopped();
     if (m_search != nullptr) {
         m_search->BlackFileStop();
         m_search->NewStopThread(kStopReasonStop);
     }
     WaitForWorker(INFINITE);
+    m_lingeringSearches.JoinAll();
     m_lingering.JoinAll();
     m_scheduler.Shutdown();
 }

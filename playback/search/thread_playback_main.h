@@ -72,18 +72,23 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     void OnDownloadEnd() override;
 
   private:
+    struct SWorkerRun;
+    struct SDaySearchBlock;
+    struct SWholeDayBlock;
+
     // Marks the whole-day run stopped, before the library is told to cut its download short.
     void MarkWholeDayStopped();
-    struct SDaySearchBlock;
-    struct SWholeDayRun;
-    struct SWholeDayBlock;
+    bool IsWholeDayRunning() const;
+    // Waits until the run's worker is out of what it shares, and keeps it out. UI thread.
+    static void Abandon(SWorkerRun* run);
 
     static UINT Thread_SearchDeviceItemDay(LPVOID parameter);
     static UINT Thraed_InitBlackFile(LPVOID parameter);
     void SearchDay(const SDaySearchBlock& block);
     bool SearchFiles(const SDaySearchBlock& block, struct SDayRange& range);
-    bool SearchLogs();
-    bool WaitForLog(ESearchingState (IPlaybackSearch::*state)());
+    bool SearchLogs(SWorkerRun& run);
+    void AddEventItems();
+    bool WaitForLog(const SWorkerRun& run, ESearchingState (IPlaybackSearch::*state)());
     void DownloadWholeDay(const SWholeDayBlock& block);
     void PostProgress(const CString& text, int percent);
     void WaitForWorker(DWORD waitMs);
@@ -110,9 +115,11 @@ class CThreadPlaybackMain : public IKzSearchDayMsg, public CBlackFileDownloadMsg
     std::atomic<int> m_searchSucceeded{0};
     // Asks the day search's log polling and the whole-day download to give up.
     std::atomic<int> m_stop{0};
-    std::shared_ptr<SWholeDayRun> m_wholeDayRun;
 
-    std::unique_ptr<COwnedThread> m_worker;  // the last day search or whole-day download
+    std::unique_ptr<COwnedThread> m_worker;   // the last day search or whole-day download
+    std::shared_ptr<SWorkerRun> m_workerRun;  // and its run
     COwnedWorkers m_lingering;
+    // Day searches abandoned while they ran: the next day search waits for them.
+    COwnedWorkers m_lingeringSearches;
     CBlackFileAutoTime m_scheduler;
 };

@@ -206,6 +206,25 @@ TEST_F(ClipController, TheEngineCutsTheChosenChannelsOrAllOfThemAndARefusalIsSai
     EXPECT_NE(CKzDataInfo::GetData()->GetFileDvrGroups().FindPath(m_root + "out\\"), nullptr);
 }
 
+// A clip asked for while another is cut is refused with the operator told; the running clip goes on
+// and ends once.
+TEST_F(ClipController, AClipAskedForWhileOneRunsIsRefusedAndSaid) {
+    m_engine.reports = {{EClipStatus::Running, 10, 5}, {EClipStatus::Finished, 10, 10}};
+    SClipConfig first = StandardClip();
+    ASSERT_EQ(m_clip.StartClip(&first), 1);
+    CMessageAnswerer answerer;
+    SClipConfig second = StandardClip();
+    second.folder = m_root + "second\\";
+    m_clip.StartClip(&second);
+    EXPECT_EQ(m_engine.clips.size(), 1U);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{GetThemeText("Sys_OperationFaild").GetString()});
+    EXPECT_EQ(answerer.Captions(), std::vector<std::string>{GetThemeText("Sys_Clip").GetString()});
+    EXPECT_FALSE(CFSystemApi::DirExists(m_root + "second\\"));
+    m_clip.OnTimer();
+    m_clip.OnTimer();
+    EXPECT_EQ(m_ends.ends, 1);
+}
+
 // The mask holds all 32 channels; a list with none of them in range is refused, never sent as the
 // empty mask that the engine reads as every channel.
 TEST_F(ClipController, TheChannelMaskReachesChannel31AndAnEmptyOneIsRefused) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "contracts/thread_events.h"
 #include "contracts/user_playback_event_list.h"
+#include "platform/client/client_host.h"
 #include "platform/client/kz_data_tree.h"
 #include "platform/client/kz_map.h"
 #include "host/data/search_source.h"
@@ -12,8 +16,11 @@
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
+#include "platform/theme/theme_controls.h"
+#include "contracts/kz_video_playback.h"
 #include "timeline/control_player.h"
 #include "playback/bar/playback_bar_events.h"
+#include "playback/bar/user_play_back_bar.h"
 #include "playback/page/user_play_back_main.h"
 #include "tests/playback/support/message_answerer.h"
 #include "tests/playback/support/page_markup.h"
@@ -67,7 +74,7 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     void SetZoom(double value) override { zoom = value; }
     void ClearMarks() override {}
     void ClearTrack() override { ++trackClears; }
-    void ClearObjects() override {}
+    void ClearObjects() override { ++objectClears; }
     void SetTrack(int, CString, SGpsTrackSegment*) override {}
     void SetNoTrack(CString) override {}
     void MoveToTime(CString, COleDateTime) override {}
@@ -75,12 +82,13 @@ class CMapRecord : public IKzMapMain, public IKzMapView {
     std::vector<IKzMapObserver*> observers;
     double zoom = 0;
     int trackClears = 0;
+    int objectClears = 0;
 };
 
 // The client's device tree: it counts the refreshes the page asks of it.
 class CCountingTree : public IKzDataTree {
   public:
-    void SetMenuItems(const std::vector<SDataTreeMenuItem>&) override {}
+    void SetMenuItems(const std::vector<SDataTreeMenuItem>& items) override { menuItems = items; }
     void AddObserver(IKzDataTree_Observer*) override {}
     void SetSelection(int, CString, int) override {}
     void OnDayCleared() override {}
@@ -95,7 +103,44 @@ class CCountingTree : public IKzDataTree {
     void RefreshThird() override {}
     void SetInfoText(CString) override {}
     int secondRefreshes = 0;
+    std::vector<SDataTreeMenuItem> menuItems;
 };
+
+// The client's object that holds the device tree.
+class CTreeHostStandIn : public IKzTreeHost {
+  public:
+    explicit CTreeHostStandIn(IKzDataTree* tree) : m_tree(tree) {}
+    void ReservedA() override {}
+    IKzDataTree* GetDataTree() override { return m_tree; }
+
+  private:
+    IKzDataTree* m_tree;
+};
+
+// The client's object that hands the page its shared data and its network-device messages.
+class CClientHostStandIn : public IKzClientHost {
+  public:
+    CKzDataInfo* GetDataInfo() override { return CKzDataInfo::GetData(); }
+    void ReservedA() override {}
+    void ReservedB() override {}
+    CFMessageSubject* GetMessageSubject() override { return &messages; }
+    CFMessageSubject messages;
+};
+
+// A page that goes leaves the client's message subject, whose message window would otherwise deliver
+// the next device message to freed memory.
+TEST(PlaybackPageLife, APageThatGoesLeavesTheClientsMessageSubject) {
+    playback_test::CProgramMarkup markup;
+    CClientHostStandIn host;
+    {
+        CUserPlayBackMain page;
+        page.CreateElement(nullptr);
+        page.Init(&host, nullptr);
+        ASSERT_EQ(host.messages.GetObjects().size(), 1u);
+        page.DestroyElement();
+    }
+    EXPECT_TRUE(host.messages.GetObjects().empty());
+}
 
 // The page's markup from the program folder, with the real bar and time-line, over a recorder folder
 // read by the real data library, whose downloads the stand-in settings make hold or fail.
@@ -144,7 +189,7 @@ class PlaybackPage : public ::testing::Test {
                  "Channel,Start,End,Type,Size;\r\n"
                  "0,2024-05-06 08:00:00,2024-05-06 09:00:00,0,1024;\r\n"
                  "2,2024-05-06 09:00:00,2024-05-06 10:00:00,0,1024;\r\n",
-                 "Time,speed:1;\r\n08:00:00,40;\r\n14:20:00,50;\r\n",
+                 "Time,speed:1,canFrontDoor;\r\n08:00:00,40,2;\r\n14:20:00,50,1;\r\n",
                  "Time,Type,Name;\r\n2024-05-06 08:30:00,Alarm,Door;\r\n");
         WriteDay("2024-05-07", "Channel,Start,End;\r\n1,2024-05-07 08:00:00,2024-05-07 09:00:00;\r\n",
                  "Time,speed:1;\r\n08:00:00,30;\r\n");
@@ -185,6 +230,10 @@ class PlaybackPage : public ::testing::Test {
         SetDataStandInSettings(settings);
     }
     CBlackFileAutoTime& Scheduler() { return m_page.GetThreadObject().GetScheduler(); }
+    void TellPlayTime(const char* time) { m_page.OnPlayMessage(0, CString("playtime;") + time); }
+    IThemeControlButton* CanSwitch(const char* signal) {
+        return dynamic_cast<IThemeControlButton*>(m_page.FindElement(CString("State_") + signal));
+    }
 
     playback_test::CProgramMarkup m_markup;
     CString m_root;
@@ -314,6 +363,13 @@ TEST_F(PlaybackPage, TheMapGetsTheTrackListAsObserverAndFollower) {
     EXPECT_GE(map.trackClears, 1) << "the track list was told of the day";
 }
 
+// The zoom label shows the markup's text until the operator first zooms.
+TEST_F(PlaybackPage, TheZoomLabelKeepsItsMarkupTextUntilAZoom) {
+    auto* label = dynamic_cast<IThemeEleTextBlock*>(m_page.FindElement("playbar_ZoomSize"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), " ");
+}
+
 TEST_F(PlaybackPage, PlayTimesWithinOneSecondFanOutOnce) {
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
     m_page.OnPlayMessage(0, "playtime;2024-05-06 10:15:30");
@@ -352,6 +408,100 @@ TEST_F(PlaybackPage, LeavingADayDuringItsDownloadIsClean) {
         [&] { return GetHeldDataDownloadCount() >= 1 && timeLine->LoadingState() == 1; }));
     m_page.DestroyElement();
     EXPECT_EQ(GetHeldDataDownloadCount(), 0) << "closing the page stopped the whole-day download";
+}
+
+// Stop ends the day's download and takes its data from the CAN-bus panel; the next Play fetches the day
+// again, and its end gives the panel the data back.
+TEST_F(PlaybackPage, PlayAfterStopFetchesTheDaysDataAgain) {
+    HoldDownloads();
+    ChooseRecorder();
+    m_page.GetThreadObject().SetDownloadMode(kDownloadModeQuarterHours);
+    PickDay(6);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return GetHeldDataDownloadCount() >= 1; }));
+    m_page.PlayStateChange(static_cast<int>(EPlayState::Playing), static_cast<int>(EPlayState::Stopped));
+    EXPECT_FALSE(Scheduler().IsRunning());
+    SetDataStandInSettings({});
+    ReleaseHeldDataDownloads();
+
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] {
+        return m_page.GetThreadObject().GetBlackBoxReady() == 1 && !Scheduler().IsRunning();
+    })) << "Play after Stop fetched the day's data again";
+    PumpMessages();  // the end of the download, which the scheduler posted before it ended
+    ASSERT_NE(CanSwitch("canFrontDoor"), nullptr);
+    for (const auto& [time, doorOpen] :
+         {std::pair{"2024-05-06 08:00:00", 1}, std::pair{"2024-05-06 14:20:00", 0}}) {
+        TellPlayTime(time);
+        EXPECT_TRUE(CanSwitch("canFrontDoor")->GetIsEnabled()) << time;
+        EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), doorOpen) << time;
+    }
+}
+
+// Until the next day's data arrives, neither the CAN-bus panel nor the map shows anything of the day left.
+TEST_F(PlaybackPage, ADayChangeClearsTheCanPanelAndTheMapOfTheDayLeft) {
+    CMapRecord map;
+    m_page.SetMapMain(&map);
+    ChooseRecorder();
+    PickDay(6);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    PumpMessages();
+    TellPlayTime("2024-05-06 08:00:00");
+    ASSERT_NE(CanSwitch("canFrontDoor"), nullptr);
+    ASSERT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), 1);
+    const int objectClears = map.objectClears;
+
+    PickDay(7);
+    EXPECT_FALSE(CanSwitch("canFrontDoor")->GetIsEnabled()) << "no state shown";
+    EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), 0);
+    EXPECT_GT(map.objectClears, objectClears) << "the day's marker left with it";
+}
+
+// Another handler on the bar's element, as a client module would add one: it writes down what it hears.
+class CEventTypeRecorder : public IThemeEventHander {
+  public:
+    int OnEvent(IThemeEvent* event) override {
+        types.push_back(event->GetEventType());
+        return 0;
+    }
+    int Count(const char* type) const {
+        return static_cast<int>(std::count(types.begin(), types.end(), type));
+    }
+    std::vector<CString> types;
+};
+
+// The bar fires its events on its own element: every handler there hears them, the page among them.
+TEST_F(PlaybackPage, EveryHandlerOnTheBarHearsItsEvents) {
+    IThemeElement* barElement = m_page.FindElement("PlayBackBar");
+    auto* bar = dynamic_cast<CUserPlayBackBar*>(barElement);
+    ASSERT_NE(bar, nullptr);
+    CEventTypeRecorder recorder;
+    barElement->AddEventHander(&recorder);
+    ChooseRecorder();
+    PickDay(6);
+
+    bar->MoveTo(COleDateTime(2024, 5, 6, 8, 30, 0));
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_MoveTo"), 1);
+    EXPECT_EQ(m_list.Count("time"), 1) << "the page heard the move";
+
+    PressPlay();
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_BeforeClick"), 1);
+    EXPECT_EQ(m_page.GetDeviceInfo()->channels, (std::vector<int>{0, 2})) << "the page started the day";
+
+    // A switch of source also ends clip mode, with an event of its own: only the one after the click counts.
+    PumpMessages();
+    const int clipEvents = recorder.Count("Event_CKzPlayBackBar_Clip");
+    IThemeEvent clip;
+    clip.SetName("Clip");
+    barElement->OnEvent(&clip);
+    ASSERT_TRUE(
+        test_support::PumpUntil([&] { return recorder.Count("Event_CKzPlayBackBar_Clip") > clipEvents; }));
+    PumpMessages();
+    EXPECT_EQ(recorder.Count("Event_CKzPlayBackBar_Clip"), clipEvents + 1) << "heard once";
+    ASSERT_NE(m_page.FindElement("HideBottom"), nullptr);
+    EXPECT_FALSE(m_page.FindElement("HideBottom")->GetIsEnabled()) << "the page heard clip mode turn on";
+    barElement->DelEventHander(&recorder);
 }
 
 // The search's worker is stopped and joined with the page; what it posted is dropped unread.
@@ -450,6 +600,101 @@ TEST_F(PlaybackPage, AFileThatCannotBeOpenedIsReportedAndLeavesThePageFree) {
     ChooseRecorder();
     PickDay(6);
     EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+}
+
+// An archive counts its own channels, also after a recorder of many; and deleting the chosen recorder
+// in the device tree clears the page.
+TEST_F(PlaybackPage, AnArchiveAfterALargeRecorderHasItsOwnChannelCount) {
+    SDataDeviceInfo large;
+    large.m_key = "page-coach";
+    large.m_name = "Page coach";
+    large.m_channelCount = 16;
+    large.m_path = m_root + "bus\\";
+    CKzDataInfo::GetData()->GetDevices().AddData(large);
+    m_page.OnMenuCommand(0, 0, KzData_Device, "page-coach", "Dvr_SearchMainCode");
+    PickDay(6);
+    EXPECT_EQ(m_page.GetDeviceInfo()->channelCount, 16);
+
+    ASSERT_TRUE(zip_archive::Write(
+        m_root + "days.zip",
+        {{"2024-05-06/files.txt", "Channel,Start,End;\r\n0,2024-05-06 08:00:00,2024-05-06 09:00:00;\r\n"}}));
+    const int days = m_list.Count("day");
+    ASSERT_EQ(m_page.OpenFile(m_root + "days.zip"), 1);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") > days; }));
+    EXPECT_EQ(m_page.GetDeviceInfo()->channelCount, 4) << "one channel, shown in the first step";
+
+    m_page.OnMenuCommand(0, 0, KzData_Device, "page-coach", "Dvr_SearchMainCode");
+    PickDay(6);
+    const int clears = m_list.Count("clear");
+    m_page.DataChangeBefore(KzData_Device, KzDataCmd_Delete, "page-coach");
+    EXPECT_EQ(m_list.Count("clear"), clears + 1) << "the deleted recorder's page was cleared";
+    EXPECT_STREQ(m_page.GetDeviceInfo()->name, "");
+    CKzDataInfo::GetData()->GetDevices().DeleteData("page-coach");
+}
+
+// The client tells the end of its own day search with the event's plain SetData, the one way a client
+// module has; the page reads the day list, frees it, and says so only when it is empty.
+TEST_F(PlaybackPage, TheClientsDayListIsReadFromItsPlainData) {
+    for (const size_t days : {1u, 0u}) {
+        auto* block = new SDayListBlock;  // the page frees it
+        block->days.resize(days);
+        Event_Thread_End end(kThreadSearchMain, kThreadSucceeded);
+        end.SetData(block);
+        CMessageAnswerer answerer;
+        m_page.OnEvent(&end);
+        EXPECT_EQ(answerer.Count(), days == 0 ? 1 : 0) << days << " days";
+        EXPECT_EQ(end.GetData(), nullptr) << "the page took the list";
+    }
+}
+
+// The device tree's menu offers the first search that the [Menu] settings switch on, or an empty item.
+TEST_F(PlaybackPage, TheMenuSettingChoosesTheTreesSearchItem) {
+    struct SCase {
+        const char* switchedOn;
+        const char* command;
+    };
+    CClientHostStandIn host;
+    for (const SCase& c : {SCase{"Dvr_SearchSubCode", "Dvr_SearchSubCode"},
+                           SCase{"Dvr_SearchMainMirror", "Dvr_SearchMainMirror"}, SCase{nullptr, ""}}) {
+        for (const char* key : {"Dvr_SearchMainCode", "Dvr_SearchSubCode", "Dvr_SearchMainMirror"}) {
+            CDataEnvironment::GetData()->SetIniDataUser(
+                "Menu", key, c.switchedOn != nullptr && CString(key) == c.switchedOn ? 1 : 0);
+        }
+        CCountingTree tree;
+        CTreeHostStandIn treeHost(&tree);
+        CUserPlayBackMain page;
+        page.Init(&host, &treeHost);
+        ASSERT_EQ(tree.menuItems.size(), 1u);
+        EXPECT_EQ(tree.menuItems[0].command, c.command);
+        EXPECT_EQ(tree.menuItems[0].text.IsEmpty(), c.switchedOn == nullptr) << c.command;
+    }
+}
+
+// An archive of two days goes on to its second day when the first has played to its end.
+TEST_F(PlaybackPage, AnArchiveDayPlayedToItsEndMovesToTheNextDay) {
+    const char* recordings = "Channel,Start,End;\r\n0,%s 08:00:00,%s 09:00:00;\r\n";
+    CString first;
+    first.Format(recordings, "2024-05-06", "2024-05-06");
+    CString second;
+    second.Format(recordings, "2024-05-07", "2024-05-07");
+    ASSERT_TRUE(zip_archive::Write(m_root + "two-days.zip", {{"2024-05-06/files.txt", first.GetString()},
+                                                             {"2024-05-07/files.txt", second.GetString()}}));
+    ASSERT_EQ(m_page.OpenFile(m_root + "two-days.zip"), 1);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 1; }));
+    ASSERT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 6}));
+    m_page.PlayStateChange(static_cast<int>(EPlayState::Playing), static_cast<int>(EPlayState::Finished));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("logs") >= 2; }));
+    EXPECT_EQ(m_list.loadedDay, (std::vector<int>{2024, 5, 7}));
+}
+
+// A row chosen in a list before Play starts the day there: its channels, its download and the seek.
+TEST_F(PlaybackPage, PlayAtFromAListRowStartsTheDayAtThatTime) {
+    ChooseRecorder();
+    PickDay(6);
+    m_page.PlayAt(COleDateTime(2024, 5, 6, 8, 30, 0));
+    EXPECT_EQ(m_page.GetDeviceInfo()->channels, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    EXPECT_EQ(m_page.GetSearchDay()->GetBlackBoxData()->GetDay().GetDay(), 6);
 }
 
 // Half a second after each activation the device tree is refreshed once more, and only once.

@@ -51,17 +51,47 @@ TEST(BlackFileSpeeds, IntervalsFollowTheSpeedCode) {
     }
 }
 
-TEST_F(BlackFilePlayer, PlaysThroughTheSamplesThenStartsOver) {
+// A file played to its end stops on its last sample and shows that time; the next Play starts from the
+// first sample, which is shown too.
+TEST_F(BlackFilePlayer, PlaysThroughTheSamplesStopsOnTheLastAndStartsOver) {
     m_player.SetSpeed(32);
     m_player.Stop();
     m_player.Play();
-    ASSERT_TRUE(test_support::PumpUntil([&] { return m_watcher.times.size() >= 3; }));
-    EXPECT_EQ(m_watcher.times[0], "playtime;2024-05-06 10:00:01");
-    EXPECT_EQ(m_watcher.times[1], "playtime;2024-05-06 10:00:02");
-    // After the last sample one tick finds nothing, the next stops, rewinds and steps on.
-    EXPECT_EQ(m_watcher.times[2], "playtime;2024-05-06 10:00:01");
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_player.GetState() == EPlayState::Stopped; }));
+    EXPECT_EQ(m_watcher.times,
+              (std::vector<CString>{"playtime;2024-05-06 10:00:00", "playtime;2024-05-06 10:00:01",
+                                    "playtime;2024-05-06 10:00:02", "playtime;2024-05-06 10:00:02"}));
     const std::vector<std::pair<int, int>> expected{{0, 1}, {1, 3}, {3, 1}};
     EXPECT_EQ(m_watcher.changes, expected);
+    COleDateTime time;
+    m_player.GetTime(time);
+    EXPECT_EQ(time, COleDateTime(2024, 5, 6, 10, 0, 2));
+
+    m_watcher.times.clear();
+    m_player.Play();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_watcher.times.size() >= 2; }));
+    EXPECT_EQ(m_watcher.times[0], "playtime;2024-05-06 10:00:00");
+    EXPECT_EQ(m_watcher.times[1], "playtime;2024-05-06 10:00:01");
+    m_player.Stop();
+}
+
+// A file without "gpsy" is sought and stepped within its "gpsx" samples like any other.
+TEST(BlackFilePlayerWithoutGpsy, SeeksAndStepsWithinItsSamples) {
+    CBlackBoxData data;
+    const int x = data.AddField("gpsx", 0);
+    for (const int second : {36000, 36001, 36002}) {
+        data.SetSample(2024, 5, 6, second, x, 114.0);
+    }
+    CKzVideoPlaybackBlackFile player;
+    player.Create(nullptr);
+    player.SetBlackBoxData(&data);
+    COleDateTime time;
+    player.SeekTo(COleDateTime(2024, 5, 6, 10, 0, 1));
+    player.GetTime(time);
+    EXPECT_EQ(time, COleDateTime(2024, 5, 6, 10, 0, 1));
+    player.StepNext();
+    player.GetTime(time);
+    EXPECT_EQ(time, COleDateTime(2024, 5, 6, 10, 0, 2));
 }
 
 TEST_F(BlackFilePlayer, StepsStayWithinTheSamplesAndSeeksIgnoreTheDate) {

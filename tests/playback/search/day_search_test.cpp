@@ -118,16 +118,19 @@ TEST_F(DaySearch, AFailedFileSearchEndsTheDayWithoutLogs) {
 }
 
 TEST_F(DaySearch, SensorEventsGoToTheSensorTabByTheirDetailLessOne) {
-    m_search.SetEvents(
-        {Event("传感器事件", "3"), Event("SensorEvent", "9"), Event("SensorEvent", "x"), Event("报警", "1")});
+    m_search.SetEvents({Event("传感器事件", "3"), Event("SensorEvent", "9"), Event("SensorEvent", "x"),
+                        Event("报警", "1"), Event("SensorEvent", "-2147483648"),
+                        Event("SensorEvent", "-99999999999"), Event("SensorEvent", "99999999999")});
     SearchWithMinimum(1);
     ASSERT_TRUE(PumpUntilEnded(kThreadInitLog));
 
-    EXPECT_EQ(m_slider.Events().size(), 4u);
+    EXPECT_EQ(m_slider.Events().size(), 7u);
     const auto sensors = m_slider.SensorEvents();
-    ASSERT_EQ(sensors.size(), 2u);
+    ASSERT_EQ(sensors.size(), 4u);
     EXPECT_EQ(sensors[0].key, "2");
     EXPECT_EQ(sensors[1].key, "-1") << "a detail without digits";
+    EXPECT_EQ(sensors[2].key, "-2147483649") << "the lowest int, less one";
+    EXPECT_EQ(sensors[3].key, "-2147483649") << "below the range of an int";
     EXPECT_EQ(sensors[0].tab, "Tab_Sensor");
     EXPECT_EQ(m_slider.Refreshes(), 0) << "the worker leaves the time-line's layout to the UI thread";
 }
@@ -141,6 +144,36 @@ TEST_F(DaySearch, StoppingDuringTheLogSearchFailsTheLogsSoon) {
     ASSERT_TRUE(PumpUntilEnded(kThreadInitLog));
     EXPECT_LT(GetTickCount64() - before, 1000u);
     EXPECT_EQ(m_page.events.back().result, kThreadFailed);
+}
+
+// A day search still in its logs when the whole-day download gives up waiting for it is left behind:
+// it puts nothing more on the time-line and posts nothing, and the next day's search waits for it.
+TEST_F(DaySearch, ASearchThatOutlastsTheWaitForItIsLeftSilent) {
+    m_search.SetEventLogState(Searching_Running);
+    m_search.SetEvents({Event("报警", "1")});
+    SearchWithMinimum(1);
+    ASSERT_TRUE(PumpUntilEnded(kThreadInitChannel));
+    m_thread.SetDownloadMode(kDownloadModeWholeDay);
+    m_thread.StartBlackFile();  // gives up on the search after its bounded wait
+    m_search.SetEventLogState(Searching_Done);
+    m_thread.ThreadSearchChannelAndLog(2024, 5, 7);
+    ASSERT_TRUE(PumpUntilEnded(kThreadInitLog));
+    m_thread.Shutdown();
+    PumpMessages();
+    EXPECT_EQ(m_page.Count(kThreadInitLog), 1) << "only the next day's search told its logs";
+    EXPECT_EQ(m_slider.Events().size(), 1u) << "only the next day's events are on the time-line";
+}
+
+// The library hears of the stop first, so that a download that only its BlackFileStop cuts short ends
+// before the scheduler waits for its worker; the scheduler's own stop cuts once more what began since.
+TEST_F(DaySearch, StoppingTheQuarterHoursTellsTheLibraryBeforeTheScheduler) {
+    m_search.HoldDownloads(true);
+    m_thread.SetTimeRange(COleDateTime(2024, 5, 6, 8, 0, 0), COleDateTime(2024, 5, 6, 9, 0, 0));
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_search.Waiting() == 1; }));
+    m_thread.BlackFileStop_AutoTime();
+    EXPECT_EQ(m_search.StopCalls(),
+              (std::vector<CString>{"BlackFileStop", "NewStopThread 1", "NewStopThread 1"}));
+    EXPECT_FALSE(m_thread.GetScheduler().IsRunning());
 }
 
 class WholeDayDownload : public DaySearch {

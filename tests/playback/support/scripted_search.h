@@ -66,6 +66,11 @@ class CScriptedSearch : public IPlaybackSearch {
         const std::lock_guard lock(m_lock);
         return m_stops;
     }
+    // The stops the library was told, in order: "BlackFileStop", or "NewStopThread" and its reason.
+    std::vector<CString> StopCalls() const {
+        const std::lock_guard lock(m_lock);
+        return m_stopCalls;
+    }
 
     int SearchFile(std::vector<SKzSearchFile>& records, int& count, int, int, int) override {
         const std::lock_guard lock(m_lock);
@@ -105,18 +110,23 @@ class CScriptedSearch : public IPlaybackSearch {
         const std::lock_guard lock(m_lock);
         return m_gpsLoadResult;
     }
-    int NewStopThread(int) override { return CountStop(); }
-    int BlackFileStop() override { return CountStop(); }
+    int NewStopThread(int reason) override {
+        CString call;
+        call.Format("NewStopThread %d", reason);
+        return CountStop(call);
+    }
+    int BlackFileStop() override { return CountStop("BlackFileStop"); }
     int HaveBlackFile(int, int, int) override { return 1; }
     CBlackBoxData* GetBlackBoxData() override { return &m_data; }
     int SearchOpenFile(const char*, SSearchFileRes*) override { return 0; }
     int SearchOpenFileZip(const char*, CString&) override { return 0; }
 
   private:
-    int CountStop() {
+    int CountStop(const CString& call) {
         {
             const std::lock_guard lock(m_lock);
             ++m_stops;
+            m_stopCalls.push_back(call);
         }
         m_changed.notify_all();
         return 1;
@@ -135,6 +145,7 @@ class CScriptedSearch : public IPlaybackSearch {
     int m_gpsLoadResult = 1;
     int m_releases = 0;
     int m_stops = 0;
+    std::vector<CString> m_stopCalls;
     int m_waiting = 0;
     std::vector<COleDateTime> m_downloads;
     CBlackBoxData m_data;
