@@ -12,6 +12,7 @@
 #include "frame/model/class_object.h"
 #include "frame/model/library.h"
 #include "frame/model/ref_ptr.h"
+#include "frame/path_exists.h"
 #include "frame/theme_text.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/system_api.h"
@@ -156,7 +157,7 @@ void CUserPlaybackEventList_Alarm::WaitForExports() {
 // started within one second each keep their sheet.
 CString CUserPlaybackEventList_Alarm::FreeExportPath(const COleDateTime& started) const {
     const auto taken = [this](const CString& path) {
-        return CFSystemApi::FileExists(path) != 0 ||
+        return PathExists(path) ||
                std::any_of(m_exports.begin(), m_exports.end(),
                            [&](const std::shared_ptr<SAlarmExportRun>& run) { return run->path == path; });
     };

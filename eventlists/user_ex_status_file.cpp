@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame/path_exists.h"
 #include "platform/data/change_type.h"
 #include "platform/data/string_split.h"
 #include "platform/data/system_api.h"
@@ -63,7 +64,7 @@ bool ReadValues(const CString& text, int32_t (&values)[kUserExOutputs]) {
 
 int ReadUserExStatus(const char* dayFolder, std::map<CString, SUserExStatus>& table) {
     const CString path = CFSystemApi::DirNameFormat(dayFolder) + kStatusFile;
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    if (!PathExists(path)) {
         return 1;
     }
     std::string bytes;

@@ -2,6 +2,7 @@
 
 #include "contracts/kz_video_playback.h"
 #include "frame/device_folder_name.h"
+#include "frame/path_exists.h"
 #include "frame/theme_text.h"
 #include "platform/client/client_dialogs.h"
 #include "platform/data/change_type.h"
@@ -76,7 +77,7 @@ CString CPlaybackSaveImage::FileName(const CString& folder, const CString& devic
 CString CPlaybackSaveImage::UnusedPath(const CString& path) {
     const CString stem = path.Left(path.GetLength() - kExtensionLength);
     CString unused = path;
-    for (int copy = kFirstCopy; CFSystemApi::FileExists(unused) != 0; ++copy) {
+    for (int copy = kFirstCopy; PathExists(unused); ++copy) {
         unused.Format("%s_%d%s", stem.GetString(), copy, kExtension);
     }
     return unused;
