@@ -139,8 +139,10 @@ TEST(ClientVideoWall, AWallPlacedAnewDrawsItsButtonsAndToolsAnew) {
     const std::vector<HWND> tools = ToolsOf(wall.GetViewWindow(), wall.GetCellRect(0));
     children.insert(children.end(), tools.begin(), tools.end());
     ASSERT_GE(children.size(), 5u + tools.size());
+    // Nothing waits to be drawn before the move, whatever the children's own paints left behind: what
+    // waits after it is the move's doing.
     for (HWND child : children) {
-        ASSERT_FALSE(GetUpdateRect(child, nullptr, FALSE));
+        ValidateRect(child, nullptr);
     }
     client_look::PlaceWindow(wall.GetSafeHwnd(), RECT{60, 40, 860, 640});
     for (HWND child : children) {
