@@ -9,6 +9,7 @@
 #include "host/theme/controls/slider.h"
 #include "host/theme/controls/tree_control.h"
 #include "host/theme/dark_theme.h"
+#include "host/theme/device_context.h"
 #include "platform/theme/list_ctrl_events.h"
 #include "platform/theme/theme_events.h"
 #include "platform/theme/theme_window_base.h"
@@ -297,14 +298,36 @@ TEST(ThemeUserXListCtrl, CellsKeepTheirTextsAndColoursAndOffCellsShowNone) {
     Close(window);
 }
 
-COLORREF ScreenPixel(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
-}
+// The window's elements drawn into a bitmap of its client area, as its own paint draws them; unlike the
+// screen, nothing another window puts on top can reach it.
+class CRenderedWindow {
+  public:
+    explicit CRenderedWindow(CControlsWindow* window) {
+        RECT client{};
+        GetClientRect(window->GetSafeHwnd(), &client);
+        HDC screen = GetDC(nullptr);
+        m_memory = CreateCompatibleDC(screen);
+        m_bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ReleaseDC(nullptr, screen);
+        m_previous = SelectObject(m_memory, m_bitmap);
+        FillSolid(m_memory, client, dark_theme::kWindow);
+        CBorrowedDC dc(m_memory);
+        window->Render(dc.Get());
+    }
+    ~CRenderedWindow() {
+        SelectObject(m_memory, m_previous);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_memory);
+    }
+    CRenderedWindow(const CRenderedWindow&) = delete;
+    CRenderedWindow& operator=(const CRenderedWindow&) = delete;
+    COLORREF Pixel(int x, int y) const { return GetPixel(m_memory, x, y); }
+
+  private:
+    HDC m_memory = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+};
 
 TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
     CControlsWindow* window =
@@ -316,21 +339,18 @@ TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
                    "  </StackPanel>\n"
                    "</Window>\n");
     HWND handle = window->GetSafeHwnd();
-    SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    UpdateWindow(handle);
     auto* slider = dynamic_cast<CThemeSlider*>(window->FindElement("Volume"));
     ASSERT_NE(slider, nullptr);
     const CRect track = slider->GetElementRect();
     const int middle = (track.top + track.bottom) / 2;
     const CRect button = window->FindElement("Play")->GetElementRect();
-    // The wanted colours may take a moment to reach the screen.
-    EXPECT_TRUE(test_support::PumpUntil([&] {
-        return ScreenPixel(handle, track.left + track.Width() / 5, middle) == dark_theme::kAccent &&
-               ScreenPixel(handle, track.right - track.Width() / 5, middle) == dark_theme::kBorder;
-    })) << std::hex
-        << ScreenPixel(handle, track.left + track.Width() / 5, middle);
-    EXPECT_EQ(ScreenPixel(handle, button.left + 4, button.top + button.Height() / 2), dark_theme::kWindow)
-        << "a disabled button sinks into the window";
+    {
+        const CRenderedWindow drawn(window);
+        EXPECT_EQ(drawn.Pixel(track.left + track.Width() / 5, middle), dark_theme::kAccent) << "filled up to 50";
+        EXPECT_EQ(drawn.Pixel(track.right - track.Width() / 5, middle), dark_theme::kBorder) << "empty past 50";
+        EXPECT_EQ(drawn.Pixel(button.left + 4, button.top + button.Height() / 2), dark_theme::kWindow)
+            << "a disabled button sinks into the window";
+    }
 
     // Dragging the thumb tells of the new value and of the end of the drag.
     const int thumbX = track.left + SSliderScale::kSliderThumb / 2 + slider->Scale().ThumbOffset(50);
