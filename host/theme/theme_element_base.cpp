@@ -193,7 +193,26 @@ IThemeResource* CThemeElementBase::FindResource(const char* key, int searchParen
 }
 
 void CThemeElementBase::UpdateLayout() {
-    IThemeElement* root = this;
+    // An element that still wants the size it had keeps its place in its parent, and nothing outside
+    // it moves: only its own area is laid out and repainted. One whose wanted size changed takes its
+    // parent along, up to the window's root, which is laid out whole.
+    IThemeElement* changed = this;
+    while (changed->GetParentElement() != nullptr) {
+        auto* element = dynamic_cast<CThemeElementBase*>(changed);
+        if (element == nullptr || !element->m_lastLayout.arranged) {
+            break;
+        }
+        const CSize wanted = element->GetDesiredSize();
+        element->Measure(element->m_lastLayout.available);
+        if (element->GetDesiredSize() == wanted) {
+            element->Arrange(element->m_lastLayout.slot);
+            SyncControlWindows(element);
+            element->InvalidateVisual();
+            return;
+        }
+        changed = changed->GetParentElement();
+    }
+    IThemeElement* root = changed;
     while (root->GetParentElement() != nullptr) {
         root = root->GetParentElement();
     }
@@ -208,6 +227,7 @@ void CThemeElementBase::UpdateLayout() {
 }
 
 CSize CThemeElementBase::Measure(CSize available) {
+    m_lastLayout.available = available;
     if (GetVisibility() == VisibilityType::Collapsed) {
         SetDesiredSize(CSize(0, 0));
         return CSize(0, 0);
@@ -221,6 +241,8 @@ CSize CThemeElementBase::Measure(CSize available) {
 }
 
 void CThemeElementBase::Arrange(CRect rect) {
+    m_lastLayout.slot = rect;
+    m_lastLayout.arranged = true;
     if (GetVisibility() == VisibilityType::Collapsed) {
         SetElementRect(CRect(rect.left, rect.top, rect.left, rect.top));
         return;

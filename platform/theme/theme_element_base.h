@@ -51,7 +51,8 @@ class KZ_THEME_API CThemeElementBase : public virtual IThemeElement {
     IThemeElement* FindElement(const char* name) override;
     // This element's resources, then, when searchParents is non-zero, its parents', then the theme's.
     IThemeResource* FindResource(const char* key, int searchParents) override;
-    // Lays out the whole window the element belongs to again and repaints it.
+    // Lays out again, and repaints, what a change of the element can have moved: the element alone
+    // while it wants the size it had, else its parent too, up to the whole window.
     void UpdateLayout() override;
     CSize Measure(CSize available) override;
     void Arrange(CRect rect) override;
@@ -99,7 +100,15 @@ class KZ_THEME_API CThemeElementBase : public virtual IThemeElement {
     void RaiseEvent(IThemeEvent* event);
 
   private:
+    // What the parent gave the element in the last layout, to lay it out alone in the same place.
+    struct SLastLayout {
+        CSize available;
+        CRect slot;
+        bool arranged = false;
+    };
+
     std::vector<TRefPtr<IThemeElement>> m_children;
+    SLastLayout m_lastLayout;
     TRefPtr<IDVRObject> m_resources;
     std::unique_ptr<CLayoutAttachData> m_layoutAttach;
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include "tests/support/markup_window.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/worker_thread.h"
 
@@ -173,6 +174,65 @@ TEST(ThemeText, ADoubleByteTextBlockMeasuresAndPaintsWholeCharacters) {
     DeleteDC(memory);
     EXPECT_GT(lit, 10);
     root->DestroyElement();
+}
+
+// A window that only shows its markup.
+class CLayoutWindow final : public test_support::TEventWindow<CLayoutWindow> {};
+
+// Whether the window must paint the middle of the area again.
+bool MustRepaint(HWND window, const CRect& area) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(window, region, FALSE);
+    const CPoint middle = area.CenterPoint();
+    const bool inside = PtInRegion(region, middle.x, middle.y) != FALSE;
+    DeleteObject(region);
+    return inside;
+}
+
+TEST(ThemeLayout, AChangeMovesWhatItsSizeMovesAndRepaintsWhereTheElementWasAndIs) {
+    CLayoutWindow* window = test_support::OpenMarkupWindow<CLayoutWindow>(
+        "theme-layout", "layout.xaml",
+        "<Window Width=\"400\" Height=\"120\">\n"
+        "  <Grid ColumnDefinitions=\"Auto,*\">\n"
+        "    <TextBlock Name=\"Label\" Text=\"Short\" VerticalAlignment=\"Top\"/>\n"
+        "    <StackPanel Name=\"Mover\" Grid.Column=\"1\" Width=\"40\" HorizontalAlignment=\"Left\"/>\n"
+        "  </Grid>\n"
+        "</Window>\n");
+    ASSERT_NE(window, nullptr);
+    IThemeElement* label = window->FindElement("Label");
+    IThemeElement* mover = window->FindElement("Mover");
+    auto* labelText = dynamic_cast<IThemeEleTextBlock*>(label);
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(labelText, nullptr);
+    window->UpdateLayout();
+    HWND handle = window->GetSafeHwnd();
+    UpdateWindow(handle);
+    ValidateRect(handle, nullptr);
+
+    // The same size in another place of its cell: it is painted again where it was and where it is,
+    // and what it cannot have moved is left alone.
+    const CRect atLeft = mover->GetElementRect();
+    mover->SetHorizontalAlignment(HorizontalAlignmentType::Right);
+    mover->UpdateLayout();
+    const CRect atRight = mover->GetElementRect();
+    EXPECT_GT(atRight.left, atLeft.left);
+    EXPECT_EQ(atRight.Width(), atLeft.Width());
+    EXPECT_TRUE(MustRepaint(handle, atLeft));
+    EXPECT_TRUE(MustRepaint(handle, atRight));
+    EXPECT_FALSE(MustRepaint(handle, label->GetElementRect()));
+
+    // A longer text widens its column and pushes the next one along; collapsed, it gives its room back.
+    mover->SetHorizontalAlignment(HorizontalAlignmentType::Left);
+    mover->UpdateLayout();
+    const CRect beside = mover->GetElementRect();
+    labelText->SetText("A much longer label");
+    label->UpdateLayout();
+    EXPECT_GT(mover->GetElementRect().left, beside.left);
+    EXPECT_TRUE(MustRepaint(handle, mover->GetElementRect()));
+    label->SetVisibility(VisibilityType::Collapsed);
+    label->UpdateLayout();
+    EXPECT_LT(mover->GetElementRect().left, beside.left);
+    test_support::CloseMarkupWindow(window);
 }
 
 }  // namespace
