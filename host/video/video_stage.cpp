@@ -1,5 +1,6 @@
 #include "host/video/video_stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,26 +39,39 @@ bool CVideoStage::CreateStage(HWND view, std::function<void()> onTick) {
 }
 
 void CVideoStage::SetChannels(const std::vector<int>& channels) {
-    if (channels == m_channels && m_windows.size() == channels.size()) {
+    if (channels == m_channels) {
         return;
     }
-    m_windows.clear();
     m_channels = channels;
     if (GetSafeHwnd() == nullptr) {
         return;
     }
-    for (size_t i = 0; i < channels.size(); ++i) {
+    // Windows outlive a day: a day change empties the stage and fills it again, and making a window
+    // costs more than hiding it. The next frame draws each shown one afresh.
+    while (m_windows.size() < channels.size()) {
         auto window = std::make_unique<CChannelWindow>();
-        if (window->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 1, 1, *this,
-                             nullptr)) {
-            m_windows.push_back(std::move(window));
+        if (!window->CreateEx(0, nullptr, "", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 1, 1, *this, nullptr)) {
+            break;
         }
+        m_windows.push_back(std::move(window));
     }
     Layout();
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        CChannelWindow& window = *m_windows[i];
+        const bool shown = i < ShownWindowCount();
+        if (shown && (window.GetStyle() & WS_VISIBLE) == 0) {
+            window.ForgetPicture();
+        }
+        window.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+size_t CVideoStage::ShownWindowCount() const {
+    return std::min(m_windows.size(), m_channels.size());
 }
 
 CChannelWindow* CVideoStage::GetChannelWindow(int channel) {
-    for (size_t i = 0; i < m_channels.size() && i < m_windows.size(); ++i) {
+    for (size_t i = 0; i < ShownWindowCount(); ++i) {
         if (m_channels[i] == channel) {
             return m_windows[i].get();
         }
@@ -78,7 +92,7 @@ bool CVideoStage::FollowView() {
 }
 
 void CVideoStage::Layout() {
-    const int count = static_cast<int>(m_windows.size());
+    const int count = static_cast<int>(ShownWindowCount());
     if (count == 0) {
         return;
     }
@@ -101,7 +115,7 @@ void CVideoStage::ShowFrame(const SStageFrame& frame) {
     FollowView();
     m_lastFrame = frame;
     static const SChannelMask kNoMask;
-    for (size_t i = 0; i < m_windows.size() && i < m_channels.size(); ++i) {
+    for (size_t i = 0; i < ShownWindowCount(); ++i) {
         CChannelWindow& window = *m_windows[i];
         CRect rect;
         window.GetClientRect(&rect);

@@ -14,6 +14,8 @@
 class CChannelWindow : public CWnd {
   public:
     CChannelPicture& GetPicture() { return m_picture; }
+    // Shows nothing until the next picture is rendered, as a new window does.
+    void ForgetPicture() { m_picture = CChannelPicture(); }
 
   protected:
     LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -58,6 +60,8 @@ class CVideoStage : public CWnd {
     // True when the view's size changed and the windows were laid out again.
     bool FollowView();
     void Layout();
+    // The windows that show a channel: the first ones, one a channel. Those after them are hidden.
+    size_t ShownWindowCount() const;
 
     HWND m_view = nullptr;
     std::function<void()> m_onTick;

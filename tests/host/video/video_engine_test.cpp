@@ -264,6 +264,37 @@ TEST_F(VideoEngine, ShowsTheMaskInTheChannelWindow) {
     }
 }
 
+TEST_F(VideoEngine, ShowsAWindowForEachChannelItPlaysAndNoneOnceClosed) {
+    // The channel windows are the children of the stage, the view's one child.
+    const auto shownWindows = [&] {
+        int shown = 0;
+        const HWND stage = GetWindow(m_view.GetViewWindow(), GW_CHILD);
+        for (HWND child = GetWindow(stage, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            shown += (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0 ? 1 : 0;
+        }
+        return shown;
+    };
+    OpenDay();
+    EXPECT_EQ(shownWindows(), 2);
+    std::vector<int> first{0};
+    m_engine.SetPlayChannels(&first);
+    EXPECT_EQ(shownWindows(), 1);
+    EXPECT_EQ(m_engine.GetShownPicture(1), nullptr);
+    m_engine.SetPlayChannels(nullptr);
+    EXPECT_EQ(shownWindows(), 2);
+    m_engine.Close();
+    EXPECT_EQ(shownWindows(), 0);
+    EXPECT_EQ(m_engine.GetShownPicture(0), nullptr);
+    OpenDay();
+    EXPECT_EQ(shownWindows(), 2);
+    for (const int channel : {0, 1}) {
+        const CChannelPicture* picture = m_engine.GetShownPicture(channel);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->GetWidth(), 0);
+    }
+}
+
 TEST_F(VideoEngine, LaysItsWindowsOutAgainWhenTheViewIsResizedWhilePaused) {
     OpenDay();
     const CChannelPicture* picture = m_engine.GetShownPicture(0);
