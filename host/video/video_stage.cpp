@@ -39,7 +39,7 @@ bool CVideoStage::CreateStage(HWND view, std::function<void()> onTick) {
 }
 
 void CVideoStage::SetChannels(const std::vector<int>& channels) {
-    if (channels == m_channels) {
+    if (channels == m_channels && ShownWindowCount() == channels.size()) {
         return;
     }
     m_channels = channels;
