@@ -107,6 +107,21 @@ SToolCaptions MeasureToolCaptions(HWND view, int cellHeight) {
 // Asks the view to lay its windows' tools over a player's windows made meanwhile.
 constexpr UINT kRaiseToolsMessage = WM_APP + 1;
 
+bool IsShown(HWND window) {
+    return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// Whether a child window already stands at that place of its parent, shown or hidden as asked.
+bool IsPlaced(HWND window, const RECT& place, bool shown) {
+    if (IsShown(window) != shown) {
+        return false;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return EqualRect(&rect, &place) != FALSE;
+}
+
 }  // namespace
 
 CKzVideoWall::~CKzVideoWall() {
@@ -259,7 +274,7 @@ void CKzVideoWall::CloseChannelWindow(int channel) {
 
 void CKzVideoWall::Refresh() {
     if (m_view.GetSafeHwnd() != nullptr) {
-        LayoutWindowTools();
+        LayoutWindowTools(EToolOrder::Keep);
         m_view.Invalidate(FALSE);
     }
 }
@@ -337,7 +352,7 @@ void CKzVideoWall::ClickMaskTool(int index, size_t tool) {
 // channel number. A window too narrow for the captions gets the short ones; one too narrow even for
 // those shares what is left between the tools. They lie above the players' windows, which cover the
 // view.
-void CKzVideoWall::LayoutWindowTools() {
+void CKzVideoWall::LayoutWindowTools(EToolOrder order) {
     if (m_view.GetSafeHwnd() == nullptr) {
         return;
     }
@@ -355,7 +370,9 @@ void CKzVideoWall::LayoutWindowTools() {
         const int index = static_cast<int>(i / kMaskTools.size());
         const size_t tool = i % kMaskTools.size();
         if (index >= m_windowCount || GetChannel(index) < 0) {
-            ::ShowWindow(m_maskButtons[i], SW_HIDE);
+            if (IsShown(m_maskButtons[i])) {
+                ::ShowWindow(m_maskButtons[i], SW_HIDE);
+            }
             continue;
         }
         const RECT cell = GetCellRect(index);
@@ -379,8 +396,11 @@ void CKzVideoWall::LayoutWindowTools() {
         if (text != current) {
             SetWindowTextA(m_maskButtons[i], text.GetString());
         }
-        ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, width, kTitleBarHeight,
-                       SWP_NOACTIVATE | (width > 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        const RECT place{left, cell.top + 1, left + width, cell.top + 1 + kTitleBarHeight};
+        if (order == EToolOrder::Raise || !IsPlaced(m_maskButtons[i], place, width > 0)) {
+            ::SetWindowPos(m_maskButtons[i], HWND_TOP, left, cell.top + 1, width, kTitleBarHeight,
+                           SWP_NOACTIVATE | (width > 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        }
     }
 }
 
@@ -455,7 +475,7 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SIZE:
-            m_wall.LayoutWindowTools();
+            m_wall.LayoutWindowTools(EToolOrder::Raise);
             Invalidate(FALSE);
             return 0;
         case WM_DRAWITEM:
@@ -472,7 +492,7 @@ LRESULT CKzVideoWall::CViewWindow::WindowProc(UINT message, WPARAM wParam, LPARA
             break;
         }
         case kRaiseToolsMessage:
-            m_wall.LayoutWindowTools();
+            m_wall.LayoutWindowTools(EToolOrder::Raise);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

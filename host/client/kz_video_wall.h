@@ -91,7 +91,10 @@ class CKzVideoWall : public CWnd, public IKzVideoWall, public IKzVideoView, publ
     void ShowMenu();
     // A button pressed on the view or on a player's window over it; the point is in the view.
     void PressView(UINT button, LPARAM point);
-    void LayoutWindowTools();
+    // Keep moves only the tools whose place changed; Raise also puts every tool back on top of the
+    // players' windows.
+    enum class EToolOrder { Keep, Raise };
+    void LayoutWindowTools(EToolOrder order);
     int Columns() const;
 
     CViewWindow m_view{*this};

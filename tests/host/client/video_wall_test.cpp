@@ -7,6 +7,7 @@
 #include "frame/model/theme_element.h"
 #include "host/client/client_look.h"
 #include "host/client/kz_video_wall.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 
@@ -80,6 +81,53 @@ TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
         EXPECT_TRUE(PtInRect(&click.anchor, centre)) << "the pop-up opens below the tool";
     }
     EXPECT_EQ(listener.clicks.size(), 2u);
+}
+
+// A day change clears the wall and captions its windows again; a player's windows then cover the view.
+TEST(ClientVideoWall, ToolsFollowTheCaptionsAcrossAClearAndStayAbovePlayersWindows) {
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, "wall clears", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr));
+    CKzVideoWall wall;
+    ASSERT_TRUE(wall.Create(&parent, RECT{0, 0, 800, 600}, 1));
+    wall.SetShowToolBar(1);
+    wall.SetWindowCount(4);
+    HWND view = wall.GetViewWindow();
+    for (int i = 0; i < 4; ++i) {
+        wall.SetCaption(i, "bus");
+    }
+    const std::vector<HWND> before = ToolsOf(view, wall.GetCellRect(2));
+    ASSERT_EQ(before.size(), 2u);
+    const RECT place = RectInView(view, before[0]);
+    wall.Clear();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(ToolsOf(view, wall.GetCellRect(i)).empty()) << "window " << i;
+    }
+    wall.SetCaption(2, "coach");
+    const std::vector<HWND> after = ToolsOf(view, wall.GetCellRect(2));
+    ASSERT_EQ(after.size(), 2u);
+    const RECT again = RectInView(view, after[0]);
+    EXPECT_TRUE(EqualRect(&again, &place));
+    EXPECT_TRUE(ToolsOf(view, wall.GetCellRect(1)).empty());
+    // A new layout moves the window, and its tools along.
+    wall.SetWindowCount(9);
+    const std::vector<HWND> moved = ToolsOf(view, wall.GetCellRect(2));
+    ASSERT_EQ(moved, after);
+    const RECT shown = RectInView(view, moved[0]);
+    EXPECT_FALSE(EqualRect(&shown, &again));
+
+    // A player makes its window over the whole view and puts it on top, as the engine does; the tools
+    // come back above it.
+    RECT client{};
+    GetClientRect(view, &client);
+    CWnd player;
+    ASSERT_TRUE(player.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
+                                view, nullptr));
+    ::SetWindowPos(player.GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const POINT centre{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+    ASSERT_EQ(ChildWindowFromPointEx(view, centre, CWP_SKIPINVISIBLE), player.GetSafeHwnd());
+    EXPECT_TRUE(test_support::PumpUntil(
+        [&] { return ChildWindowFromPointEx(view, centre, CWP_SKIPINVISIBLE) == after[0]; }));
 }
 
 // However small the windows, both tools stay whole inside the title bar, to the right of the channel
