@@ -51,16 +51,23 @@ RECT RectInView(HWND view, HWND tool) {
     return rect;
 }
 
-TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
-    CWnd parent;
-    ASSERT_TRUE(
-        parent.CreateEx(0, nullptr, "wall test", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr));
-    CKzVideoWall wall;
-    ASSERT_TRUE(wall.Create(&parent, RECT{0, 0, 800, 600}, 1));
-    CToolBarListener listener;
-    wall.AddObserver(&listener);
+// A wall of four windows with their tool bars, filling a parent window of 800 x 600.
+bool OpenFourWindowWall(CWnd& parent, CKzVideoWall& wall, const char* title) {
+    if (!parent.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr) ||
+        !wall.Create(&parent, RECT{0, 0, 800, 600}, 1)) {
+        return false;
+    }
     wall.SetShowToolBar(1);
     wall.SetWindowCount(4);
+    return true;
+}
+
+TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
+    CWnd parent;
+    CKzVideoWall wall;
+    ASSERT_TRUE(OpenFourWindowWall(parent, wall, "wall test"));
+    CToolBarListener listener;
+    wall.AddObserver(&listener);
     wall.SetCaption(1, "bus");
     HWND view = wall.GetViewWindow();
     // No channel in the first window: no tools there.
@@ -86,12 +93,8 @@ TEST(ClientVideoWall, AWindowsMaskToolsTellThePageItsChannelAndWhereTheyAre) {
 // A day change clears the wall and captions its windows again; a player's windows then cover the view.
 TEST(ClientVideoWall, ToolsFollowTheCaptionsAcrossAClearAndStayAbovePlayersWindows) {
     CWnd parent;
-    ASSERT_TRUE(
-        parent.CreateEx(0, nullptr, "wall clears", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr));
     CKzVideoWall wall;
-    ASSERT_TRUE(wall.Create(&parent, RECT{0, 0, 800, 600}, 1));
-    wall.SetShowToolBar(1);
-    wall.SetWindowCount(4);
+    ASSERT_TRUE(OpenFourWindowWall(parent, wall, "wall clears"));
     HWND view = wall.GetViewWindow();
     for (int i = 0; i < 4; ++i) {
         wall.SetCaption(i, "bus");
