@@ -2,6 +2,7 @@
 #include "timeline/control_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/date_time_text.h"
 #include "frame/theme_text.h"
@@ -146,7 +147,11 @@ void CControlPlayer::FollowCursor() {
 
 void CControlPlayer::CenterCurrentTime() {
     const int half = WholeSeconds(m_axis.visibleEnd - m_axis.visibleStart) / 2;
-    const int distance = WholeSeconds(m_cursorTime - m_axis.visibleStart) - half;
+    // A cursor of no day at all is as far off as an int can say; taking half the view from that must
+    // not run past what an int holds.
+    const int distance = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(WholeSeconds(m_cursorTime - m_axis.visibleStart)) - half,
+                              -std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
     const COleDateTime startBefore = m_axis.visibleStart;
     if (distance > 0) {
         ScrollVisibleRange(distance, false);

@@ -189,6 +189,12 @@ TEST_F(TimelineWindow, CentringTheCursorIsHeldWithinTheDay) {
     m_timeline.GetVisibleRange(&start, &end);
     EXPECT_EQ(Text(start), Text(At(0, 0, 0)));
     EXPECT_EQ(Text(m_timeline.GetCurrentTime()), Text(At(0, 0, 10))) << "the cursor keeps its time";
+    // A cursor of no day at all, the zero date, leaves the view at the day's start.
+    m_timeline.SetVisibleRange(At(10, 0, 0), At(10, 1, 0));
+    m_timeline.SetCurrentTime(COleDateTime(0.0));
+    m_timeline.CenterCurrentTime();
+    m_timeline.GetVisibleRange(&start, &end);
+    EXPECT_EQ(Text(start), Text(At(0, 0, 0)));
 }
 
 // The marks stand 2 seconds either side of the cursor, on the top edge of the rows, 15 pixels a second.
