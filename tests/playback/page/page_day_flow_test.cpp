@@ -22,7 +22,6 @@
 #include "platform/theme/theme_controls.h"
 #include "contracts/kz_video_playback.h"
 #include "timeline/control_player.h"
-#include "timeline/playback_tab.h"
 #include "playback/bar/playback_bar_events.h"
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/page/user_play_back_main.h"
@@ -34,9 +33,6 @@
 using playback_test::CMessageAnswerer;
 
 namespace {
-
-// The module makes the page's tab strip through the time-line's library, as it does when it is loaded.
-const bool g_tabStripFactory = (SetPlaybackTabStripFactory(&CreatePlaybackTab), true);
 
 // A list as the page sees it: it writes down what it was told, in order.
 class CRecordingFollower : public IUserPlaybackEventList {
@@ -165,6 +161,7 @@ class PlaybackPage : public ::testing::Test {
         m_root = CString(test_support::MakeTempFolder("page-day").c_str());
         WriteRecorder();
         SDataEnvironmentPaths paths;
+        paths.exe = test_support::ProgramFolder().c_str();  // the tab strip's definitions
         paths.user = m_root + "user\\";
         CDataEnvironment::GetData()->Configure(paths);
         CDataEnvironment::GetData()->SetIniDataUser("Playback", "FileType", "264,0;ZIP,1;GPS,2");
