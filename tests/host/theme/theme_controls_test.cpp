@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,38 @@ std::vector<std::string> ShownChildren(CThemeTreeCtrl& tree, HTREEITEM view) {
     return texts;
 }
 
+// Whether the tree view draws some of a child's text in the colour.
+bool DrawsChildIn(CThemeTreeCtrl& tree, HTREEITEM parentView, const char* text, COLORREF colour) {
+    HTREEITEM view = tree.GetChildItem(parentView);
+    while (view != nullptr && tree.GetItemText(view) != text) {
+        view = tree.GetNextSiblingItem(view);
+    }
+    // The message takes the item in the rectangle it fills.
+    RECT area{};
+    std::memcpy(&area, &view, sizeof view);
+    if (view == nullptr || tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area)) == 0) {
+        return false;
+    }
+    RECT client{};
+    tree.GetClientRect(&client);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    tree.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    bool drawn = false;
+    for (int y = area.top; y < area.bottom && !drawn; ++y) {
+        for (int x = area.left; x < area.right && !drawn; ++x) {
+            drawn = GetPixel(memory, x, y) == colour;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return drawn;
+}
+
 HTREEITEM ShownRoot(CThemeTreeCtrl& tree, int place) {
     auto root = reinterpret_cast<HTREEITEM>(tree.SendMessage(TVM_GETNEXTITEM, TVGN_ROOT, 0));
     for (int i = 0; i < place && root != nullptr; ++i) {
@@ -169,6 +202,8 @@ TEST(ThemeTreeCtrl, ShowsAnItemsChildrenWhenItOpensSortedThroughItsSortInterface
     for (const char* text : {"10:30", "10:10", "10:20"}) {
         insert(text, first);
     }
+    constexpr COLORREF kAlarm = RGB(255, 0, 0);
+    control.SetItemColor(insert("10:40", first), kAlarm);
     HTREEITEM second = insert("11:00", nullptr);
     HTREEITEM lastOfSecond = nullptr;
     for (const char* text : {"11:10", "11:20", "11:30"}) {
@@ -181,11 +216,14 @@ TEST(ThemeTreeCtrl, ShowsAnItemsChildrenWhenItOpensSortedThroughItsSortInterface
     EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)), std::vector<std::string>{"10:10"})
         << "the first child after the sort stands for the others";
     tree->SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(ShownRoot(*tree, 0)));
-    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)), (std::vector<std::string>{"10:10", "10:20", "10:30"}));
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)),
+              (std::vector<std::string>{"10:10", "10:20", "10:30", "10:40"}));
+    EXPECT_TRUE(DrawsChildIn(*tree, ShownRoot(*tree, 0), "10:40", kAlarm)) << "coloured before it was shown";
+    EXPECT_FALSE(DrawsChildIn(*tree, ShownRoot(*tree, 0), "10:30", kAlarm));
     insert("10:05", first);
     EXPECT_EQ(control.SortChildren(first), 1);
     EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)),
-              (std::vector<std::string>{"10:05", "10:10", "10:20", "10:30"}))
+              (std::vector<std::string>{"10:05", "10:10", "10:20", "10:30", "10:40"}))
         << "a child of an open item is shown at once, and sorted where it is shown";
 
     EXPECT_EQ(control.SelectItem(lastOfSecond), 1);
