@@ -178,8 +178,9 @@ void CUserPlaybackEventList_Range::FillTree() {
         }
     }
     // Sorting asks for the items' times, which are found by handle.
-    std::sort(m_eventItems.begin(), m_eventItems.end(),
-              [](const SEventItem& a, const SEventItem& b) { return std::less<HTREEITEM>()(a.item, b.item); });
+    std::sort(m_eventItems.begin(), m_eventItems.end(), [](const SEventItem& a, const SEventItem& b) {
+        return std::less<HTREEITEM>()(a.item, b.item);
+    });
     for (HTREEITEM root : unordered) {
         m_tree->SortChildren(root);
     }
@@ -189,8 +190,9 @@ std::optional<SRangeItem> CUserPlaybackEventList_Range::FindItem(HTREEITEM item)
     if (const auto found = m_items.find(item); found != m_items.end()) {
         return found->second;
     }
-    const auto event = std::lower_bound(m_eventItems.begin(), m_eventItems.end(), item,
-                                        [](const SEventItem& a, HTREEITEM b) { return std::less<HTREEITEM>()(a.item, b); });
+    const auto event =
+        std::lower_bound(m_eventItems.begin(), m_eventItems.end(), item,
+                         [](const SEventItem& a, HTREEITEM b) { return std::less<HTREEITEM>()(a.item, b); });
     if (event == m_eventItems.end() || event->item != item) {
         return std::nullopt;
     }

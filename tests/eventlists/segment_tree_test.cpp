@@ -230,8 +230,9 @@ TEST(SegmentTree, EveryEventGetsItsItemUnderItsSegmentSortedByTime) {
     }
     tree.AttachEvents(events, {});
     tree.FillTree();
-    EXPECT_EQ(control.texts, (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "08:15:00-Door",
-                                                       "08:10:00-Door", "10:00:00 - 10:10:00"}));
+    EXPECT_EQ(control.texts,
+              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "08:15:00-Door",
+                                        "08:10:00-Door", "10:00:00 - 10:10:00"}));
     EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 1, 1, 0}));
     EXPECT_EQ(control.sorted, std::vector<std::intptr_t>{1}) << "its events come out of order";
     EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(3), reinterpret_cast<HTREEITEM>(4)), 1);

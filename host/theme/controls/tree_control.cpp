@@ -70,8 +70,8 @@ HTREEITEM CThemeTreeCtrl::ViewOf(NodeIndex node) const {
 
 bool CThemeTreeCtrl::IsOpen(NodeIndex node) const {
     HTREEITEM view = ViewOf(node);
-    const LRESULT state = ::SendMessageA(GetSafeHwnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(view),
-                                         TVIS_EXPANDED);
+    const LRESULT state =
+        ::SendMessageA(GetSafeHwnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(view), TVIS_EXPANDED);
     return view != nullptr && (state & TVIS_EXPANDED) != 0;
 }
 
@@ -79,7 +79,8 @@ bool CThemeTreeCtrl::IsOpen(NodeIndex node) const {
 void CThemeTreeCtrl::Show(NodeIndex node) {
     const SNode& shown = m_nodes[node];
     HTREEITEM parent = shown.parent == kNoNode ? TVI_ROOT : ViewOf(shown.parent);
-    HTREEITEM view = parent != nullptr ? CTreeCtrl::InsertItem(&m_texts[shown.text], parent, TVI_LAST) : nullptr;
+    HTREEITEM view =
+        parent != nullptr ? CTreeCtrl::InsertItem(&m_texts[shown.text], parent, TVI_LAST) : nullptr;
     if (view == nullptr) {
         return;
     }
@@ -131,8 +132,8 @@ HTREEITEM CThemeTreeCtrl::InsertItem(const char* text, int, int, HTREEITEM paren
     last = node;
 
     const bool parentShown = parentNode == kNoNode || ViewOf(parentNode) != nullptr;
-    const bool siblingsShown = previous == kNoNode || (ViewOf(previous) != nullptr &&
-                                                       (parentNode == kNoNode || IsOpen(parentNode)));
+    const bool siblingsShown =
+        previous == kNoNode || (ViewOf(previous) != nullptr && (parentNode == kNoNode || IsOpen(parentNode)));
     if (parentShown && siblingsShown) {
         Show(node);
     }
@@ -216,7 +217,8 @@ void CThemeTreeCtrl::SortInView(NodeIndex parent, const std::vector<NodeIndex>& 
     TVSORTCB sort{};
     sort.hParent = parent == kNoNode ? TVI_ROOT : ViewOf(parent);
     sort.lpfnCompare = [](LPARAM first, LPARAM second, LPARAM placesOfNodes) -> int {
-        const auto& byNode = *reinterpret_cast<std::unordered_map<std::uintptr_t, std::size_t>*>(placesOfNodes);
+        const auto& byNode =
+            *reinterpret_cast<std::unordered_map<std::uintptr_t, std::size_t>*>(placesOfNodes);
         const std::size_t a = byNode.at(static_cast<std::uintptr_t>(first));
         const std::size_t b = byNode.at(static_cast<std::uintptr_t>(second));
         return a < b ? -1 : (a > b ? 1 : 0);
@@ -228,7 +230,8 @@ void CThemeTreeCtrl::SortInView(NodeIndex parent, const std::vector<NodeIndex>& 
 // Sorted stably, as the tree view sorts. Children shown only in part are shown afresh from the first.
 int CThemeTreeCtrl::SortChildren(HTREEITEM item) {
     const NodeIndex parent = item == nullptr || item == TVI_ROOT ? kNoNode : NodeOf(item);
-    if (GetSafeHwnd() == nullptr || m_sorter == nullptr || (parent == kNoNode && item != nullptr && item != TVI_ROOT)) {
+    if (GetSafeHwnd() == nullptr || m_sorter == nullptr ||
+        (parent == kNoNode && item != nullptr && item != TVI_ROOT)) {
         return 0;
     }
     std::vector<NodeIndex> order = ChildrenOf(parent);
@@ -238,8 +241,8 @@ int CThemeTreeCtrl::SortChildren(HTREEITEM item) {
     std::stable_sort(order.begin(), order.end(), [this](NodeIndex a, NodeIndex b) {
         return m_sorter->Compare(HandleOf(b), HandleOf(a)) != 0;
     });
-    const std::size_t shown = static_cast<std::size_t>(
-        std::count_if(order.begin(), order.end(), [this](NodeIndex child) { return ViewOf(child) != nullptr; }));
+    const std::size_t shown = static_cast<std::size_t>(std::count_if(
+        order.begin(), order.end(), [this](NodeIndex child) { return ViewOf(child) != nullptr; }));
     if (shown == order.size()) {
         SortInView(parent, order);
     } else if (shown > 0) {

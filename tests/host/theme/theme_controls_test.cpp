@@ -228,7 +228,8 @@ TEST(ThemeTreeCtrl, ShowsAnItemsChildrenWhenItOpensSortedThroughItsSortInterface
 
     EXPECT_EQ(control.SelectItem(lastOfSecond), 1);
     EXPECT_EQ(control.GetSelectedItem(), lastOfSecond);
-    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 1)), (std::vector<std::string>{"11:10", "11:20", "11:30"}))
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 1)),
+              (std::vector<std::string>{"11:10", "11:20", "11:30"}))
         << "selecting a child not yet shown shows it with its siblings";
     EXPECT_EQ(control.SelectItem(second), 1);
     EXPECT_EQ(control.GetSelectedItem(), second);
@@ -411,8 +412,10 @@ TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
     const CRect button = window->FindElement("Play")->GetElementRect();
     {
         const CRenderedWindow drawn(window);
-        EXPECT_EQ(drawn.Pixel(track.left + track.Width() / 5, middle), dark_theme::kAccent) << "filled up to 50";
-        EXPECT_EQ(drawn.Pixel(track.right - track.Width() / 5, middle), dark_theme::kBorder) << "empty past 50";
+        EXPECT_EQ(drawn.Pixel(track.left + track.Width() / 5, middle), dark_theme::kAccent)
+            << "filled up to 50";
+        EXPECT_EQ(drawn.Pixel(track.right - track.Width() / 5, middle), dark_theme::kBorder)
+            << "empty past 50";
         EXPECT_EQ(drawn.Pixel(button.left + 4, button.top + button.Height() / 2), dark_theme::kWindow)
             << "a disabled button sinks into the window";
     }
