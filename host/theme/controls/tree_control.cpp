@@ -70,9 +70,12 @@ HTREEITEM CThemeTreeCtrl::ViewOf(NodeIndex node) const {
 
 bool CThemeTreeCtrl::IsOpen(NodeIndex node) const {
     HTREEITEM view = ViewOf(node);
+    if (view == nullptr) {
+        return false;
+    }
     const LRESULT state =
         ::SendMessageA(GetSafeHwnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(view), TVIS_EXPANDED);
-    return view != nullptr && (state & TVIS_EXPANDED) != 0;
+    return (state & TVIS_EXPANDED) != 0;
 }
 
 // Gives the tree view the node's item, after its shown siblings, and the item of its first child.
