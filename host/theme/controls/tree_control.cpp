@@ -211,21 +211,26 @@ void CThemeTreeCtrl::Relink(NodeIndex parent, const std::vector<NodeIndex>& orde
     (parent == kNoNode ? m_lastRoot : m_nodes[parent].lastChild) = order.back();
 }
 
+int CALLBACK CThemeTreeCtrl::ComparePlaces(LPARAM first, LPARAM second, LPARAM placesOfNodes) {
+    const auto& places = *reinterpret_cast<const NodePlaces*>(placesOfNodes);
+    const auto placeOf = [&places](LPARAM node) {
+        const auto found = places.find(static_cast<NodeIndex>(node));
+        return found != places.end() ? found->second : 0;
+    };
+    const std::size_t a = placeOf(first);
+    const std::size_t b = placeOf(second);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 // The tree view orders its items as the control's list does: by their places in it.
 void CThemeTreeCtrl::SortInView(NodeIndex parent, const std::vector<NodeIndex>& order) {
-    std::unordered_map<std::uintptr_t, std::size_t> places;
+    NodePlaces places;
     for (std::size_t place = 0; place < order.size(); ++place) {
         places[order[place]] = place;
     }
     TVSORTCB sort{};
     sort.hParent = parent == kNoNode ? TVI_ROOT : ViewOf(parent);
-    sort.lpfnCompare = [](LPARAM first, LPARAM second, LPARAM placesOfNodes) -> int {
-        const auto& byNode =
-            *reinterpret_cast<std::unordered_map<std::uintptr_t, std::size_t>*>(placesOfNodes);
-        const std::size_t a = byNode.at(static_cast<std::uintptr_t>(first));
-        const std::size_t b = byNode.at(static_cast<std::uintptr_t>(second));
-        return a < b ? -1 : (a > b ? 1 : 0);
-    };
+    sort.lpfnCompare = ComparePlaces;
     sort.lParam = reinterpret_cast<LPARAM>(&places);
     SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
 }

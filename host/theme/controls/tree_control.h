@@ -58,6 +58,9 @@ class CThemeTreeCtrl final : public TWindowedControl<CThemeTreeCtrl, CTreeCtrl, 
     void Show(NodeIndex node);
     void ShowChildren(NodeIndex parent);
     void Unshow(NodeIndex node);
+    // A node's place among its siblings, by node.
+    using NodePlaces = std::unordered_map<NodeIndex, std::size_t>;
+    static int CALLBACK ComparePlaces(LPARAM first, LPARAM second, LPARAM placesOfNodes);
     void SortInView(NodeIndex parent, const std::vector<NodeIndex>& order);
     std::vector<NodeIndex> ChildrenOf(NodeIndex parent);
     void Relink(NodeIndex parent, const std::vector<NodeIndex>& order);
