@@ -1,5 +1,7 @@
 #include "eventlists/user_playback_event_list_range.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "contracts/kz_play_back_main.h"
@@ -78,8 +80,9 @@ void CUserPlaybackEventList_Range::Clear() {
         m_tree->DeleteAllItems();
     }
     m_items.clear();
+    m_eventItems.clear();
+    m_eventItems.shrink_to_fit();
     m_menuItem = nullptr;
-    m_unopenedSegments.clear();
     m_segments.clear();
     m_events = nullptr;
     m_inputNames.clear();
@@ -143,68 +146,67 @@ CString CUserPlaybackEventList_Range::GetEventLabel(std::size_t segment, std::si
     return EventLabel((*m_events)[m_segments[segment].events[event]], m_inputNames);
 }
 
-// A day may hold a hundred thousand events, more than the tree view takes in a reasonable time: a
-// segment gets its first event's item now, which shows it can be opened, and the others when it opens.
 void CUserPlaybackEventList_Range::FillTree() {
     m_items.clear();
+    m_eventItems.clear();
     m_menuItem = nullptr;
-    m_unopenedSegments.clear();
     if (m_tree == nullptr) {
         return;
     }
     m_tree->DeleteAllItems();
-    m_eventColour = EventColour();
-    for (std::size_t index = 0; index < m_segments.size(); ++index) {
-        const SSegmentNode& segment = m_segments[index];
+    const COLORREF eventColour = EventColour();
+    std::vector<HTREEITEM> unordered;
+    for (const SSegmentNode& segment : m_segments) {
         HTREEITEM root = m_tree->InsertItem(segment.label, 0, 0, nullptr, nullptr);
         if (root == nullptr) {
             continue;
         }
         m_items[root] = {SRangeItem::kSegment, segment.start, segment.end};
         m_tree->SetItemColor(root, segment.events.empty() ? kSegmentWithoutEvents : kSegmentWithEvents);
-        if (segment.events.empty()) {
-            continue;
+        for (const std::uint32_t record : segment.events) {
+            const SSearchEventDataIo& event = (*m_events)[record];
+            HTREEITEM item = m_tree->InsertItem(EventLabel(event, m_inputNames), 0, 0, root, nullptr);
+            if (item != nullptr) {
+                m_eventItems.push_back({item, record});
+                m_tree->SetItemColor(item, eventColour);
+            }
         }
-        InsertEventItem(root, segment.events.front());
-        if (segment.events.size() > 1) {
-            m_unopenedSegments[root] = index;
+        if (!std::is_sorted(segment.events.begin(), segment.events.end(), [this](auto a, auto b) {
+                return (*m_events)[a].m_time < (*m_events)[b].m_time;
+            })) {
+            unordered.push_back(root);
         }
     }
-}
-
-void CUserPlaybackEventList_Range::InsertEventItem(HTREEITEM root, std::uint32_t record) {
-    const SSearchEventDataIo& event = (*m_events)[record];
-    HTREEITEM item = m_tree->InsertItem(EventLabel(event, m_inputNames), 0, 0, root, nullptr);
-    if (item != nullptr) {
-        m_items[item] = {SRangeItem::kEvent, event.m_time, event.m_time2};
-        m_tree->SetItemColor(item, m_eventColour);
-    }
-}
-
-void CUserPlaybackEventList_Range::OpenSegment(HTREEITEM root) {
-    const auto unopened = m_unopenedSegments.find(root);
-    if (unopened == m_unopenedSegments.end() || m_tree == nullptr) {
-        return;
-    }
-    const std::vector<std::uint32_t>& records = m_segments[unopened->second].events;
-    m_unopenedSegments.erase(unopened);
-    bool outOfOrder = false;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        InsertEventItem(root, records[i]);
-        outOfOrder = outOfOrder || (*m_events)[records[i]].m_time < (*m_events)[records[i - 1]].m_time;
-    }
-    if (outOfOrder) {
+    // Sorting asks for the items' times, which are found by handle.
+    std::sort(m_eventItems.begin(), m_eventItems.end(), [](const SEventItem& a, const SEventItem& b) {
+        return std::less<HTREEITEM>()(a.item, b.item);
+    });
+    for (HTREEITEM root : unordered) {
         m_tree->SortChildren(root);
     }
 }
 
+std::optional<SRangeItem> CUserPlaybackEventList_Range::FindItem(HTREEITEM item) const {
+    if (const auto found = m_items.find(item); found != m_items.end()) {
+        return found->second;
+    }
+    const auto event =
+        std::lower_bound(m_eventItems.begin(), m_eventItems.end(), item,
+                         [](const SEventItem& a, HTREEITEM b) { return std::less<HTREEITEM>()(a.item, b); });
+    if (event == m_eventItems.end() || event->item != item) {
+        return std::nullopt;
+    }
+    const SSearchEventDataIo& record = (*m_events)[event->record];
+    return SRangeItem{SRangeItem::kEvent, record.m_time, record.m_time2};
+}
+
 int CUserPlaybackEventList_Range::Compare(HTREEITEM a, HTREEITEM b) {
-    const auto first = m_items.find(a);
-    const auto second = m_items.find(b);
-    if (first == m_items.end() || second == m_items.end()) {
+    const std::optional<SRangeItem> first = FindItem(a);
+    const std::optional<SRangeItem> second = FindItem(b);
+    if (!first || !second) {
         return 0;
     }
-    return second->second.start < first->second.start ? 1 : 0;
+    return second->start < first->start ? 1 : 0;
 }
 
 void CUserPlaybackEventList_Range::SetPlayTime(COleDateTime time) {
@@ -226,16 +228,17 @@ void CUserPlaybackEventList_Range::ClipMenuNode() {
     if (node == nullptr && m_tree != nullptr) {
         node = m_tree->GetSelectedItem();
     }
-    const auto found = m_items.find(node);
-    if (found == m_items.end()) {
+    std::optional<SRangeItem> found = FindItem(node);
+    if (!found) {
         return;
     }
-    SRangeItem& range = found->second;
-    // An event without an end is clipped as the two minutes around it.
+    SRangeItem& range = *found;
+    // An event without an end is clipped as the two minutes around it; the node keeps that range.
     if (range.end < range.start || range.end.GetStatus() != COleDateTime::valid) {
         const COleDateTime at = range.start;
         range.start = at - COleDateTimeSpan(0, 0, 1, 0);
         range.end = at + COleDateTimeSpan(0, 0, 1, 0);
+        m_items[node] = range;
     }
     IKzPlayBackMain* page = m_data != nullptr ? m_data->GetOwner() : nullptr;
     if (page != nullptr) {
@@ -259,15 +262,11 @@ int CUserPlaybackEventList_Range::OnTreeEvent(IThemeEvent* event) {
     }
     if (event->IsType("CThemeEventMouse") && event->GetParam1() == CThemeEventMouse::kDoubleClick &&
         name == kTreeName) {
-        const auto found = m_tree != nullptr ? m_items.find(m_tree->GetSelectedItem()) : m_items.end();
-        if (found != m_items.end() && static_cast<double>(found->second.start) >= kNoTime &&
-            m_eventMsg != nullptr) {
-            m_eventMsg->PlayAt(found->second.start);
+        const std::optional<SRangeItem> found =
+            m_tree != nullptr ? FindItem(m_tree->GetSelectedItem()) : std::nullopt;
+        if (found && static_cast<double>(found->start) >= kNoTime && m_eventMsg != nullptr) {
+            m_eventMsg->PlayAt(found->start);
         }
-        return 1;
-    }
-    if (event->IsType("CThemeEventTreeExpanding") && name == kTreeName) {
-        OpenSegment(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
         return 1;
     }
     if (name == "MenuClip") {

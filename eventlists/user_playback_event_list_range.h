@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "contracts/user_playback_event_list.h"
@@ -56,7 +57,6 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     // records must stay until the next day or clear.
     void AttachEvents(const std::vector<SSearchEventDataIo>& events,
                       const std::map<CString, CString>& inputNames);
-    // The segments' items, each with its first event; a segment's other events come when it opens.
     void FillTree();
     const std::vector<SSegmentNode>& GetSegments() const { return m_segments; }
     // The label of a segment's event, as its item shows it.
@@ -65,8 +65,7 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
   private:
     int OnTreeEvent(IThemeEvent* event);
     void ClipMenuNode();
-    void InsertEventItem(HTREEITEM root, std::uint32_t record);
-    void OpenSegment(HTREEITEM root);
+    std::optional<SRangeItem> FindItem(HTREEITEM item) const;
 
     IMFCTreeCtrl* m_tree = nullptr;
     IThemeEleTextBlock* m_title = nullptr;
@@ -74,14 +73,19 @@ class CUserPlaybackEventList_Range : public IUserPlaybackEventList,
     SEventListColumn m_source;
     CKzSearchDay* m_search = nullptr;
     IPlaybackData* m_data = nullptr;
+    // The segments' items, and the items of events whose range a clip has widened.
     std::map<HTREEITEM, SRangeItem> m_items;
+    // An event's item and the place of its record in the day's events, ascending by item once the tree
+    // is filled: a day may hold a hundred thousand events, each of which keeps its times in its record.
+    struct SEventItem {
+        HTREEITEM item;
+        std::uint32_t record;
+    };
+    std::vector<SEventItem> m_eventItems;
     // The node the context menu was last opened on, until its command comes.
     HTREEITEM m_menuItem = nullptr;
     std::vector<SSegmentNode> m_segments;
     // The day's event records that the segments hold, and the names of inputs without one.
     const std::vector<SSearchEventDataIo>* m_events = nullptr;
     std::map<CString, CString> m_inputNames;
-    // The segments whose events past the first have no items yet, by their item: index in m_segments.
-    std::map<HTREEITEM, std::size_t> m_unopenedSegments;
-    COLORREF m_eventColour = 0;
 };

@@ -117,6 +117,28 @@ struct BlackBoxRows {
     double Value(size_t row, size_t field) const { return values[row * fieldIds.size() + field]; }
 };
 
+// The parsed black-box table of the day being downloaded, reused by the next slots of that day instead
+// of reading the table again. Once every row has been handed out the day's samples hold them all, and
+// the table, as large as the samples, goes.
+struct BlackBoxCache {
+    CString path;
+    BlackBoxRows rows;
+    std::vector<bool> handedOut;  // one a row
+    size_t rowsLeft = 0;
+
+    void Keep(const CString& tablePath) {
+        path = tablePath;
+        handedOut.assign(rows.RowCount(), false);
+        rowsLeft = rows.RowCount();
+    }
+    void HandOut(size_t row) {
+        if (!handedOut[row]) {
+            handedOut[row] = true;
+            --rowsLeft;
+        }
+    }
+};
+
 // The file's text in the data library's table form. Columns after "Time" are fields, each "name" or
 // "name:unit kind". Times are "HH:MM:SS" on the day given as "YYYY-MM-DD", or full times when the day is
 // empty. False for a damaged table. Read row by row: the table has a row a second, far more than its
@@ -276,9 +298,7 @@ struct CKzSearchDay::State {
     uint64_t pendingStopTime = 0;
     DWORD pendingStopThread = 0;
 
-    // The parsed black-box table of the last downloaded day, reused by the next slots of that day.
-    CString cachedPath;
-    BlackBoxRows cachedRows;
+    BlackBoxCache blackBoxTable;
 
     CString SourcePath() const { return GetSearchSourcePath(); }
     bool SourceIsFile() const {
@@ -541,15 +561,16 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     const int month = start.GetMonth();
     const int day = start.GetDay();
     const CString path = state.DayFolder(year, month, day) + kBlackBoxFile;
-    if (state.cachedPath != path) {
-        state.cachedPath.Empty();
+    BlackBoxCache& table = state.blackBoxTable;
+    if (table.path != path) {
+        table = {};
         std::string text;
         if (!data_files::ReadAll(path, text) ||
-            !ParseBlackBox(text, state.blackBox, DayFolderName(year, month, day), state.cachedRows)) {
-            state.cachedRows = {};
+            !ParseBlackBox(text, state.blackBox, DayFolderName(year, month, day), table.rows)) {
+            table = {};
             return kDownloadFailed;
         }
-        state.cachedPath = path;
+        table.Keep(path);
     }
     // A download of another day replaces the day the data holds.
     const COleDateTime held = state.blackBox.GetDay();
@@ -558,7 +579,7 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
     }
     const int first = SecondOfDay(start);
     const int last = SameDay(end, year, month, day) ? SecondOfDay(end) : kBlackBoxSecondsPerDay - 1;
-    const BlackBoxRows& rows = state.cachedRows;
+    const BlackBoxRows& rows = table.rows;
     const size_t rowCount = rows.RowCount();
     for (size_t row = 0; row < rowCount; ++row) {
         if (row % kRowsBetweenStopChecks == 0 && state.IsStopped(ticket)) {
@@ -568,6 +589,7 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
         if (second < first || second > last) {
             continue;
         }
+        table.HandOut(row);
         for (size_t field = 0; field < rows.fieldIds.size(); ++field) {
             const double value = rows.Value(row, field);
             if (!std::isnan(value)) {
@@ -577,6 +599,9 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
         if (listener != nullptr && rowCount >= kProgressSteps && row % (rowCount / kProgressSteps) == 0) {
             listener->OnAnalyseProgress(static_cast<int>(row * 100 / rowCount));
         }
+    }
+    if (table.rowsLeft == 0) {
+        table = {};
     }
     if (listener != nullptr) {
         listener->OnAnalyseProgress(100);
@@ -610,7 +635,7 @@ int CKzSearchDay::NewStartThread(const COleDateTime& start, const COleDateTime& 
             }
         }
     }
-    state.cachedPath.Empty();
+    state.blackBoxTable = {};
     return kDownloadDone;
 }
 

@@ -13,8 +13,7 @@ class IThemeSortInterface {
 };
 
 // A tree control over the system's tree view ("MFCTreeCtrl"). A double click raises a CThemeEventMouse
-// with kDoubleClick, a right click one with kRightClick, an item about to open a
-// CThemeEventTreeExpanding, each named after the tree.
+// with kDoubleClick, a right click one with kRightClick, each named after the tree.
 class IMFCTreeCtrl : public virtual IThemeControl {
   public:
     // after 0 appends; parent 0 makes a root item. 0 when the item could not be made.

@@ -33,16 +33,3 @@ class CThemeEventSlider : public IThemeEvent {
     static constexpr int kDragEnded = 8;
     CThemeEventSlider() { SetEventType("CThemeEventSlider"); }
 };
-
-// A tree control's item is about to show its children: the listener may add them now. Raised each time
-// the item opens.
-class CThemeEventTreeExpanding : public IThemeEvent {
-  public:
-    explicit CThemeEventTreeExpanding(HTREEITEM item) : m_item(item) {
-        SetEventType("CThemeEventTreeExpanding");
-    }
-    HTREEITEM GetItem() const { return m_item; }
-
-  private:
-    HTREEITEM m_item;
-};

@@ -215,14 +215,8 @@ void RightClick(CUserPlaybackEventList_Range& tree) {
     tree.OnEvent(&event);
 }
 
-void Open(CUserPlaybackEventList_Range& tree, std::intptr_t item) {
-    CThemeEventTreeExpanding event(reinterpret_cast<HTREEITEM>(item));
-    event.SetName("VideoSegmentTree");
-    tree.OnEvent(&event);
-}
-
-// A heavy day's hundred thousand events would take the tree view many seconds to make and to delete.
-TEST(SegmentTree, ASegmentMakesItsOtherEventsItemsWhenItFirstOpens) {
+// Every event gets its item through the tree's own operations, whatever the tree makes of them.
+TEST(SegmentTree, EveryEventGetsItsItemUnderItsSegmentSortedByTime) {
     CScriptedTree control;
     CUserPlaybackEventList_Range tree;
     tree.SetContent(&control);
@@ -237,27 +231,23 @@ TEST(SegmentTree, ASegmentMakesItsOtherEventsItemsWhenItFirstOpens) {
     tree.AttachEvents(events, {});
     tree.FillTree();
     EXPECT_EQ(control.texts,
-              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "10:00:00 - 10:10:00"}));
-    EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 0}));
-
-    Open(tree, 1);
-    Open(tree, 1);
-    Open(tree, 3);
-    EXPECT_EQ(control.texts,
-              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "10:00:00 - 10:10:00",
-                                        "08:15:00-Door", "08:10:00-Door"}));
-    EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 0, 1, 1}));
+              (std::vector<std::string>{"08:00:00 - 08:20:00", "08:05:00-Door", "08:15:00-Door",
+                                        "08:10:00-Door", "10:00:00 - 10:10:00"}));
+    EXPECT_EQ(control.parents, (std::vector<std::intptr_t>{0, 1, 1, 1, 0}));
     EXPECT_EQ(control.sorted, std::vector<std::intptr_t>{1}) << "its events come out of order";
-    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(4), reinterpret_cast<HTREEITEM>(5)), 1);
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(3), reinterpret_cast<HTREEITEM>(4)), 1);
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(4), reinterpret_cast<HTREEITEM>(3)), 0);
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(1), reinterpret_cast<HTREEITEM>(4)), 0);
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(5), reinterpret_cast<HTREEITEM>(4)), 1)
+        << "a segment and an event compare by their starts";
 
     tree.FillTree();
-    Open(tree, 1);
-    EXPECT_EQ(control.count, 5) << "a tree made again opens its segments again";
+    EXPECT_EQ(control.count, 5) << "a tree made again has the same items";
 
     // The search object empties its records on the next day's worker.
     tree.ClearOneDay();
     events.clear();
-    Open(tree, 1);
+    EXPECT_EQ(tree.Compare(reinterpret_cast<HTREEITEM>(3), reinterpret_cast<HTREEITEM>(4)), 0);
     EXPECT_TRUE(tree.GetSegments().empty());
     EXPECT_EQ(control.count, 0);
     tree.DestroyElement();
@@ -273,7 +263,6 @@ class SegmentTreeNodes : public ::testing::Test {
         tree.SetEventMsg(&page);
         CStringSplit files = Files({{"08:00:00", "08:20:00"}, {"10:00:00", "10:10:00"}});
         tree.BuildSegments(&files);
-        std::vector<SSearchEventDataIo> events(1);
         events[0].m_time = At(8, 5, 3);
         tree.AttachEvents(events, {});
         tree.FillTree();
@@ -282,6 +271,8 @@ class SegmentTreeNodes : public ::testing::Test {
 
     CScriptedTree control;
     CTreePage page;
+    // The search object's records, which the tree reads until the day is left.
+    std::vector<SSearchEventDataIo> events = std::vector<SSearchEventDataIo>(1);
     CUserPlaybackEventList_Range tree;
 };
 

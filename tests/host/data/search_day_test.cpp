@@ -131,6 +131,28 @@ TEST_F(SearchDay, DownloadsASlotIntoTheDaysData) {
         kDownloadFailed);
 }
 
+// The table read for a day's first slot serves its next slots, until every row has been handed out: it
+// is as large as the day's samples, which then hold it all.
+TEST_F(SearchDay, ADaysTableIsLetGoOnceEveryRowIsDownloaded) {
+    const CString table = m_root + "bus\\2024-05-06\\blackbox.txt";
+    const auto download = [this](int fromMinute, int toMinute) {
+        return m_search.NewStartThread(COleDateTime(2024, 5, 6, 8, fromMinute, 0),
+                                       COleDateTime(2024, 5, 6, 8, toMinute, 59), 0);
+    };
+    const auto speedAt = [this](int minute) {
+        CBlackBoxData* data = m_search.GetBlackBoxData();
+        double value = 0;
+        data->GetDataByTime(COleDateTime(2024, 5, 6, 8, minute, 0), data->GetIdByName("speed"), value);
+        return value;
+    };
+    ASSERT_EQ(download(0, 14), kDownloadDone);
+    ASSERT_EQ(download(15, 29), kDownloadDone);
+    EXPECT_EQ(speedAt(20), 20);
+    Write(table, "Time,speed:1,gpsx;\r\n08:00:00,30,113.5;\r\n08:20:00,40,113.6;\r\n");
+    ASSERT_EQ(download(15, 29), kDownloadDone);
+    EXPECT_EQ(speedAt(20), 40) << "the day's table is read again";
+}
+
 TEST_F(SearchDay, AStopFromAnotherThreadInterruptsASlowDownload) {
     SetDataStandInSettings({60000, 0});
     std::atomic<int> result{0};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,6 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
         }
         events.push_back({event->GetEventType().GetString(), event->GetName().GetString(), event->GetParam1(),
                           event->GetParam2()});
-        if (event->IsType("CThemeEventTreeExpanding")) {
-            opened.push_back(static_cast<CThemeEventTreeExpanding*>(event)->GetItem());
-        }
         if (event->IsType("Event_CUserRadioButtonList_Item")) {
             chosenKey = static_cast<Event_CUserRadioButtonList_Item*>(event)->GetItemKey().GetString();
         }
@@ -57,7 +56,6 @@ class CControlsWindow final : public test_support::TEventWindow<CControlsWindow>
     };
     std::vector<SSeen> events;
     std::string chosenKey;
-    std::vector<HTREEITEM> opened;
 };
 
 // Opens a window from markup text; the test releases it.
@@ -127,21 +125,64 @@ TEST(ThemeListCtrl, ACellRequestIsCutToTheBufferWithItsTerminator) {
     EXPECT_STREQ(buffer, "");
 }
 
-// Orders items by their texts.
+// Orders items by the texts they were given.
 class CTextOrder final : public IThemeSortInterface {
   public:
-    explicit CTextOrder(CThemeTreeCtrl& tree) : m_tree(tree) {}
-    int Compare(HTREEITEM a, HTREEITEM b) override {
-        ++calls;
-        return m_tree.GetItemText(a).Compare(m_tree.GetItemText(b)) > 0 ? 1 : 0;
-    }
-    int calls = 0;
-
-  private:
-    CThemeTreeCtrl& m_tree;
+    int Compare(HTREEITEM a, HTREEITEM b) override { return texts.at(a) > texts.at(b) ? 1 : 0; }
+    std::map<HTREEITEM, std::string> texts;
 };
 
-TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
+// The texts of the items the tree view itself holds under a view item, in its order.
+std::vector<std::string> ShownChildren(CThemeTreeCtrl& tree, HTREEITEM view) {
+    std::vector<std::string> texts;
+    for (HTREEITEM item = tree.GetChildItem(view); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        texts.push_back(tree.GetItemText(item).GetString());
+    }
+    return texts;
+}
+
+// Whether the tree view draws some of a child's text in the colour.
+bool DrawsChildIn(CThemeTreeCtrl& tree, HTREEITEM parentView, const char* text, COLORREF colour) {
+    HTREEITEM view = tree.GetChildItem(parentView);
+    while (view != nullptr && tree.GetItemText(view) != text) {
+        view = tree.GetNextSiblingItem(view);
+    }
+    // The message takes the item in the rectangle it fills.
+    RECT area{};
+    std::memcpy(&area, &view, sizeof view);
+    if (view == nullptr || tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area)) == 0) {
+        return false;
+    }
+    RECT client{};
+    tree.GetClientRect(&client);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    tree.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    bool drawn = false;
+    for (int y = area.top; y < area.bottom && !drawn; ++y) {
+        for (int x = area.left; x < area.right && !drawn; ++x) {
+            drawn = GetPixel(memory, x, y) == colour;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return drawn;
+}
+
+HTREEITEM ShownRoot(CThemeTreeCtrl& tree, int place) {
+    auto root = reinterpret_cast<HTREEITEM>(tree.SendMessage(TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (int i = 0; i < place && root != nullptr; ++i) {
+        root = tree.GetNextSiblingItem(root);
+    }
+    return root;
+}
+
+// A tree of many items: the tree view holds a root's first child only, until the root opens.
+TEST(ThemeTreeCtrl, ShowsAnItemsChildrenWhenItOpensSortedThroughItsSortInterface) {
     CControlsWindow* window = OpenWindow("tree.xaml",
                                          "<Window Width=\"300\" Height=\"200\">\n"
                                          "  <MFCTreeCtrl Name=\"VideoSegmentTree\"/>\n"
@@ -150,28 +191,53 @@ TEST(ThemeTreeCtrl, SortsChildrenThroughItsSortInterface) {
     ASSERT_NE(tree, nullptr);
     IMFCTreeCtrl& control = *tree;
     control.Setup(0, 0);
-    HTREEITEM root = control.InsertItem("10:00", 0, 0, nullptr, nullptr);
-    for (const char* text : {"10:30", "10:10", "10:20"}) {
-        HTREEITEM child = control.InsertItem(text, 0, 0, root, nullptr);
-        control.SetItemColor(child, RGB(255, 0, 0));
-    }
-    CTextOrder order(*tree);
+    CTextOrder order;
     control.SetSortInterface(&order);
-    EXPECT_EQ(control.SortChildren(root), 1);
-    EXPECT_GT(order.calls, 0);
-    std::vector<std::string> texts;
-    for (HTREEITEM item = tree->GetChildItem(root); item != nullptr; item = tree->GetNextSiblingItem(item)) {
-        texts.push_back(tree->GetItemText(item).GetString());
+    const auto insert = [&](const char* text, HTREEITEM parent) {
+        HTREEITEM item = control.InsertItem(text, 0, 0, parent, nullptr);
+        order.texts[item] = text;
+        return item;
+    };
+    HTREEITEM first = insert("10:00", nullptr);
+    for (const char* text : {"10:30", "10:10", "10:20"}) {
+        insert(text, first);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"10:10", "10:20", "10:30"}));
-    // An item about to open says so, whoever opens it; closing says nothing.
-    tree->SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
-    tree->SendMessage(TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
-    EXPECT_EQ(window->opened, std::vector<HTREEITEM>{root});
-    EXPECT_EQ(control.SelectItem(root), 1);
-    EXPECT_EQ(control.GetSelectedItem(), root);
+    constexpr COLORREF kAlarm = RGB(255, 0, 0);
+    control.SetItemColor(insert("10:40", first), kAlarm);
+    HTREEITEM second = insert("11:00", nullptr);
+    HTREEITEM lastOfSecond = nullptr;
+    for (const char* text : {"11:10", "11:20", "11:30"}) {
+        lastOfSecond = insert(text, second);
+    }
+    EXPECT_EQ(tree->GetCount(), 4u) << "two roots, each with its first child";
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)), std::vector<std::string>{"10:30"});
+
+    EXPECT_EQ(control.SortChildren(first), 1);
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)), std::vector<std::string>{"10:10"})
+        << "the first child after the sort stands for the others";
+    tree->SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(ShownRoot(*tree, 0)));
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)),
+              (std::vector<std::string>{"10:10", "10:20", "10:30", "10:40"}));
+    EXPECT_TRUE(DrawsChildIn(*tree, ShownRoot(*tree, 0), "10:40", kAlarm)) << "coloured before it was shown";
+    EXPECT_FALSE(DrawsChildIn(*tree, ShownRoot(*tree, 0), "10:30", kAlarm));
+    insert("10:05", first);
+    EXPECT_EQ(control.SortChildren(first), 1);
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 0)),
+              (std::vector<std::string>{"10:05", "10:10", "10:20", "10:30", "10:40"}))
+        << "a child of an open item is shown at once, and sorted where it is shown";
+
+    EXPECT_EQ(control.SelectItem(lastOfSecond), 1);
+    EXPECT_EQ(control.GetSelectedItem(), lastOfSecond);
+    EXPECT_EQ(ShownChildren(*tree, ShownRoot(*tree, 1)),
+              (std::vector<std::string>{"11:10", "11:20", "11:30"}))
+        << "selecting a child not yet shown shows it with its siblings";
+    EXPECT_EQ(control.SelectItem(second), 1);
+    EXPECT_EQ(control.GetSelectedItem(), second);
+
     EXPECT_EQ(control.DeleteAllItems(), 1);
     EXPECT_EQ(control.GetSelectedItem(), nullptr);
+    EXPECT_EQ(tree->GetCount(), 0u);
+    EXPECT_EQ(control.InsertItem("12:00", 0, 0, first, nullptr), nullptr) << "an item of the deleted tree";
     Close(window);
 }
 
@@ -346,8 +412,10 @@ TEST(ThemePainting, TheSliderFillsUpToItsValueAndADisabledButtonLooksDisabled) {
     const CRect button = window->FindElement("Play")->GetElementRect();
     {
         const CRenderedWindow drawn(window);
-        EXPECT_EQ(drawn.Pixel(track.left + track.Width() / 5, middle), dark_theme::kAccent) << "filled up to 50";
-        EXPECT_EQ(drawn.Pixel(track.right - track.Width() / 5, middle), dark_theme::kBorder) << "empty past 50";
+        EXPECT_EQ(drawn.Pixel(track.left + track.Width() / 5, middle), dark_theme::kAccent)
+            << "filled up to 50";
+        EXPECT_EQ(drawn.Pixel(track.right - track.Width() / 5, middle), dark_theme::kBorder)
+            << "empty past 50";
         EXPECT_EQ(drawn.Pixel(button.left + 4, button.top + button.Height() / 2), dark_theme::kWindow)
             << "a disabled button sinks into the window";
     }

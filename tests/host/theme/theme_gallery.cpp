@@ -111,10 +111,7 @@ void Fill(CGalleryWindow& window) {
             HTREEITEM item = tree->InsertItem(text.c_str(), 0, 0, day, nullptr);
             selected = i == 1 ? item : selected;
         }
-        if (auto* control = dynamic_cast<CTreeCtrl*>(tree)) {
-            control->Expand(day, TVE_EXPAND);
-        }
-        tree->SelectItem(selected);
+        tree->SelectItem(selected);  // which opens the day
     }
     window.UpdateLayout();
 }

@@ -264,6 +264,8 @@ TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {
 // Outside a pop-up and without its markup the pane keeps its values and closes nothing.
 TEST(CaptureSettingsPane, KeepsItsValuesWithoutItsChildren) {
     CUserCapturesetPan pane;
+    // Whatever theme folder an earlier test of the same process left, which may hold the pane's markup.
+    pane.SetConfigSource("");
     pane.CreateElement(nullptr);
     EXPECT_EQ(pane.GetCaptureValue(), 0);
     for (const char* name : {"UseCapture", "CaptureAllChannel", "Ok", "Cancel", "Other"}) {
