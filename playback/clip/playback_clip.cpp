@@ -202,6 +202,16 @@ int CPlaybackClip::NormalizeRange(COleDateTime& start, COleDateTime& end, COleDa
     return m_timeLine->SetClipMark(kEndMark, end);
 }
 
+int CPlaybackClip::AbandonStart() {
+    m_busy = 0;
+    if (m_timeLine != nullptr) {
+        // The dialog's range was never kept, so the marks it moved go back to the range that was.
+        m_timeLine->SetClipMark(kStartMark, m_clipStart);
+        m_timeLine->SetClipMark(kEndMark, m_clipEnd);
+    }
+    return 0;
+}
+
 CString CPlaybackClip::DefaultFolder() const {
     if (SDataFileDvrGroup* folder = CKzDataInfo::GetData()->GetDirDefault()) {
         return CFSystemApi::DirUp(folder->m_path);

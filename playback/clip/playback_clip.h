@@ -116,6 +116,8 @@ class CPlaybackClip : public IPlaybackClip,
     CString DefaultFolder() const;
     bool ChooseFolderWhenNone(SClipConfig& config);
     bool ChooseFolderOutsideSource(SClipConfig& config);
+    // No folder was chosen: nothing starts, the page is free again and the marks show the kept range.
+    int AbandonStart();
     bool MayStart(SClipConfig& config);
     bool UsesTempFolder() const;
     // While a conversion or a packaging of an earlier clip is at work on it.

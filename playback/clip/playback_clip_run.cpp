@@ -185,14 +185,10 @@ int CPlaybackClip::StartClip(SClipConfig* config) {
         m_busy = 0;
         return 1;
     }
-    if (!ChooseFolderWhenNone(*config)) {
-        m_busy = 0;
-        return 0;
-    }
-    if (config->standardOutput == 1 && !ChooseFolderOutsideSource(*config)) {
-        // The page would stay locked with the flag left on.
-        m_busy = 0;
-        return 0;
+    // With the busy flag left on, the page would stay locked.
+    if (!ChooseFolderWhenNone(*config) ||
+        (config->standardOutput == 1 && !ChooseFolderOutsideSource(*config))) {
+        return AbandonStart();
     }
     // A file name is joined to it: "clipout" would give "clipoutB_....exe" beside the folder.
     config->folder = CFSystemApi::DirNameFormat(config->folder);

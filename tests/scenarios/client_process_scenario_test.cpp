@@ -25,7 +25,7 @@ constexpr int kFewestColours = 16;
 std::string InstallClient(const std::string& folder) {
     const std::string built = CScenarioClient::ProgramFolder().GetString();
     const std::string program = folder + "Program\\";
-    scenario_files::EmptyFolder(folder);
+    test_support::EmptyFolder(folder);
     for (const char* pattern : {kClientProgram, "*.dll", "*.CORE", "*.ini"}) {
         EXPECT_TRUE(scenario_files::CopyFolder(built, program, pattern, false)) << pattern;
     }

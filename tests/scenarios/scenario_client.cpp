@@ -24,7 +24,7 @@ CString CScenarioClient::ProgramFolder() {
 CScenarioClient::CScenarioClient(const std::string& name, SClientOptions options, const std::string& userIni)
     : m_folder(test_support::MakeTempFolder("scenario-" + name)) {
     // Process ids come round again under Wine: nothing of an earlier run may be taken for this one's.
-    scenario_files::EmptyFolder(m_folder);
+    test_support::EmptyFolder(m_folder);
     const CString program = ProgramFolder();
     const std::string user = m_folder + "User\\";
     CreateDirectoryA(user.c_str(), nullptr);

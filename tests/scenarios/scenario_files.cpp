@@ -56,28 +56,6 @@ std::string CellText(const std::string& cell) {
 
 }  // namespace
 
-void EmptyFolder(const std::string& folder) {
-    WIN32_FIND_DATAA entry{};
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..") {
-            continue;
-        }
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            EmptyFolder(folder + name + "\\");
-            RemoveDirectoryA((folder + name).c_str());
-        } else {
-            SetFileAttributesA((folder + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA((folder + name).c_str());
-        }
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-}
-
 bool CopyFolder(const std::string& from, const std::string& to, const char* pattern, bool below) {
     CreateDirectoryA(to.c_str(), nullptr);
     bool copied = true;

@@ -6,9 +6,6 @@
 // What a scenario reads of the files the operator takes away. Windows paths throughout.
 namespace scenario_files {
 
-// Removes everything below a folder (ending with a backslash), and keeps the folder.
-void EmptyFolder(const std::string& folder);
-
 // Makes `to` (ending with a backslash) hold copies of the files of `from` whose names match the pattern,
 // and with `below` of its subfolders whole. Copies, not links: Wine will not remove a link to a library
 // that a running program has loaded, and a linked file written by one would change the other.

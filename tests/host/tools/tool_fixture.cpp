@@ -3,29 +3,11 @@
 #include "host/tools/support/stand_in_failure.h"
 #include "host/tools/support/tool_files.h"
 #include "platform/window/win32.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
 constexpr DWORD kToolTimeoutMs = 60000;
-
-void DeleteTree(const std::string& folder) {
-    for (const tool_files::SFoundFile& file : tool_files::ListFiles(folder)) {
-        DeleteFileA((folder + file.relativePath).c_str());
-    }
-    // Folders go deepest first: a longer path is never a parent of a shorter one.
-    WIN32_FIND_DATAA entry{};
-    const HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = entry.cFileName;
-            if (name != "." && name != ".." && (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                DeleteTree(folder + name + "\\");
-            }
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 }  // namespace
 
@@ -35,14 +17,14 @@ void ToolFixture::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     m_scratch = tool_files::WithBackslash(std::string(temp) + "kz_tools_" + test->test_suite_name() + "_" +
                                           test->name() + "_" + std::to_string(GetCurrentProcessId()));
-    DeleteTree(m_scratch);
+    test_support::RemoveFolderTree(m_scratch);
     ASSERT_TRUE(tool_files::CreateFolders(m_scratch));
     SetEnvironmentVariableA(kSiblingFailVariable, nullptr);
 }
 
 void ToolFixture::TearDown() {
     SetEnvironmentVariableA(kSiblingFailVariable, nullptr);
-    DeleteTree(m_scratch);
+    test_support::RemoveFolderTree(m_scratch);
 }
 
 std::string ToolFixture::ProgramFolder() {

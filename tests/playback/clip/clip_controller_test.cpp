@@ -267,16 +267,20 @@ TEST_F(ClipController, WithoutTheRightNothingIsCut) {
     CKzDataInfo::GetData()->SetUserAdmin(1);
 }
 
-// A clip into the source being played asks for another folder; giving none abandons the clip and
-// leaves the page free.
-TEST_F(ClipController, AnAbandonedFolderChoiceClearsTheBusyFlag) {
+// A clip into the source being played asks for another folder; giving none abandons the clip, leaves
+// the page free, and takes the marks back from where the dialog's range had put them.
+TEST_F(ClipController, AnAbandonedFolderChoiceFreesThePageAndLeavesTheMarksOnTheKeptRange) {
     m_clip.SetText(m_root + "out\\day\\");
+    m_slider.SetClipMark(0, At(8, 0, 5));
+    m_slider.SetClipMark(1, At(8, 10));
     CMessageAnswerer answerer(false);
     SClipConfig config = StandardClip();
     EXPECT_EQ(m_clip.StartClip(&config), 0);
     EXPECT_TRUE(m_engine.clips.empty());
     EXPECT_EQ(m_clip.IsConfigOpen(), 0);
     EXPECT_GE(answerer.Count(), 2);  // the message, then the folder choice
+    EXPECT_EQ(Text(m_slider.marks[0]), Text(At(9, 0)));
+    EXPECT_EQ(Text(m_slider.marks[1]), Text(At(9, 10)));
 }
 
 // Windows takes these for the folder being played: the clip is not cut into it.
