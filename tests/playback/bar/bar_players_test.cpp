@@ -63,6 +63,8 @@ class CScriptedVideoEngine final : public test_support::CVideoPlaybackStandIn,
         speeds.push_back(code);
         return 1;
     }
+    int CaptureImage(int, CString) override { return ++captures; }
+    int CaptureImageEx(int, CString, int) override { return ++captures; }
     int Reconnect() override {
         ++reconnects;
         if (errorOnReconnect) {
@@ -91,6 +93,7 @@ class CScriptedVideoEngine final : public test_support::CVideoPlaybackStandIn,
     int playPauses = 0;
     int stops = 0;
     int reconnects = 0;
+    int captures = 0;
     bool errorOnReconnect = false;  // the next reconnect is lost again at once
     COleDateTime time{0.0};
     std::vector<COleDateTime> seeks;
@@ -387,9 +390,14 @@ TEST_F(PlaybackBarPlaying, APlayErrorReconnectsAndADisconnectOnlyWhilePlaying) {
 }
 
 // Clip mode pauses the play and leaves only the clip's own buttons to press; leaving it gives the
-// player's buttons back, all but the speed steps, which wait for the next play.
+// player's buttons back, all but the speed steps, which wait for the next play. This program registers
+// no snapshot or clip class: the buttons are the play controls' alone, and a snapshot press is taken
+// without a picture.
 TEST_F(PlaybackBarPlaying, ClipModeTakesThePlayButtonsAndGivesThemBack) {
     LoadDayAndPlay();
+    EXPECT_TRUE(Enabled("Catch"));
+    Click("Catch");
+    EXPECT_EQ(m_engine->captures, 0);
     const char* const playButtons[] = {"Play",         "Pause",     "Stop",      "Fast", "Slow",
                                        "ShowCalendar", "ShowVideo", "Catch",     "Clip", "Wmt",
                                        "JumpPreFrame", "NextFrame", "HideBottom"};
