@@ -432,7 +432,8 @@ int CKzSearchDay::EventLog_Start() {
 }
 
 ESearchingState CKzSearchDay::EventLog_GetPos() const {
-    return static_cast<ESearchingState>(m_state->eventState.load());
+    const auto state = static_cast<ESearchingState>(m_state->eventState.load());
+    return GetDataStandInSettings().eventLogHeld != 0 ? Searching_Running : state;
 }
 
 int CKzSearchDay::UserLog_Start() {

@@ -13,6 +13,8 @@ struct SDataStandInSettings {
     // Non-zero: every black-box download, once its delay is over, waits until the downloads are
     // released or it is stopped, as a recorder that stops answering would.
     int downloadHeld = 0;
+    // Non-zero: the event-log search reports itself running, whatever it found, until this is reset.
+    int eventLogHeld = 0;
 };
 
 KZ_DATA_API void SetDataStandInSettings(const SDataStandInSettings& settings);

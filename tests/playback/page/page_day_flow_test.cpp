@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "host/data/search_source.h"
 #include "host/data/stand_in_settings.h"
 #include "host/data/zip_archive.h"
+#include "host/theme/controls/list_box.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
+#include "platform/data/unit_change.h"
 #include "platform/theme/theme_controls.h"
 #include "contracts/kz_video_playback.h"
 #include "timeline/control_player.h"
@@ -40,7 +43,12 @@ class CRecordingFollower : public IUserPlaybackEventList {
         calls.push_back("data");
     }
     void Clear() override { calls.push_back("clear"); }
-    void ClearOneDay() override { calls.push_back("clearday"); }
+    void ClearOneDay() override {
+        calls.push_back("clearday");
+        if (onDayCleared) {
+            onDayCleared();
+        }
+    }
     void SetEventMsg(IUserPlaybackEventMsg*) override { calls.push_back("msg"); }
     void OnDayLoaded(int year, int month, int day) override {
         calls.push_back("day");
@@ -59,7 +67,8 @@ class CRecordingFollower : public IUserPlaybackEventList {
         return count;
     }
     IPlaybackData* data = nullptr;
-    std::function<void()> onDayLoaded;  // what the operator does once the day reaches the lists
+    std::function<void()> onDayLoaded;   // what the operator does once the day reaches the lists
+    std::function<void()> onDayCleared;  // what happens meanwhile, once the page clears the lists
     std::vector<CString> calls;
     std::vector<int> loadedDay;
 };
@@ -152,6 +161,7 @@ class PlaybackPage : public ::testing::Test {
         m_root = CString(test_support::MakeTempFolder("page-day").c_str());
         WriteRecorder();
         SDataEnvironmentPaths paths;
+        paths.exe = test_support::ProgramFolder().c_str();  // the tab strip's definitions
         paths.user = m_root + "user\\";
         CDataEnvironment::GetData()->Configure(paths);
         CDataEnvironment::GetData()->SetIniDataUser("Playback", "FileType", "264,0;ZIP,1;GPS,2");
@@ -436,6 +446,91 @@ TEST_F(PlaybackPage, PlayAfterStopFetchesTheDaysDataAgain) {
         EXPECT_TRUE(CanSwitch("canFrontDoor")->GetIsEnabled()) << time;
         EXPECT_EQ(CanSwitch("canFrontDoor")->GetCheckState(), doorOpen) << time;
     }
+}
+
+// A recorder that counts its speed in miles an hour, on a strip built while kilometres an hour were shown:
+// once the day's data is in, the speed curve and its button show the recorder's unit, and each play time
+// writes that second's sample into the button.
+TEST_F(PlaybackPage, TheDaysDataGivesTheTabStripItsUnitsAndThePlayTimeItsValues) {
+    // The shown unit is the process's: the next tests' strips are built with the one before.
+    struct SKeepShownSpeedUnit {
+        const int unit = CFUnitChange::GetUnitTarget(UnitQuantity_Speed);
+        ~SKeepShownSpeedUnit() { CFUnitChange::SetUnitTarget(UnitQuantity_Speed, unit); }
+    } keepShownUnit;
+    WriteDay("2024-05-11", "Channel,Start,End;\r\n0,2024-05-11 08:00:00,2024-05-11 09:00:00;\r\n",
+             "Time,speed:2;\r\n08:00:00,40;\r\n08:00:01,41.5;\r\n");
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    auto* speedButton = dynamic_cast<CUserRadioButtonText*>(m_page.FindElement("Tab_Speed"));
+    ASSERT_NE(timeLine, nullptr);
+    ASSERT_NE(speedButton, nullptr) << "the tab strip's speed item";
+    const auto speedUnit = [&] {
+        std::vector<SChartField> fields;
+        timeLine->GetTabFields("Tab_Speed", &fields);
+        return fields.empty() ? CString("no curve") : fields[0].unit;
+    };
+    ASSERT_EQ(speedUnit(), CString("km/h"));
+
+    ChooseRecorder();
+    PickDay(11);
+    PressPlay();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_page.GetThreadObject().GetBlackBoxReady() == 1; }));
+    PumpMessages();  // the end of the download
+    EXPECT_EQ(speedUnit(), CString("mph"));
+    for (const auto& [time, shown] :
+         {std::pair{"2024-05-11 08:00:00", "40.0 mph"}, std::pair{"2024-05-11 08:00:01", "41.5 mph"}}) {
+        TellPlayTime(time);
+        EXPECT_EQ(speedButton->GetValueText(), CString(shown)) << time;
+    }
+}
+
+// A GPS file's runs of samples less than 5 s apart become its recordings; the last run ends on the file's
+// last sample, not a second after it. A run after a gap starts at the sample after the one that closed
+// the run before.
+TEST_F(PlaybackPage, AGpsFilesRecordingsEndOnItsLastSample) {
+    Write(m_root + "runs.gps",
+          "Time,gpsx,gpsy;\r\n"
+          "2024-05-10 09:00:10,114.10,22.50;\r\n2024-05-10 09:00:11,114.11,22.51;\r\n"
+          "2024-05-10 09:00:12,114.12,22.52;\r\n2024-05-10 09:00:20,114.13,22.53;\r\n"
+          "2024-05-10 09:00:21,114.14,22.54;\r\n");
+    ASSERT_EQ(m_page.OpenFile(m_root + "runs.gps"), 1);
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    std::map<int, SChannelRow> rows = timeLine->RowsSnapshot();
+    std::vector<CString> recordings;
+    for (const SRecordSegment& segment : rows[1].segments) {
+        recordings.push_back(segment.start.Format("%Y-%m-%d %H:%M:%S") + segment.end.Format(" to %H:%M:%S"));
+    }
+    EXPECT_EQ(recordings,
+              (std::vector<CString>{"2024-05-10 09:00:10 to 09:00:12", "2024-05-10 09:00:21 to 09:00:21"}));
+}
+
+// The calendar clears the day while its log search is about to end. The search is held until the page
+// has cleared the followers and then let go to its end: stopped before, it adds none of the day's events
+// to the emptied time-line.
+TEST_F(PlaybackPage, ALogSearchEndingWhileTheDayIsClearedAddsNothing) {
+    ChooseRecorder();
+    SDataStandInSettings held;
+    held.eventLogHeld = 1;
+    SetDataStandInSettings(held);
+    m_page.GetThreadObject().ThreadSearchChannelAndLog(2024, 5, 6);  // without the wait dialog
+    ASSERT_TRUE(test_support::PumpUntil([&] { return m_list.Count("day") == 1; }))
+        << "the day's recordings are in, its logs held";
+    m_list.onDayCleared = [&] {
+        SetDataStandInSettings({});
+        m_page.GetThreadObject().Shutdown();  // joins the search, wherever a stop left it
+    };
+    m_page.ClearOneDay();
+    m_list.onDayCleared = nullptr;
+    auto* timeLine = dynamic_cast<CControlPlayer*>(m_page.GetSlider());
+    ASSERT_NE(timeLine, nullptr);
+    timeLine->SelectTab("Tab_Event", 0);
+    int events = 0;
+    for (const SChartInterval& bin : timeLine->EventBins()) {
+        events += bin.count;
+    }
+    EXPECT_EQ(events, 0) << "the day left put its events on the time-line";
+    PumpMessages();
+    EXPECT_EQ(m_list.Count("logs"), 0);
 }
 
 // Until the next day's data arrives, neither the CAN-bus panel nor the map shows anything of the day left.

@@ -1,9 +1,11 @@
+#include "contracts/playback_tab_strip.h"
 #include "frame/model/class_object.h"
 #include "host/client/user_clip_config.h"
 #include "mosaic/user_mosaic_pan.h"
 #include "playback/bar/user_play_back_bar.h"
 #include "playback/controls/user_playback_speed_pop.h"
 #include "playback/snapshot/user_captureset_pan.h"
+#include "timeline/playback_tab.h"
 #include "timeline/theme_control_slider_kz.h"
 #include "timeline/user_can_state.h"
 
@@ -22,5 +24,7 @@ IDVRClassObjectImp<CUserPlaybackSpeedPop> g_speedPop("UserPlaybackSpeedPop", "0"
 IDVRClassObjectImp<CUserCapturesetPan> g_capturePane("UserCapturesetPan", "0");
 // The client's clip settings panel, which the bar's markup holds.
 IDVRClassObjectImp<CUserClipConfig> g_clipPanel("UserClipConfig", "0");
+// The page makes its tab strip through the time-line's library, as the module sets it up.
+const bool g_tabStripFactory = (SetPlaybackTabStripFactory(&CreatePlaybackTab), true);
 
 }  // namespace
