@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/client/kz_video_wall.h"
+#include "platform/data/data_environment.h"
 #include "playback/page/file_kind.h"
 #include "playback/page/fixed_text.h"
 #include "playback/page/kz_playback_menu.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/video_view_stand_in.h"
 
 namespace {
@@ -76,12 +78,14 @@ class CMenuWall : public IKzVideoWall, public test_support::CVideoViewStandIn {
         *width = aspect[0];
         *height = aspect[1];
     }
+    void ShowVideoInfo(int on) override { videoInfo = on; }
 
     bool Checked(UINT position) const {
         return (GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED) != 0;
     }
     HMENU menu = nullptr;
     std::vector<int> aspect{-1, -1};
+    int videoInfo = -1;
 };
 
 // The three aspects are one group with one check; the video information is a switch of its own.
@@ -102,6 +106,35 @@ TEST(VideoMenu, OneAspectIsCheckedAtATime) {
     EXPECT_NE(wall.Checked(kVideoInfo), info);
     EXPECT_TRUE(wall.Checked(kSixteenNine)) << "the switch leaves the aspect alone";
     menu.Close();
+}
+
+// The menu starts from the user's stored choices and keeps the aspect chosen since for the next time;
+// the video information is taken as stored and not written back.
+TEST(VideoMenu, StartsFromTheStoredChoicesAndKeepsTheAspectChosen) {
+    enum : UINT { kFit, kFourThree, kSixteenNine, kSeparator, kVideoInfo };
+    SDataEnvironmentPaths paths;
+    paths.user = test_support::MakeTempFolder("video-menu").c_str();
+    const std::string userIni = std::string(paths.user.GetString()) + "User.ini";
+    ASSERT_TRUE(test_support::WriteTextFile(userIni, "[Playback]\r\nVideoRatio=0\r\nVideoInfo=0\r\n"));
+    CDataEnvironment::GetData()->Configure(paths);
+
+    CMenuWall wall;
+    CKzPlaybackMenu menu;
+    menu.Build(&wall, "Playback", nullptr);
+    ASSERT_NE(wall.menu, nullptr);
+    EXPECT_EQ(wall.aspect, (std::vector<int>{4, 3}));
+    EXPECT_TRUE(wall.Checked(kFourThree));
+    EXPECT_FALSE(wall.Checked(kSixteenNine));
+    EXPECT_FALSE(wall.Checked(kVideoInfo));
+    EXPECT_EQ(wall.videoInfo, 0);
+
+    menu.OnCommand("Menu_Size_16_9");
+    menu.OnCommand("Menu_ShowVideoInfo");
+    EXPECT_EQ(wall.videoInfo, 1);
+    menu.Close();
+    const std::string stored = test_support::ReadTextFile(userIni);
+    EXPECT_NE(stored.find("VideoRatio=1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("VideoInfo=0"), std::string::npos) << stored;
 }
 
 // The framework's menu class is there; a page without a video wall still takes every command.
