@@ -7,7 +7,6 @@
 #include "frame/model/class_object.h"
 #include "frame/theme_text.h"
 #include "host/client/client_dialogs.h"
-#include "host/theme/theme_setup.h"
 #include "platform/data/data_environment.h"
 #include "platform/data/kz_data_info.h"
 #include "platform/data/system_api.h"
@@ -264,8 +263,6 @@ TEST_F(Snapshot, WithoutTheRightNothingIsCaptured) {
 
 // Outside a pop-up and without its markup the pane keeps its values and closes nothing.
 TEST(CaptureSettingsPane, KeepsItsValuesWithoutItsChildren) {
-    // Without markup to read, whatever theme folder an earlier test of the program left behind.
-    theme_setup::SetResourcesFolder("");
     CUserCapturesetPan pane;
     // Whatever theme folder an earlier test of the same process left, which may hold the pane's markup.
     pane.SetConfigSource("");
